@@ -1,0 +1,8 @@
+#include "platform/qt/Application.h"
+
+int main(int argc, char** argv)
+{
+    GalApplication app(argc, argv);
+    GalApplication::setApplicationDisplayName("Velmora");
+    return 0;
+}

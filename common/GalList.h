@@ -1,0 +1,185 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Ends the program after writing "<routine>: DOS error <text>" to standard
+// error; the list cannot go on without memory and callers never see it fail.
+[[noreturn]] void galFatalAllocation(const char* routine);
+
+// The bytes of an item as its record lays them out, for the sort key. A text
+// is its characters and the terminating zero, so a name that begins a longer
+// one sorts first.
+inline std::string_view galItemBytes(const std::string& text)
+{
+    return std::string_view(text.c_str(), text.size() + 1);
+}
+
+// The one container of both programs: a growable list that owns a copy of
+// every item added. Items never move in memory, so a pointer from item()
+// stays valid until the list is freed; callers may change items in place.
+template <class T>
+class GalList {
+public:
+    static constexpr int growthStep = 50;
+    static constexpr int sortKeyBytes = 80;
+
+    GalList() = default;
+    GalList(int keyOffset, char order) : keyOffset_(keyOffset), order_(order) {}
+    GalList(const GalList&) = delete;
+    GalList& operator=(const GalList&) = delete;
+    GalList(GalList&&) noexcept = default;
+    GalList& operator=(GalList&&) noexcept = default;
+
+    // Empties a list that holds nothing and sets its sort key.
+    void initSorted(int keyOffset, char order)
+    {
+        items_.clear();
+        capacity_ = 0;
+        keyOffset_ = keyOffset;
+        order_ = order;
+    }
+
+    // Frees every item; the list is ready again with the default sort key.
+    void free()
+    {
+        std::vector<std::unique_ptr<T>>().swap(items_);
+        capacity_ = 0;
+        keyOffset_ = 1;
+        order_ = 'a';
+    }
+
+    // Appends a copy of the item; returns 0 as the design's add does.
+    int add(T item)
+    {
+        alloc(count() + 1);
+        try {
+            items_.push_back(std::make_unique<T>(std::move(item)));
+        } catch (const std::bad_alloc&) {
+            galFatalAllocation("GalItemAlloc");
+        }
+        return 0;
+    }
+
+    T* item(int index) { return inRange(index) ? items_[static_cast<size_t>(index)].get() : nullptr; }
+    const T* item(int index) const { return inRange(index) ? items_[static_cast<size_t>(index)].get() : nullptr; }
+
+    int count() const { return static_cast<int>(items_.size()); }
+    int capacity() const { return capacity_; }
+    int keyOffset() const { return keyOffset_; }
+    char order() const { return order_; }
+
+    // Sorts by the key bytes (from the 1-based key offset, at most 80, never
+    // past the item's own bytes), unsigned; 'd' reverses. Not stable.
+    void sort()
+    {
+        const size_t offset = keyOffset_ > 1 ? static_cast<size_t>(keyOffset_ - 1) : 0;
+        const bool descending = order_ == 'd';
+        std::sort(items_.begin(), items_.end(), [&](const auto& a, const auto& b) {
+            const int c = compareKeys(keyOf(*a, offset), keyOf(*b, offset));
+            return descending ? c > 0 : c < 0;
+        });
+    }
+
+    // Iteration over the items in list order.
+    class Iterator {
+    public:
+        using Inner = typename std::vector<std::unique_ptr<T>>::const_iterator;
+        explicit Iterator(Inner it) : it_(it) {}
+        T& operator*() const { return **it_; }
+        T* operator->() const { return it_->get(); }
+        Iterator& operator++()
+        {
+            ++it_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return it_ == other.it_; }
+
+    private:
+        Inner it_;
+    };
+    Iterator begin() const { return Iterator(items_.cbegin()); }
+    Iterator end() const { return Iterator(items_.cend()); }
+
+private:
+    bool inRange(int index) const { return index >= 0 && index < count(); }
+
+    void alloc(int needed)
+    {
+        if (needed <= capacity_)
+            return;
+        try {
+            items_.reserve(static_cast<size_t>(capacity_ + growthStep));
+        } catch (const std::bad_alloc&) {
+            galFatalAllocation("GalListAlloc");
+        }
+        capacity_ += growthStep;
+    }
+
+    static std::string_view keyOf(const T& item, size_t offset)
+    {
+        const std::string_view bytes = galItemBytes(item);
+        if (offset >= bytes.size())
+            return {};
+        return bytes.substr(offset, sortKeyBytes);
+    }
+
+    static int compareKeys(std::string_view a, std::string_view b)
+    {
+        const size_t n = std::min(a.size(), b.size());
+        for (size_t i = 0; i < n; ++i) {
+            const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+            if (x != y)
+                return x < y ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    }
+
+    std::vector<std::unique_ptr<T>> items_;
+    int capacity_ = 0;
+    int keyOffset_ = 1;
+    char order_ = 'a';
+};
+
+// The designed operations, over the typed list.
+template <class T>
+void GalListInitSorted(GalList<T>& list, int keyOffset, char order) { list.initSorted(keyOffset, order); }
+template <class T>
+void GalListInit(GalList<T>& list) { list.initSorted(1, 'a'); }
+template <class T>
+void GalListFree(GalList<T>& list) { list.free(); }
+template <class T>
+int GalListAdd(GalList<T>& list, const T* item)
+{
+    if (item == nullptr)
+        return 1;
+    return list.add(*item);
+}
+inline int GalListAddString(GalList<std::string>& list, const char* text)
+{
+    if (text == nullptr)
+        return 1;
+    return list.add(std::string(text));
+}
+inline int GalListAddString(GalList<std::string>& list, std::string_view text)
+{
+    return list.add(std::string(text));
+}
+template <class T>
+T* GalListItem(GalList<T>& list, int index) { return list.item(index); }
+template <class T>
+const T* GalListItem(const GalList<T>& list, int index) { return list.item(index); }
+// The text at an index, or null when the index is out of range.
+inline const char* GalListString(const GalList<std::string>& list, int index)
+{
+    const std::string* s = list.item(index);
+    return s ? s->c_str() : nullptr;
+}
+template <class T>
+int GalListCount(const GalList<T>& list) { return list.count(); }
+template <class T>
+void GalListSort(GalList<T>& list) { list.sort(); }

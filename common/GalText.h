@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/GalList.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// In-place text routines of the Gal library. "Blank" always means the blank
+// character, never a tab.
+std::string& GalTrimRight(std::string& text);
+std::string& GalStripNewline(std::string& text);
+bool GalIsBlank(std::string_view text);
+bool GalIsBlank(const char* text);
+std::string& GalCenter(std::string& text, int width);
+std::string& GalPadRightWith(std::string& text, int length, char fill);
+std::string& GalPadRight(std::string& text, int length);
+std::string& GalFillWith(std::string& text, int count, char fill);
+std::string& GalFill(std::string& text, int count);
+
+// One entry of a directory listing.
+struct GalDirEntry {
+    std::string name;  // without its directory, however long
+    int32_t year = 0;  // minus 1900
+    int32_t month = 0;
+    int32_t day = 0;
+    int32_t hour = 0;
+    int32_t minute = 0;
+    int32_t second = 0;
+    int32_t size = 0;
+    int32_t attributes = 0;
+};
+
+// Directory entries sort by their name, which leads the record.
+inline std::string_view galItemBytes(const GalDirEntry& entry)
+{
+    return std::string_view(entry.name.c_str(), entry.name.size() + 1);
+}
+
+// Fills the time stamp of an entry from a packed DOS date and time.
+void GalUnpackDosTime(uint16_t date, uint16_t time, GalDirEntry& entry);
+
+bool GalFileExists(const std::string& path);
+std::string GalHomeDir();
+
+// A text file being read line by line.
+class GalTextFile {
+public:
+    static constexpr int trimBlanks = 1;
+    static constexpr int stripNewline = 2;
+
+    int linesRead() const { return linesRead_; }
+    int options() const { return options_; }
+    const std::string& fileName() const { return fileName_; }
+    const std::string& openMode() const { return openMode_; }
+    bool isOpen() const { return file_ != nullptr; }
+
+    // 1 when the file cannot be opened, else 0.
+    int open(const std::string& path, const std::string& mode, int options);
+    // Reads the next line, at most size - 1 characters (a longer line comes in
+    // pieces); 1 for a line, 0 at the end of the file or with no file open.
+    int readLine(std::string& out, int size);
+    // The close result, or 1 when no file was open.
+    int close();
+
+private:
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
+    int linesRead_ = 0;
+    int options_ = 0;
+    std::string fileName_;
+    std::string openMode_;
+};
+
+int GalTextOpenFlags(GalTextFile& file, const std::string& path, const std::string& mode, int options);
+int GalTextOpen(GalTextFile& file, const std::string& path, const std::string& mode);
+int GalTextReadLine(GalTextFile& file, std::string& out, int size);
+int GalTextClose(GalTextFile& file);
+
+// Appends every line of a text file to the list, in pieces of at most 510
+// characters; 1 when the file cannot be opened (the list is unchanged).
+int GalReadLines(const std::string& path, GalList<std::string>& list);
+
+// Empties the list and fills it with the regular files of the directory that
+// match the pattern (without regard to letter case), sorted by name; 0 when
+// at least one matched, else 1.
+int GalListDirectory(const std::string& dir, std::string_view pattern, int flags, GalList<GalDirEntry>& list);
+
+// The text for a C library error number, or null outside 0 to 36.
+const char* GalErrorText(int errorNumber);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+// Turns the references of an attribute value back into characters: decimal
+// (and hexadecimal) character references up to 255, then "&quot;", "&lt;",
+// "&gt;" and "&amp;", pass after pass, so a doubly escaped "&amp;lt;" ends as
+// "<". Names match exactly as written; "&apos;" is not decoded. A reference
+// above 255 or malformed after "&#" is left as written.
+std::string GalXmlDecode(std::string_view text);
+
+// The writer state shared by the whole program: one document at a time.
+struct GalXmlWriterState {
+    int depth = 0;          // elements opened and not yet closed
+    bool escaping = false;  // whether attribute values are escaped
+};
+GalXmlWriterState& galXmlWriter();
+
+// The escaped form of a value as GalXmlAttr writes it (trailing blanks removed).
+std::string GalXmlEscape(std::string_view value, bool escaping);
+
+void GalXmlIndent(std::ostream& out);
+void GalXmlOpen(std::ostream& out, std::string_view name);
+void GalXmlFlag(std::ostream& out, std::string_view name);
+void GalXmlIntAttr(std::ostream& out, std::string_view name, int value);
+void GalXmlAttr(std::ostream& out, std::string_view name, std::string_view value);
+// A blank name closes an element whose start tag is open ("/>"); otherwise
+// writes an end tag. Either way the depth goes back by one.
+void GalXmlClose(std::ostream& out, std::string_view name);

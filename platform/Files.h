@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One regular file found by listDirectory.
+struct DirFileInfo {
+    std::string name;        // without its directory
+    uint16_t dosDate = 0;    // packed DOS date of the last change (local time)
+    uint16_t dosTime = 0;    // packed DOS time of the last change (local time)
+    int64_t size = 0;
+    int32_t attributes = 0;  // 0x20 (archive) for every regular file listed
+};
+
+// Copies a file over its target; false when it cannot be read or written.
+bool copyFile(const std::string& from, const std::string& to);
+
+// True for an existing regular file (not a directory), hidden files excluded
+// as the directory search of the original platform did ("." names).
+bool isRegularFile(const std::string& path);
+
+// Regular files of a directory whose names match a pattern of '*' and '?'
+// compared without regard to letter case; unsorted. Hidden (dot) files and
+// directories are left out. A missing directory gives an empty list.
+std::vector<DirFileInfo> listDirectory(const std::string& dir, std::string_view pattern);
+
+// Case-insensitive wildcard match of a file name against '*' and '?'.
+bool matchesPattern(std::string_view name, std::string_view pattern);
+
+// The packed DOS date (high 16 bits) and time (low 16 bits) of a file's last
+// change, or nothing when the file cannot be opened.
+std::optional<uint32_t> fileDosStamp(const std::string& path);
+
+// Packs a time (seconds since the epoch) as a DOS date and time in local time.
+uint32_t packDosStamp(int64_t secondsSinceEpoch);
+
+// The whole content of a file, or nothing when it cannot be opened or read.
+std::optional<std::string> readWholeFile(const std::string& path);
+
+// Writes a file completely or not at all: the text goes to a temporary file
+// beside the target, which then replaces the target.
+bool writeFileAtomically(const std::string& path, std::string_view content);
+
+// Removes a file; false when it was not there or could not be removed.
+bool removeFile(const std::string& path);
+
+// True when the directory exists.
+bool isDirectory(const std::string& path);

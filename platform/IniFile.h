@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Settings files with the semantics of Windows profile strings:
+// - section and key names are matched without regard to letter case;
+// - blanks around names and values are ignored;
+// - the first matching section and the first matching key in it win;
+// - a key that is present with an empty value gives "";
+// - lines that are not "key=value" (comments, blank lines) are kept as they are.
+// Nothing is cached: every read opens the file as it is now.
+
+// The value of a key, or the default when the file, section or key is missing.
+std::string iniReadString(const std::string& path, std::string_view section, std::string_view key,
+                          std::string_view defaultValue);
+
+// Writes a key: replaces its line in place, or appends it to its section, or
+// appends the section with the key at the end of the file (creating the file).
+// The file is replaced as a whole, so a failed write leaves the old one intact.
+// Returns false when the file could not be written.
+bool iniWriteString(const std::string& path, std::string_view section, std::string_view key,
+                    std::string_view value);
+
+// The same operations on text already in memory, for the readers above and for tests.
+std::string iniLookup(std::string_view content, std::string_view section, std::string_view key,
+                      std::string_view defaultValue);
+std::string iniUpdate(std::string_view content, std::string_view section, std::string_view key,
+                      std::string_view value);

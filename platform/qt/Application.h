@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QApplication>
+#include <string>
+
+// The application object of both programs. An exception that reaches the
+// event loop is shown in the standard exception box and the program goes on.
+class GalApplication : public QApplication {
+public:
+    GalApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // The standard exception box: the error's text with the application title.
+    static void showException(const std::string& what);
+};
+
+// Routes the platform message box to Qt message boxes.
+void installQtMessageSink();
