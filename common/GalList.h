@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // Ends the program after writing "<routine>: DOS error <text>" to standard
@@ -19,11 +21,18 @@ inline std::string_view galItemBytes(const std::string& text)
     return std::string_view(text.c_str(), text.size() + 1);
 }
 
+// A plain record without padding is its own bytes.
+template <class T>
+requires std::is_trivially_copyable_v<T> && std::has_unique_object_representations_v<T> std::string_view
+galItemBytes(const T& record)
+{
+    return std::string_view(reinterpret_cast<const char*>(&record), sizeof(T));
+}
+
 // The one container of both programs: a growable list that owns a copy of
 // every item added. Items never move in memory, so a pointer from item()
 // stays valid until the list is freed; callers may change items in place.
-template <class T>
-class GalList {
+template <class T> class GalList {
 public:
     static constexpr int growthStep = 50;
     static constexpr int sortKeyBytes = 80;
@@ -32,33 +41,46 @@ public:
     GalList(int keyOffset, char order) : keyOffset_(keyOffset), order_(order) {}
     GalList(const GalList&) = delete;
     GalList& operator=(const GalList&) = delete;
-    GalList(GalList&&) noexcept = default;
-    GalList& operator=(GalList&&) noexcept = default;
+    GalList(GalList&& other) noexcept
+        : items_(std::move(other.items_)), capacity_(std::exchange(other.capacity_, 0)),
+          keyOffset_(std::exchange(other.keyOffset_, 1)), order_(std::exchange(other.order_, 'a'))
+    {
+        other.items_.clear();
+    }
+    GalList& operator=(GalList&& other) noexcept
+    {
+        if (this != &other) {
+            items_ = std::move(other.items_);
+            other.items_.clear();
+            capacity_ = std::exchange(other.capacity_, 0);
+            keyOffset_ = std::exchange(other.keyOffset_, 1);
+            order_ = std::exchange(other.order_, 'a');
+        }
+        return *this;
+    }
 
     // Empties a list that holds nothing and sets its sort key.
     void initSorted(int keyOffset, char order)
     {
-        items_.clear();
+        std::vector<std::unique_ptr<T>>().swap(items_);
         capacity_ = 0;
         keyOffset_ = keyOffset;
         order_ = order;
     }
 
     // Frees every item; the list is ready again with the default sort key.
-    void free()
-    {
-        std::vector<std::unique_ptr<T>>().swap(items_);
-        capacity_ = 0;
-        keyOffset_ = 1;
-        order_ = 'a';
-    }
+    void free() { initSorted(1, 'a'); }
 
-    // Appends a copy of the item; returns 0 as the design's add does.
-    int add(T item)
+    // Appends a copy of the item; returns 0 as the designed add does.
+    int add(const T& item) { return emplace(item); }
+    int add(T&& item) { return emplace(std::move(item)); }
+
+    // Appends an item built in place from the arguments.
+    template <class... Args> int emplace(Args&&... args)
     {
         alloc(count() + 1);
         try {
-            items_.push_back(std::make_unique<T>(std::move(item)));
+            items_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
         } catch (const std::bad_alloc&) {
             galFatalAllocation("GalItemAlloc");
         }
@@ -86,35 +108,43 @@ public:
     }
 
     // Iteration over the items in list order.
-    class Iterator {
+    template <class Item, class Inner> class BasicIterator {
     public:
-        using Inner = typename std::vector<std::unique_ptr<T>>::const_iterator;
-        explicit Iterator(Inner it) : it_(it) {}
-        T& operator*() const { return **it_; }
-        T* operator->() const { return it_->get(); }
-        Iterator& operator++()
+        explicit BasicIterator(Inner it) : it_(it) {}
+        Item& operator*() const { return **it_; }
+        Item* operator->() const { return it_->get(); }
+        BasicIterator& operator++()
         {
             ++it_;
             return *this;
         }
-        bool operator==(const Iterator& other) const { return it_ == other.it_; }
+        bool operator==(const BasicIterator& other) const { return it_ == other.it_; }
 
     private:
         Inner it_;
     };
-    Iterator begin() const { return Iterator(items_.cbegin()); }
-    Iterator end() const { return Iterator(items_.cend()); }
+    using Iterator = BasicIterator<T, typename std::vector<std::unique_ptr<T>>::iterator>;
+    using ConstIterator = BasicIterator<const T, typename std::vector<std::unique_ptr<T>>::const_iterator>;
+    Iterator begin() { return Iterator(items_.begin()); }
+    Iterator end() { return Iterator(items_.end()); }
+    ConstIterator begin() const { return ConstIterator(items_.cbegin()); }
+    ConstIterator end() const { return ConstIterator(items_.cend()); }
 
 private:
     bool inRange(int index) const { return index >= 0 && index < count(); }
 
+    // Room for the needed number of items, growing by 50 slots at a time.
     void alloc(int needed)
     {
         if (needed <= capacity_)
             return;
         try {
-            items_.reserve(static_cast<size_t>(capacity_ + growthStep));
-        } catch (const std::bad_alloc&) {
+            // The slot array itself grows geometrically, so that a list of
+            // thousands of records is not copied again every 50 additions.
+            const size_t wanted = static_cast<size_t>(capacity_) + growthStep;
+            if (wanted > items_.capacity())
+                items_.reserve(std::max(wanted, items_.capacity() * 2));
+        } catch (const std::exception&) {
             galFatalAllocation("GalListAlloc");
         }
         capacity_ += growthStep;
@@ -146,14 +176,20 @@ private:
 };
 
 // The designed operations, over the typed list.
-template <class T>
-void GalListInitSorted(GalList<T>& list, int keyOffset, char order) { list.initSorted(keyOffset, order); }
-template <class T>
-void GalListInit(GalList<T>& list) { list.initSorted(1, 'a'); }
-template <class T>
-void GalListFree(GalList<T>& list) { list.free(); }
-template <class T>
-int GalListAdd(GalList<T>& list, const T* item)
+template <class T> void GalListInitSorted(GalList<T>& list, int keyOffset, char order)
+{
+    list.initSorted(keyOffset, order);
+}
+template <class T> void GalListInit(GalList<T>& list)
+{
+    list.initSorted(1, 'a');
+}
+template <class T> void GalListFree(GalList<T>& list)
+{
+    list.free();
+}
+// Null data is refused with 1; otherwise the list keeps a copy and 0 comes back.
+template <class T> int GalListAdd(GalList<T>& list, const T* item)
 {
     if (item == nullptr)
         return 1;
@@ -163,23 +199,31 @@ inline int GalListAddString(GalList<std::string>& list, const char* text)
 {
     if (text == nullptr)
         return 1;
-    return list.add(std::string(text));
+    return list.emplace(text);
 }
 inline int GalListAddString(GalList<std::string>& list, std::string_view text)
 {
-    return list.add(std::string(text));
+    return list.emplace(text);
 }
-template <class T>
-T* GalListItem(GalList<T>& list, int index) { return list.item(index); }
-template <class T>
-const T* GalListItem(const GalList<T>& list, int index) { return list.item(index); }
+template <class T> T* GalListItem(GalList<T>& list, int index)
+{
+    return list.item(index);
+}
+template <class T> const T* GalListItem(const GalList<T>& list, int index)
+{
+    return list.item(index);
+}
 // The text at an index, or null when the index is out of range.
 inline const char* GalListString(const GalList<std::string>& list, int index)
 {
     const std::string* s = list.item(index);
     return s ? s->c_str() : nullptr;
 }
-template <class T>
-int GalListCount(const GalList<T>& list) { return list.count(); }
-template <class T>
-void GalListSort(GalList<T>& list) { list.sort(); }
+template <class T> int GalListCount(const GalList<T>& list)
+{
+    return list.count();
+}
+template <class T> void GalListSort(GalList<T>& list)
+{
+    list.sort();
+}

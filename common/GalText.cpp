@@ -3,8 +3,12 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 [[noreturn]] void galFatalAllocation(const char* routine)
 {
@@ -95,11 +99,43 @@ int GalTextFile::open(const std::string& path, const std::string& mode, int opti
     options_ = options;
     fileName_ = path;
     openMode_ = mode;
-    // Text and binary mode are the same here; line ends are handled when reading.
+    pushedBack_.clear();
+    textMode_ = mode.find('b') == std::string::npos;
+    // Always read bytes; text mode's CR LF to LF is done by nextChar.
     file_.reset(std::fopen(path.c_str(), "rb"));
     if (file_ && isDirectory(path))
         file_.reset();
     return file_ ? 0 : 1;
+}
+
+int GalTextFile::rawChar()
+{
+    if (!pushedBack_.empty()) {
+        const int c = static_cast<unsigned char>(pushedBack_.back());
+        pushedBack_.pop_back();
+        return c;
+    }
+    return std::getc(file_.get());
+}
+
+void GalTextFile::pushBack(int c)
+{
+    if (c != EOF)
+        pushedBack_ += static_cast<char>(c);
+}
+
+int GalTextFile::nextChar()
+{
+    const int c = rawChar();
+    // A CR that ends a line goes before anything else sees the line: in text
+    // mode as the platform's text mode does, and wherever line feeds are stripped.
+    if (c == '\r' && (textMode_ || (options_ & stripNewline))) {
+        const int next = rawChar();
+        if (next == '\n' || next == EOF)
+            return next;
+        pushBack(next);
+    }
+    return c;
 }
 
 int GalTextFile::readLine(std::string& out, int size)
@@ -109,24 +145,31 @@ int GalTextFile::readLine(std::string& out, int size)
         return 0;
     const size_t limit = static_cast<size_t>(size - 1);
     bool any = false;
+    bool ended = false;
     while (out.size() < limit) {
-        const int c = std::getc(file_.get());
-        if (c == EOF)
+        const int c = nextChar();
+        if (c == EOF) {
+            ended = true;
             break;
+        }
         any = true;
         out += static_cast<char>(c);
-        if (c == '\n')
+        if (c == '\n') {
+            ended = true;
             break;
+        }
+    }
+    if (!ended && (options_ & stripNewline)) {
+        // A line exactly as long as the piece ends here, not with an empty piece.
+        const int c = nextChar();
+        if (c != '\n')
+            pushBack(c);
     }
     if (!any)
         return 0;
     ++linesRead_;
-    if (options_ & stripNewline) {
+    if (options_ & stripNewline)
         GalStripNewline(out);
-        // A CR LF line end loses its CR too, before the blanks are trimmed.
-        if (!out.empty() && out.back() == '\r')
-            out.pop_back();
-    }
     if (options_ & trimBlanks)
         GalTrimRight(out);
     return 1;
@@ -191,11 +234,43 @@ int GalListDirectory(const std::string& dir, std::string_view pattern, int /*fla
 const char* GalErrorText(int errorNumber)
 {
     static const char* const table[] = {
-        " 0: Error 0", " 1:", " 2: No such file or directory", " 3:", " 4:", " 5:", " 6:", " 7: Arg list too long",
-        " 8: Exec format error", " 9: Bad file number", "10:", "11:", "12: Not enough core", "13: Permission denied",
-        "14:", "15:", "16:", "17: File exists", "18: Cross-device link", "19:", "20:", "21:", "22: Invalid argument",
-        "23:", "24: Too many open files", "25:", "26:", "27:", "28: No space left on device", "29:", "30:", "31:",
-        "32:", "33: Math argument", "34: Result too large", "35:", "36: Resource deadlock would occur",
+        " 0: Error 0",
+        " 1:",
+        " 2: No such file or directory",
+        " 3:",
+        " 4:",
+        " 5:",
+        " 6:",
+        " 7: Arg list too long",
+        " 8: Exec format error",
+        " 9: Bad file number",
+        "10:",
+        "11:",
+        "12: Not enough core",
+        "13: Permission denied",
+        "14:",
+        "15:",
+        "16:",
+        "17: File exists",
+        "18: Cross-device link",
+        "19:",
+        "20:",
+        "21:",
+        "22: Invalid argument",
+        "23:",
+        "24: Too many open files",
+        "25:",
+        "26:",
+        "27:",
+        "28: No space left on device",
+        "29:",
+        "30:",
+        "31:",
+        "32:",
+        "33: Math argument",
+        "34: Result too large",
+        "35:",
+        "36: Resource deadlock would occur",
     };
     if (errorNumber < 0 || errorNumber >= static_cast<int>(std::size(table)))
         return nullptr;

@@ -22,8 +22,8 @@ std::string& GalFill(std::string& text, int count);
 
 // One entry of a directory listing.
 struct GalDirEntry {
-    std::string name;  // without its directory, however long
-    int32_t year = 0;  // minus 1900
+    std::string name; // without its directory, however long
+    int32_t year = 0; // minus 1900
     int32_t month = 0;
     int32_t day = 0;
     int32_t hour = 0;
@@ -61,11 +61,19 @@ public:
     int open(const std::string& path, const std::string& mode, int options);
     // Reads the next line, at most size - 1 characters (a longer line comes in
     // pieces); 1 for a line, 0 at the end of the file or with no file open.
+    // In text mode, and wherever line feeds are stripped, a CR LF line end
+    // reads as a line feed, so the CR is gone before trailing blanks are
+    // trimmed. With line feeds stripped, a line exactly size - 1 long comes
+    // whole, without an empty piece after it.
     int readLine(std::string& out, int size);
     // The close result, or 1 when no file was open.
     int close();
 
 private:
+    int rawChar();
+    void pushBack(int c);
+    int nextChar();
+
     struct Closer {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
@@ -74,6 +82,8 @@ private:
     int options_ = 0;
     std::string fileName_;
     std::string openMode_;
+    bool textMode_ = true;
+    std::string pushedBack_; // read ahead and given back, last one first
 };
 
 int GalTextOpenFlags(GalTextFile& file, const std::string& path, const std::string& mode, int options);

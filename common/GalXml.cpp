@@ -2,47 +2,39 @@
 
 #include "common/GalText.h"
 
-#include <optional>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-int hexValue(char c) { return isDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
-
-struct CharRef {
-    size_t length;  // of the whole reference, "&#" to ";"
-    int value;
-};
-
-// A complete character reference at pos ("&#65;" or "&#x41;"), if there is one.
-std::optional<CharRef> charRefAt(std::string_view text, size_t pos)
+bool isDigit(char c)
 {
-    size_t i = pos + 2;
-    const bool hex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
-    if (hex)
-        ++i;
-    const size_t digitsStart = i;
-    long value = 0;
-    while (i < text.size() && (hex ? isHexDigit(text[i]) : isDigit(text[i]))) {
-        value = value * (hex ? 16 : 10) + (hex ? hexValue(text[i]) : text[i] - '0');
-        if (value > 0xFFFFFF)
-            value = 0xFFFFFF;
-        ++i;
-    }
-    if (i == digitsStart || i >= text.size() || text[i] != ';')
-        return std::nullopt;
-    return CharRef{i + 1 - pos, static_cast<int>(value)};
+    return c >= '0' && c <= '9';
+}
+bool isHexDigit(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+int hexValue(char c)
+{
+    return isDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10;
 }
 
-// The first character reference that decodes to one byte, from the start.
-std::optional<std::pair<size_t, CharRef>> firstByteRef(std::string_view text)
+constexpr long largestCodePoint = 0x10FFFF;
+
+// The value of a character reference "&#" digits ";" that fills the whole
+// text, or -1. Values above the largest code point stay at one past it.
+long decimalReference(std::string_view text)
 {
-    for (size_t pos = text.find("&#"); pos != std::string_view::npos; pos = text.find("&#", pos + 1)) {
-        if (auto ref = charRefAt(text, pos); ref && ref->value <= 255)
-            return std::make_pair(pos, *ref);
+    if (text.size() < 4 || text[0] != '&' || text[1] != '#' || text.back() != ';')
+        return -1;
+    long value = 0;
+    for (const char c : text.substr(2, text.size() - 3)) {
+        if (!isDigit(c))
+            return -1;
+        value = std::min(value * 10 + (c - '0'), largestCodePoint + 1);
     }
-    return std::nullopt;
+    return value;
 }
 
 struct Entity {
@@ -51,39 +43,92 @@ struct Entity {
 };
 constexpr Entity entityTable[] = {{"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
 
+// What a complete reference (from its "&" to its ";") decodes to: one byte,
+// nothing (a reference to 0), or no decoding at all (unknown, malformed, above 255).
+enum class Decoded { Byte, Nothing, AsWritten };
+Decoded decodeReference(std::string_view ref, char& byte)
+{
+    for (const Entity& entity : entityTable) {
+        if (ref == entity.name) {
+            byte = entity.character;
+            return Decoded::Byte;
+        }
+    }
+    const long value = decimalReference(ref);
+    if (value < 0 || value > 255)
+        return Decoded::AsWritten;
+    if (value == 0)
+        return Decoded::Nothing;
+    byte = static_cast<char>(value);
+    return Decoded::Byte;
+}
+
+// "&amp;" or a well-formed character reference (decimal or hexadecimal) at pos.
 bool startsCompleteReference(std::string_view text, size_t pos)
 {
     if (text.substr(pos, 5) == "&amp;")
         return true;
-    return text.substr(pos, 2) == "&#" && charRefAt(text, pos).has_value();
+    if (text.substr(pos, 2) != "&#")
+        return false;
+    size_t i = pos + 2;
+    const bool hex = i < text.size() && (text[i] == 'x' || text[i] == 'X');
+    if (hex)
+        ++i;
+    const size_t digitsStart = i;
+    long value = 0;
+    while (i < text.size() && (hex ? isHexDigit(text[i]) : isDigit(text[i]))) {
+        value = std::min(value * (hex ? 16 : 10) + (hex ? hexValue(text[i]) : text[i] - '0'), largestCodePoint + 1);
+        ++i;
+    }
+    return i > digitsStart && i < text.size() && text[i] == ';' && value <= largestCodePoint;
 }
 
-}  // namespace
+} // namespace
 
+// Decoding pass after pass until nothing changes gives the same text whatever
+// the order of the replacements (no two references can overlap, and each one
+// shortens the text), so this works in one sweep instead: the output never
+// holds a decodable reference, and a reference can only be completed by the
+// ";" just appended, from the last "&" still in the output.
 std::string GalXmlDecode(std::string_view input)
 {
-    std::string text(input);
-    while (text.find('&') != std::string::npos) {
-        if (auto ref = firstByteRef(text)) {
-            const auto [pos, r] = *ref;
-            if (r.value == 0)
-                text.erase(pos, r.length);
-            else
-                text.replace(pos, r.length, 1, static_cast<char>(r.value));
-            continue;
-        }
-        bool changed = false;
-        for (const Entity& entity : entityTable) {
-            const auto pos = text.find(entity.name);
-            if (pos != std::string::npos) {
-                text.replace(pos, entity.name.size(), 1, entity.character);
-                changed = true;
+    if (input.find('&') == std::string_view::npos)
+        return std::string(input);
+
+    struct Amp {
+        size_t pos;
+        bool closed; // a ";" followed it: it can start no reference any more
+    };
+    std::string out;
+    out.reserve(input.size());
+    std::vector<Amp> amps;
+
+    auto append = [&](char c) {
+        for (;;) {
+            out += c;
+            if (c == '&') {
+                amps.push_back({out.size() - 1, false});
+                return;
             }
+            if (c != ';' || amps.empty() || amps.back().closed)
+                return;
+            const size_t start = amps.back().pos;
+            char byte = 0;
+            const Decoded d = decodeReference(std::string_view(out).substr(start), byte);
+            if (d == Decoded::AsWritten) {
+                amps.back().closed = true;
+                return;
+            }
+            out.resize(start);
+            amps.pop_back();
+            if (d == Decoded::Nothing)
+                return;
+            c = byte; // a decoded "&" or ";" may start or end another reference
         }
-        if (!changed)
-            break;
-    }
-    return text;
+    };
+    for (const char c : input)
+        append(c);
+    return out;
 }
 
 GalXmlWriterState& galXmlWriter()

@@ -5,20 +5,21 @@
 #include <string_view>
 
 // Turns the references of an attribute value back into characters: decimal
-// (and hexadecimal) character references up to 255, then "&quot;", "&lt;",
-// "&gt;" and "&amp;", pass after pass, so a doubly escaped "&amp;lt;" ends as
+// character references up to 255 ("&#0;" leaves nothing), "&quot;", "&lt;",
+// "&gt;" and "&amp;", again and again, so a doubly escaped "&amp;lt;" ends as
 // "<". Names match exactly as written; "&apos;" is not decoded. A reference
-// above 255 or malformed after "&#" is left as written.
+// above 255 or malformed after "&#" (hexadecimal, no ";") is left as written.
 std::string GalXmlDecode(std::string_view text);
 
 // The writer state shared by the whole program: one document at a time.
 struct GalXmlWriterState {
-    int depth = 0;          // elements opened and not yet closed
-    bool escaping = false;  // whether attribute values are escaped
+    int depth = 0;         // elements opened and not yet closed
+    bool escaping = false; // whether attribute values are escaped
 };
 GalXmlWriterState& galXmlWriter();
 
 // The escaped form of a value as GalXmlAttr writes it (trailing blanks removed).
+// An "&" stays as it is only where it starts "&amp;" or a character reference.
 std::string GalXmlEscape(std::string_view value, bool escaping);
 
 void GalXmlIndent(std::ostream& out);

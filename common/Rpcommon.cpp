@@ -2,8 +2,10 @@
 
 #include "platform/Format.h"
 #include "platform/IniFile.h"
+#include "platform/Numbers.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <iterator>
 
 std::string programIniPath = "program.ini";
 std::string dirIniPath = "dir.ini";
@@ -17,7 +19,7 @@ std::string cut(std::string value)
     return value;
 }
 
-}  // namespace
+} // namespace
 
 std::string readSetting(std::string_view section, std::string_view key, std::string_view defaultValue)
 {
@@ -36,7 +38,7 @@ std::string readDirSetting(std::string_view section, std::string_view key, std::
 
 bool isMarkupLine(std::string_view line)
 {
-    static constexpr std::string_view directives[] = {"<size=",    "<lpi=",      "<bold>",    "</bold>",
+    static constexpr std::string_view directives[] = {"<size=",   "<lpi=",     "<bold>",    "</bold>",
                                                       "<center>", "</center>", "<img src=", "<page>"};
     for (const std::string_view d : directives) {
         if (line.starts_with(d))
@@ -55,8 +57,8 @@ void writeIndentedList(std::ostream& out, const GalList<std::string>& list, int 
     }
 }
 
-void writeTwoColumns(std::ostream& out, const GalList<std::string>& left, const GalList<std::string>& right,
-                     int width, int indent)
+void writeTwoColumns(std::ostream& out, const GalList<std::string>& left, const GalList<std::string>& right, int width,
+                     int indent)
 {
     const int rows = std::max(left.count(), right.count());
     for (int i = 0; i < rows; ++i) {
@@ -68,10 +70,31 @@ void writeTwoColumns(std::ostream& out, const GalList<std::string>& left, const 
 
 WindowPlacement parseWindowPlacement(std::string_view value)
 {
+    // Reads as "%d,%d,%d,%d" does: white space before each number, a comma
+    // right after it; the first thing that does not fit ends the reading.
+    // Numbers saturate instead of overflowing.
     WindowPlacement p;
     int* fields[] = {&p.top, &p.left, &p.width, &p.height};
-    const std::string text(value);
-    std::sscanf(text.c_str(), "%d,%d,%d,%d", fields[0], fields[1], fields[2], fields[3]);
+    size_t i = 0;
+    for (size_t f = 0; f < std::size(fields); ++f) {
+        if (f > 0) {
+            if (i >= value.size() || value[i] != ',')
+                break;
+            ++i;
+        }
+        while (i < value.size() && (value[i] == ' ' || (value[i] >= '\t' && value[i] <= '\r')))
+            ++i;
+        size_t digits = i;
+        if (digits < value.size() && (value[digits] == '+' || value[digits] == '-'))
+            ++digits;
+        const size_t digitsStart = digits;
+        while (digits < value.size() && value[digits] >= '0' && value[digits] <= '9')
+            ++digits;
+        if (digits == digitsStart)
+            break;
+        *fields[f] = leadingInt(value.substr(i, digits - i));
+        i = digits;
+    }
     return p;
 }
 

@@ -29,8 +29,8 @@ bool isMarkupLine(std::string_view line);
 void writeIndentedList(std::ostream& out, const GalList<std::string>& list, int indent);
 // Two lists side by side: indent, the left text padded to the width (a longer
 // one written whole), the right text. As many rows as the longer list.
-void writeTwoColumns(std::ostream& out, const GalList<std::string>& left, const GalList<std::string>& right,
-                     int width, int indent);
+void writeTwoColumns(std::ostream& out, const GalList<std::string>& left, const GalList<std::string>& right, int width,
+                     int indent);
 
 // The four numbers of a window placement value "top,left,width,height"; a
 // missing or unreadable number is 0.

@@ -1,42 +1,84 @@
 #include "common/XmlEventParser.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <new>
 
 namespace {
 
-enum : unsigned char { kSpace = 1, kAttrEnd = 2 };
+// Character classes, one table lookup per byte in the inner loops.
+enum : uint8_t {
+    kName = 1,          // element name: letters, digits, ExtraNameChars
+    kSpace = 2,         // white space between attributes
+    kAttrNameEnd = 4,   // white space = / > <
+    kValueEnd = 8,      // ends an unquoted value: white space > < (and "/>")
+    kTagEnd = 16,       // < >
+};
 
-constexpr std::array<unsigned char, 256> makeClassTable()
+inline uint8_t byteOf(char c) { return static_cast<uint8_t>(c); }
+
+const char* findByte(const char* from, const char* end, char c)
 {
-    std::array<unsigned char, 256> t{};
-    for (unsigned char c : {' ', '\t', '\r', '\n'})
-        t[c] = kSpace | kAttrEnd;
-    for (unsigned char c : {'=', '/', '>'})
-        t[c] = kAttrEnd;
-    return t;
+    return from == end ? nullptr : static_cast<const char*>(std::memchr(from, c, static_cast<size_t>(end - from)));
 }
-constexpr auto charClass = makeClassTable();
 
-inline bool isSpace(char c) { return charClass[static_cast<unsigned char>(c)] & kSpace; }
-inline bool endsAttrName(char c) { return charClass[static_cast<unsigned char>(c)] & kAttrEnd; }
+using ClassTable = std::array<uint8_t, 256>;
+
+ClassTable makeClassTable(std::string_view extraNameChars)
+{
+    ClassTable table{};
+    for (int c = 'a'; c <= 'z'; ++c)
+        table[static_cast<size_t>(c)] |= kName;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        table[static_cast<size_t>(c)] |= kName;
+    for (int c = '0'; c <= '9'; ++c)
+        table[static_cast<size_t>(c)] |= kName;
+    // Mark-up characters never join a name, so tags keep their bounds.
+    static constexpr std::string_view markup = "<>/!? \t\r\n";
+    for (const char c : extraNameChars)
+        if (markup.find(c) == std::string_view::npos)
+            table[byteOf(c)] |= kName;
+    for (const char c : {' ', '\t', '\r', '\n'})
+        table[byteOf(c)] |= kSpace | kAttrNameEnd | kValueEnd;
+    for (const char c : {'=', '/'})
+        table[byteOf(c)] |= kAttrNameEnd;
+    for (const char c : {'<', '>'})
+        table[byteOf(c)] |= kAttrNameEnd | kValueEnd | kTagEnd;
+    return table;
+}
 
 }  // namespace
 
-void TXmlEventParser::buildNameTable()
-{
-    if (nameTableFor_ == ExtraNameChars)
-        return;
-    nameChar_.fill(false);
-    for (int c = 0; c < 256; ++c)
-        nameChar_[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    for (const char c : ExtraNameChars)
-        nameChar_[static_cast<unsigned char>(c)] = true;
-    nameTableFor_ = ExtraNameChars;
-}
+// What one parse works with, taken when it starts: a handler may rebind the
+// handlers (destroying itself) or parse again without disturbing this parse.
+struct TXmlEventParser::ParseState {
+    ElementHandler begin;
+    ElementHandler empty;
+    ElementHandler end;
+    ClassTable cls;
+    // A terminator searched for and not found is absent from every later
+    // position too; remembering that keeps a run of unterminated comments linear.
+    bool noCommentEnd = false;
+    bool noCdataEnd = false;
+    bool noPiEnd = false;
+};
+
+// Makes the attributes readable for the length of one event, however it ends.
+class TXmlEventParser::AttributeScope {
+public:
+    AttributeScope(TXmlEventParser& parser, int count) : parser_(parser) { parser_.attrCount_ = count; }
+    ~AttributeScope() { parser_.attrCount_ = 0; }
+    AttributeScope(const AttributeScope&) = delete;
+    AttributeScope& operator=(const AttributeScope&) = delete;
+
+private:
+    TXmlEventParser& parser_;
+};
 
 void TXmlEventParser::checkIndex(int index) const
 {
-    if (!inStartTag_ || index < 1 || index > attrCount_)
+    if (index < 1 || index > attrCount_)
         throw XmlEventParserError("XmlEventParser. Attribute index out of range.");
 }
 
@@ -54,146 +96,168 @@ std::string_view TXmlEventParser::GetAttrValue(int index) const
 
 void TXmlEventParser::setInputText(std::string_view text)
 {
-    buildNameTable();
-    const size_t n = text.size();
-    size_t pos = 0;
-    while (pos < n) {
-        const void* lt = std::memchr(text.data() + pos, '<', n - pos);
-        if (lt == nullptr)
-            break;
-        pos = static_cast<size_t>(static_cast<const char*>(lt) - text.data());
-        pos = parseTag(text, pos);
-    }
     attrCount_ = 0;
-    inStartTag_ = false;
+    try {
+        ParseState on{OnBeginElement, OnEmptyElement, OnEndElement, makeClassTable(ExtraNameChars)};
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while (const char* lt = findByte(p, end, '<')) {
+            const char* q = lt + 1;
+            if (q == end)
+                break;
+            const uint8_t c = byteOf(*q);
+            if (c == '/')
+                p = parseEndTag(q + 1, end, on);
+            else if (c == '!' || c == '?')
+                p = skipOtherMarkup(q, end, on);
+            else if (on.cls[c] & kName)
+                p = parseStartTag(q, end, on);
+            else
+                p = q;  // a stray '<' is text
+        }
+    } catch (const std::bad_alloc&) {
+        attrCount_ = 0;
+        throw XmlEventParserError("XmlEventParser. Out of memory.");
+    }
 }
 
-// Parses the markup that starts at text[pos] == '<'; returns where to go on.
-size_t TXmlEventParser::parseTag(std::string_view text, size_t pos)
+// p is the first character of the element name; returns where scanning goes on.
+const char* TXmlEventParser::parseStartTag(const char* p, const char* end, const ParseState& on)
 {
-    const size_t n = text.size();
-    size_t i = pos + 1;
-    if (i >= n)
-        return n;
-    const char first = text[i];
+    const auto cls = [&on](char c) { return on.cls[byteOf(c)]; };
+    const char* q = p;
+    while (q != end && (cls(*q) & kName))
+        ++q;
+    const std::string_view name(p, static_cast<size_t>(q - p));
 
-    if (first == '!') {
-        if (text.substr(i, 3) == "!--") {
-            const auto end = text.find("-->", i + 3);
-            return end == std::string_view::npos ? n : end + 3;
-        }
-        if (text.substr(i, 8) == "![CDATA[") {
-            const auto end = text.find("]]>", i + 8);
-            return end == std::string_view::npos ? n : end + 3;
-        }
-        // A document type declaration, with an internal subset in brackets.
-        int brackets = 0;
-        for (; i < n; ++i) {
-            if (text[i] == '[')
-                ++brackets;
-            else if (text[i] == ']')
-                --brackets;
-            else if (text[i] == '>' && brackets <= 0)
-                return i + 1;
-        }
-        return n;
-    }
-    if (first == '?') {
-        const auto end = text.find("?>", i + 1);
-        return end == std::string_view::npos ? n : end + 2;
-    }
-
-    const bool endTag = first == '/';
-    if (endTag)
-        ++i;
-    const size_t nameStart = i;
-    while (i < n && nameChar_[static_cast<unsigned char>(text[i])])
-        ++i;
-    const std::string_view name = text.substr(nameStart, i - nameStart);
-    if (name.empty())
-        return pos + 1;  // a stray '<': not a tag
-
-    if (endTag) {
-        const void* gt = std::memchr(text.data() + i, '>', n - i);
-        if (OnEndElement)
-            OnEndElement(*this, name);
-        return gt ? static_cast<size_t>(static_cast<const char*>(gt) - text.data()) + 1 : n;
-    }
-
-    attrCount_ = 0;
+    int count = 0;
     bool empty = false;
-    bool closed = false;
-    while (i < n) {
-        const char c = text[i];
-        if (isSpace(c)) {
-            ++i;
-            continue;
-        }
+    for (;;) {
+        while (q != end && (cls(*q) & kSpace))
+            ++q;
+        if (q == end)
+            return end;  // cut off by the end of the text: no event
+        const char c = *q;
         if (c == '>') {
-            ++i;
-            closed = true;
+            ++q;
             break;
         }
+        if (c == '<')
+            break;  // broken off: the next mark-up starts here
         if (c == '/') {
-            if (i + 1 < n && text[i + 1] == '>') {
-                i += 2;
+            if (q + 1 == end)
+                return end;
+            if (q[1] == '>') {
+                q += 2;
                 empty = true;
-                closed = true;
                 break;
             }
-            ++i;
+            ++q;
             continue;
         }
-        if (c == '<')
-            break;  // an unclosed start tag: the next tag begins here
-        // An attribute name runs to white space, '=', '/' or '>'.
-        const size_t attrStart = i;
-        while (i < n && !endsAttrName(text[i]) && text[i] != '<')
-            ++i;
-        const std::string_view attrName = text.substr(attrStart, i - attrStart);
-        std::string_view value;
-        size_t j = i;
-        while (j < n && isSpace(text[j]))
-            ++j;
-        if (j < n && text[j] == '=') {
-            ++j;
-            while (j < n && isSpace(text[j]))
-                ++j;
-            if (j < n && (text[j] == '"' || text[j] == '\'')) {
-                const char quote = text[j];
-                const void* close = std::memchr(text.data() + j + 1, quote, n - j - 1);
-                const size_t end = close ? static_cast<size_t>(static_cast<const char*>(close) - text.data()) : n;
-                value = text.substr(j + 1, end - j - 1);
-                i = end < n ? end + 1 : n;
+
+        const char* nameStart = q;
+        while (q != end && !(cls(*q) & kAttrNameEnd))
+            ++q;
+        const std::string_view attrName(nameStart, static_cast<size_t>(q - nameStart));
+        std::string_view value(q, 0);
+        const char* r = q;
+        while (r != end && (cls(*r) & kSpace))
+            ++r;
+        if (r != end && *r == '=') {
+            ++r;
+            while (r != end && (cls(*r) & kSpace))
+                ++r;
+            if (r == end)
+                return end;
+            const char* v = r + 1;
+            if (*r == '"' || *r == '\'') {
+                const char* close = findByte(v, end, *r);
+                if (close) {
+                    q = close + 1;
+                } else {
+                    // No closing quote anywhere: the value ends with the tag.
+                    close = v;
+                    while (close != end && !(cls(*close) & kTagEnd))
+                        ++close;
+                    if (close == end)
+                        return end;
+                    q = close;
+                }
+                value = std::string_view(v, static_cast<size_t>(close - v));
             } else {
-                const size_t valueStart = j;
-                while (j < n && !isSpace(text[j]) && text[j] != '>' && text[j] != '<' &&
-                       !(text[j] == '/' && j + 1 < n && text[j + 1] == '>'))
-                    ++j;
-                value = text.substr(valueStart, j - valueStart);
-                i = j;
+                v = r;
+                while (r != end && !(cls(*r) & kValueEnd) && !(*r == '/' && r + 1 != end && r[1] == '>'))
+                    ++r;
+                value = std::string_view(v, static_cast<size_t>(r - v));
+                q = r;
             }
+        } else {
+            q = r;
         }
-        if (attrCount_ < maxAttributes)
-            attrs_[static_cast<size_t>(attrCount_++)] = {attrName, value};
+        if (count < maxAttributes)
+            attrs_[static_cast<size_t>(count++)] = {attrName, value};
     }
 
-    inStartTag_ = true;
-    try {
-        if (empty || !closed) {
-            if (empty && OnEmptyElement)
-                OnEmptyElement(*this, name);
-            else if (!empty && OnBeginElement)
-                OnBeginElement(*this, name);
-        } else if (OnBeginElement) {
-            OnBeginElement(*this, name);
-        }
-    } catch (...) {
-        inStartTag_ = false;
-        attrCount_ = 0;
-        throw;
+    AttributeScope scope(*this, count);
+    if (empty) {
+        if (on.empty)
+            on.empty(*this, name);
+    } else if (on.begin) {
+        on.begin(*this, name);
     }
-    inStartTag_ = false;
-    attrCount_ = 0;
-    return i;
+    return q;
+}
+
+// p follows "</"; returns where scanning goes on.
+const char* TXmlEventParser::parseEndTag(const char* p, const char* end, const ParseState& on)
+{
+    const char* q = p;
+    while (q != end && (on.cls[byteOf(*q)] & kName))
+        ++q;
+    if (q == p)
+        return p;  // "</" without a name is text
+    const std::string_view name(p, static_cast<size_t>(q - p));
+    const char* t = q;
+    while (t != end && !(on.cls[byteOf(*t)] & kTagEnd))
+        ++t;
+    if (t == end)
+        return end;  // cut off by the end of the text: no event
+    if (on.end)
+        on.end(*this, name);
+    return *t == '>' ? t + 1 : t;
+}
+
+// p is the '!' or '?' after '<'; skips a comment, CDATA section, processing
+// instruction or declaration and returns where scanning goes on.
+const char* TXmlEventParser::skipOtherMarkup(const char* p, const char* end, ParseState& on) const
+{
+    const std::string_view rest(p, static_cast<size_t>(end - p));
+    const auto until = [&](std::string_view terminator, size_t from, bool& absent) -> const char* {
+        if (!absent) {
+            const size_t at = rest.find(terminator, from);
+            if (at != std::string_view::npos)
+                return p + at + terminator.size();
+            absent = true;
+        }
+        const char* gt = findByte(p + from, end, '>');
+        return gt ? gt + 1 : end;
+    };
+    if (*p == '?')
+        return until("?>", 1, on.noPiEnd);
+    if (rest.starts_with("!--"))
+        return until("-->", 3, on.noCommentEnd);
+    if (rest.starts_with("![CDATA["))
+        return until("]]>", 8, on.noCdataEnd);
+    // A declaration; its internal subset in brackets may hold '>'.
+    int depth = 0;
+    for (const char* t = p + 1; t != end; ++t) {
+        if (*t == '[')
+            ++depth;
+        else if (*t == ']' && depth > 0)
+            --depth;
+        else if (*t == '>' && depth == 0)
+            return t + 1;
+    }
+    return end;
 }

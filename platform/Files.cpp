@@ -1,18 +1,90 @@
 #include "platform/Files.h"
 
 #include <cctype>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
-bool copyFile(const std::string& from, const std::string& to)
+namespace {
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+bool writeAll(int fd, const char* data, size_t size)
+{
+    for (size_t written = 0; written < size;) {
+        const ssize_t n = ::write(fd, data + written, size - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes a new file beside the target with fill(fd) and moves it over the
+// target only when everything was written, so the target is never half done.
+// A durable replacement also reaches the disk before it takes the old one's place.
+template <class Fill> bool replaceFile(const std::string& path, bool durable, Fill fill)
 {
     std::error_code ec;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    return !ec;
+    fs::path target = path;
+    if (fs::is_symlink(target, ec)) {
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (ec)
+            return false;
+        target = resolved;
+    }
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::string temp = (folder / (target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    bool ok = fill(fd);
+    if (ok) {
+        struct stat st {};
+        const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
+        ok = ::fchmod(fd, mode) == 0 && (!durable || ::fsync(fd) == 0);
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (ok) {
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok)
+        removeFile(temp);
+    return ok;
+}
+
+} // namespace
+
+bool copyFile(const std::string& from, const std::string& to)
+{
+    // Copied by content: a read-only source must not make the next copy over
+    // the same target fail, and a reader of the target never sees half a copy.
+    std::ifstream in(from, std::ios::binary);
+    if (!in || isDirectory(from))
+        return false;
+    return replaceFile(to, false, [&in](int fd) {
+        std::vector<char> buffer(1 << 16);
+        while (in) {
+            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+            const auto n = static_cast<size_t>(in.gcount());
+            if (n > 0 && !writeAll(fd, buffer.data(), n))
+                return false;
+        }
+        return !in.bad();
+    });
 }
 
 bool isRegularFile(const std::string& path)
@@ -55,7 +127,7 @@ uint32_t packDosStamp(int64_t secondsSinceEpoch)
     localtime_r(&t, &local);
     int year = local.tm_year + 1900;
     if (year < 1980)
-        return (1u << 5 | 1u) << 16;  // 1980-01-01 00:00:00, the earliest DOS stamp
+        return (1u << 5 | 1u) << 16; // 1980-01-01 00:00:00, the earliest DOS stamp
     if (year > 2107)
         year = 2107;
     const uint32_t date = static_cast<uint32_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
@@ -76,9 +148,8 @@ std::vector<DirFileInfo> listDirectory(const std::string& dir, std::string_view 
     std::vector<DirFileInfo> out;
     std::error_code ec;
     fs::directory_iterator it(dir.empty() ? std::string(".") : dir, ec);
-    if (ec)
-        return out;
-    for (const auto& entry : it) {
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
         std::error_code entryEc;
         if (!entry.is_regular_file(entryEc))
             continue;
@@ -122,32 +193,19 @@ std::optional<std::string> readWholeFile(const std::string& path)
 
 bool writeFileAtomically(const std::string& path, std::string_view content)
 {
-    const std::string temp = path + ".tmp~";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            removeFile(temp);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        removeFile(temp);
-        return false;
-    }
-    return true;
+    return replaceFile(path, true, [content](int fd) { return writeAll(fd, content.data(), content.size()); });
 }
 
 bool removeFile(const std::string& path)
 {
     std::error_code ec;
     return fs::remove(path, ec) && !ec;
+}
+
+bool pathExists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
 }
 
 bool isDirectory(const std::string& path)

@@ -8,14 +8,15 @@
 
 // One regular file found by listDirectory.
 struct DirFileInfo {
-    std::string name;        // without its directory
-    uint16_t dosDate = 0;    // packed DOS date of the last change (local time)
-    uint16_t dosTime = 0;    // packed DOS time of the last change (local time)
+    std::string name;     // without its directory
+    uint16_t dosDate = 0; // packed DOS date of the last change (local time)
+    uint16_t dosTime = 0; // packed DOS time of the last change (local time)
     int64_t size = 0;
-    int32_t attributes = 0;  // 0x20 (archive) for every regular file listed
+    int32_t attributes = 0; // 0x20 (archive) for every regular file listed
 };
 
-// Copies a file over its target; false when it cannot be read or written.
+// Copies a file over its target (by content, replacing the target whole);
+// false when it cannot be read or written.
 bool copyFile(const std::string& from, const std::string& to);
 
 // True for an existing regular file (not a directory), hidden files excluded
@@ -41,11 +42,15 @@ uint32_t packDosStamp(int64_t secondsSinceEpoch);
 std::optional<std::string> readWholeFile(const std::string& path);
 
 // Writes a file completely or not at all: the text goes to a temporary file
-// beside the target, which then replaces the target.
+// beside the target, which then replaces the target (through a symbolic
+// link, and keeping the target's permissions).
 bool writeFileAtomically(const std::string& path, std::string_view content);
 
 // Removes a file; false when it was not there or could not be removed.
 bool removeFile(const std::string& path);
+
+// True when something (a file, a directory, ...) exists at the path.
+bool pathExists(const std::string& path);
 
 // True when the directory exists.
 bool isDirectory(const std::string& path);

@@ -33,9 +33,24 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
+// The text up to its first line break.
+std::string_view firstLine(std::string_view s)
+{
+    return s.substr(0, s.find_first_of("\r\n"));
+}
+
+// A section or key that could not be read back is not written: a key must
+// not be empty, hold "=" or begin like a comment or a section; a section
+// name must not hold "]".
+bool isWritableName(std::string_view section, std::string_view key)
+{
+    return !key.empty() && key.front() != ';' && key.front() != '[' && key.find('=') == std::string_view::npos &&
+           section.find(']') == std::string_view::npos;
+}
+
 struct Line {
-    std::string_view text;  // without its line end
-    std::string_view end;   // "\n", "\r\n" or "" for a last line without one
+    std::string_view text; // without its line end
+    std::string_view end;  // "\n", "\r\n" or "" for a last line without one
 };
 
 std::vector<Line> splitLines(std::string_view content)
@@ -81,18 +96,19 @@ std::optional<std::pair<std::string_view, std::string_view>> keyValue(std::strin
     return std::make_pair(key, trimBlanks(line.substr(eq + 1)));
 }
 
-}  // namespace
+} // namespace
 
 std::string iniLookup(std::string_view content, std::string_view section, std::string_view key,
                       std::string_view defaultValue)
 {
-    section = trimBlanks(section);
-    key = trimBlanks(key);
+    // Names are read as iniUpdate writes them.
+    section = trimBlanks(firstLine(section));
+    key = trimBlanks(firstLine(key));
     bool inSection = false, sectionSeen = false;
     for (const Line& line : splitLines(content)) {
         if (auto name = sectionName(line.text)) {
             if (sectionSeen)
-                break;  // only the first matching section counts
+                break; // only the first matching section counts
             inSection = sameName(*name, section);
             sectionSeen = inSection;
             continue;
@@ -105,15 +121,18 @@ std::string iniLookup(std::string_view content, std::string_view section, std::s
     return std::string(defaultValue);
 }
 
-std::string iniUpdate(std::string_view content, std::string_view section, std::string_view key,
-                      std::string_view value)
+std::string iniUpdate(std::string_view content, std::string_view section, std::string_view key, std::string_view value)
 {
-    section = trimBlanks(section);
-    key = trimBlanks(key);
+    // Names and values are single lines: a line break would smuggle in other keys.
+    section = trimBlanks(firstLine(section));
+    key = trimBlanks(firstLine(key));
+    value = firstLine(value);
+    if (!isWritableName(section, key))
+        return std::string(content);
     const std::vector<Line> lines = splitLines(content);
-    const std::string newLine = std::string(key) + "=" + std::string(value);
 
     std::optional<size_t> sectionLine, lastEntry, keyLine;
+    std::string_view keyInFile = key;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (auto name = sectionName(lines[i].text)) {
             if (sectionLine)
@@ -130,6 +149,7 @@ std::string iniUpdate(std::string_view content, std::string_view section, std::s
             lastEntry = i;
             if (sameName(kv->first, key)) {
                 keyLine = i;
+                keyInFile = kv->first; // the key keeps its spelling
                 break;
             }
         } else if (!trimBlanks(lines[i].text).empty()) {
@@ -137,11 +157,21 @@ std::string iniUpdate(std::string_view content, std::string_view section, std::s
         }
     }
 
+    // New lines end as the file's lines do.
+    std::string_view lineEnd = "\n";
+    for (const Line& line : lines) {
+        if (!line.end.empty()) {
+            lineEnd = line.end;
+            break;
+        }
+    }
+    const std::string newLine = std::string(keyInFile) + "=" + std::string(value);
+
     std::string out;
     out.reserve(content.size() + newLine.size() + section.size() + 8);
-    auto put = [&out](std::string_view text, std::string_view end) {
+    auto put = [&out, lineEnd](std::string_view text, std::string_view end) {
         out += text;
-        out += end.empty() ? std::string_view("\n") : end;
+        out += end.empty() ? lineEnd : end;
     };
     for (size_t i = 0; i < lines.size(); ++i) {
         if (keyLine && i == *keyLine) {
@@ -153,8 +183,8 @@ std::string iniUpdate(std::string_view content, std::string_view section, std::s
             put(newLine, lines[i].end);
     }
     if (!sectionLine) {
-        out += "[" + std::string(section) + "]\n";
-        out += newLine + "\n";
+        put("[" + std::string(section) + "]", lineEnd);
+        put(newLine, lineEnd);
     }
     return out;
 }
@@ -168,9 +198,17 @@ std::string iniReadString(const std::string& path, std::string_view section, std
     return iniLookup(*content, section, key, defaultValue);
 }
 
-bool iniWriteString(const std::string& path, std::string_view section, std::string_view key,
-                    std::string_view value)
+bool iniWriteString(const std::string& path, std::string_view section, std::string_view key, std::string_view value)
 {
+    if (!isWritableName(trimBlanks(firstLine(section)), trimBlanks(firstLine(key))))
+        return false;
     const auto content = readWholeFile(path);
-    return writeFileAtomically(path, iniUpdate(content.value_or(std::string()), section, key, value));
+    // A file that is there but cannot be read is left alone, not replaced.
+    if (!content && pathExists(path))
+        return false;
+    const std::string old = content.value_or(std::string());
+    const std::string updated = iniUpdate(old, section, key, value);
+    if (content && updated == old)
+        return true;
+    return writeFileAtomically(path, updated);
 }

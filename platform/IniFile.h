@@ -17,13 +17,15 @@ std::string iniReadString(const std::string& path, std::string_view section, std
 
 // Writes a key: replaces its line in place, or appends it to its section, or
 // appends the section with the key at the end of the file (creating the file).
-// The file is replaced as a whole, so a failed write leaves the old one intact.
-// Returns false when the file could not be written.
-bool iniWriteString(const std::string& path, std::string_view section, std::string_view key,
-                    std::string_view value);
+// Names and the value are single lines: each is cut at its first line break.
+// A name that could not be read back (an empty key, a key holding "=" or
+// beginning with ";" or "[", a section holding "]") is not written.
+// The file is replaced as a whole, so a failed write leaves the old one intact;
+// a file that exists but cannot be read is not touched.
+// Returns false when the key could not be written.
+bool iniWriteString(const std::string& path, std::string_view section, std::string_view key, std::string_view value);
 
 // The same operations on text already in memory, for the readers above and for tests.
 std::string iniLookup(std::string_view content, std::string_view section, std::string_view key,
                       std::string_view defaultValue);
-std::string iniUpdate(std::string_view content, std::string_view section, std::string_view key,
-                      std::string_view value);
+std::string iniUpdate(std::string_view content, std::string_view section, std::string_view key, std::string_view value);

@@ -9,7 +9,7 @@ MsgResult toStandardError(const MessageRequest& request)
 {
     std::fprintf(stderr, "[%s] %s\n", request.caption.c_str(), request.text.c_str());
     return request.buttons == MsgButtons::YesNo || request.buttons == MsgButtons::YesNoCancel ? MsgResult::Yes
-                                                                                               : MsgResult::Ok;
+                                                                                              : MsgResult::Ok;
 }
 
 MessageSink& currentSink()
@@ -18,7 +18,7 @@ MessageSink& currentSink()
     return sink;
 }
 
-}  // namespace
+} // namespace
 
 MsgResult showMessage(const MessageRequest& request)
 {

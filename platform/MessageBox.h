@@ -12,7 +12,7 @@ struct MessageRequest {
     std::string caption;
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
-    bool topMost = false;  // kept above all windows, with no owner
+    bool topMost = false; // kept above all windows, with no owner
 };
 
 using MessageSink = std::function<MsgResult(const MessageRequest&)>;

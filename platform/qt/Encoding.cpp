@@ -9,7 +9,7 @@ constexpr char16_t highTable[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-}  // namespace
+} // namespace
 
 QString toQString(std::string_view cp1252)
 {
@@ -26,19 +26,22 @@ std::string fromQString(const QString& text)
 {
     std::string out;
     out.reserve(static_cast<size_t>(text.size()));
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
             out += static_cast<char>(u);
             continue;
         }
         char mapped = '?';
-        for (int i = 0; i < 32; ++i) {
-            if (highTable[i] == u) {
-                mapped = static_cast<char>(0x80 + i);
+        for (int b = 0; b < 32; ++b) {
+            if (highTable[b] == u) {
+                mapped = static_cast<char>(0x80 + b);
                 break;
             }
         }
+        // A character beyond the 16-bit range is one character, so one '?'.
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
         out += mapped;
     }
     return out;

@@ -1,0 +1,188 @@
+#include "platform/Files.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int64_t localTime(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+} // namespace
+
+TEST(Files, MatchesPatternsWithoutRegardToCase)
+{
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    } cases[] = {
+        {"game1.xpl", "*.xpl", true},
+        {"GAME1.XPL", "*.xpl", true},
+        {"game1.xpl", "*.XPL", true},
+        {"game1.xpl.bak", "*.xpl", false},
+        {"xpl", "*.xpl", false},
+        {".xpl", "*.xpl", true},
+        {"a.xpl", "?.xpl", true},
+        {"ab.xpl", "?.xpl", false},
+        {"anything", "*", true},
+        {"", "*", true},
+        {"", "?", false},
+        {"$teams$.fdr", "$teams$.fdr", true},
+        {"abcabd", "*ab?", true},
+        {"aaaa", "*a*a*a*a*", true},
+        {"aaa", "*a*a*a*a*", false},
+        {"caf\xE9.xpl", "CAF\xE9.*", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(matchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+}
+
+TEST(Files, ListDirectoryRegularVisibleMatches)
+{
+    TempDir dir;
+    dir.write("dba/one.xpl", "1");
+    dir.write("dba/TWO.XPL", "22");
+    dir.write("dba/.three.xpl", "333");
+    dir.write("dba/four.txt", "4444");
+    fs::create_directory("dba/five.xpl");
+    fs::create_symlink("one.xpl", "dba/six.xpl");
+
+    std::vector<DirFileInfo> found = listDirectory("dba", "*.xpl");
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].name, "TWO.XPL");
+    EXPECT_EQ(found[0].size, 2);
+    EXPECT_EQ(found[0].attributes, 0x20);
+    EXPECT_EQ(found[1].name, "one.xpl");
+    EXPECT_EQ(found[2].name, "six.xpl"); // a link to a file lists as that file
+    EXPECT_TRUE(listDirectory("missing", "*").empty());
+    EXPECT_TRUE(listDirectory("dba/one.xpl", "*").empty());
+}
+
+TEST(Files, PacksDosStamps)
+{
+    const uint32_t stamp = packDosStamp(localTime(2014, 5, 26, 13, 7, 9));
+    EXPECT_EQ(stamp >> 16, (34u << 9) | (5u << 5) | 26u);
+    EXPECT_EQ(stamp & 0xFFFF, (13u << 11) | (7u << 5) | 4u);
+    // Before 1980 there is no DOS stamp: the earliest one stands in.
+    EXPECT_EQ(packDosStamp(localTime(1975, 6, 1, 0, 0, 0)), ((1u << 5) | 1u) << 16);
+}
+
+TEST(Files, FileDosStampFollowsTheLastChange)
+{
+    TempDir dir;
+    const std::string path = dir.write("game.xml", "<fbgame/>");
+    const auto when = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    fs::last_write_time(path, when);
+    const auto first = fileDosStamp(path);
+    ASSERT_TRUE(first.has_value());
+    fs::last_write_time(path, when + std::chrono::minutes(3));
+    const auto second = fileDosStamp(path);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_NE(*first, *second);
+    EXPECT_FALSE(fileDosStamp("missing.xml").has_value());
+    fs::create_directory("folder");
+    EXPECT_FALSE(fileDosStamp("folder").has_value());
+}
+
+TEST(Files, RegularFileTest)
+{
+    TempDir dir;
+    dir.write("plain", "");
+    dir.write(".hidden", "x");
+    fs::create_directory("folder");
+    EXPECT_TRUE(isRegularFile("plain"));
+    EXPECT_FALSE(isRegularFile(".hidden"));
+    EXPECT_FALSE(isRegularFile("folder"));
+    EXPECT_FALSE(isRegularFile("missing"));
+    EXPECT_TRUE(pathExists("folder"));
+    EXPECT_FALSE(pathExists("missing"));
+    EXPECT_TRUE(isDirectory("folder"));
+    EXPECT_FALSE(isDirectory("plain"));
+}
+
+TEST(Files, ReadsWholeFiles)
+{
+    TempDir dir;
+    const std::string bytes("a\0b\r\n\xFF", 6);
+    dir.write("bin", bytes);
+    dir.write("empty", "");
+    fs::create_directory("folder");
+    EXPECT_EQ(readWholeFile("bin"), bytes);
+    EXPECT_EQ(readWholeFile("empty"), std::string());
+    EXPECT_FALSE(readWholeFile("missing").has_value());
+    EXPECT_FALSE(readWholeFile("folder").has_value());
+}
+
+TEST(Files, WritesAtomically)
+{
+    TempDir dir;
+    EXPECT_TRUE(writeFileAtomically("out.txt", "first"));
+    EXPECT_EQ(readFile("out.txt"), "first");
+    EXPECT_TRUE(writeFileAtomically("out.txt", ""));
+    EXPECT_EQ(readFile("out.txt"), "");
+    EXPECT_FALSE(writeFileAtomically("missing/out.txt", "x"));
+    fs::create_directory("folder");
+    EXPECT_FALSE(writeFileAtomically("folder", "x"));
+    EXPECT_TRUE(fs::is_directory("folder"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+}
+
+TEST(Files, CopiesOverReadOnlyCopies)
+{
+    TempDir dir;
+    const std::string source = dir.write("game.xml", "<fbgame>1</fbgame>");
+    fs::permissions(source, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_TRUE(copyFile("game.xml", "1.xml"));
+    EXPECT_EQ(readFile("1.xml"), "<fbgame>1</fbgame>");
+
+    fs::permissions(source, fs::perms::owner_all);
+    dir.write("game.xml", "<fbgame>2</fbgame>");
+    fs::permissions("1.xml", fs::perms::owner_read);
+    EXPECT_TRUE(copyFile("game.xml", "1.xml"));
+    EXPECT_EQ(readFile("1.xml"), "<fbgame>2</fbgame>");
+
+    EXPECT_FALSE(copyFile("missing.xml", "2.xml"));
+    EXPECT_FALSE(fs::exists("2.xml"));
+    fs::create_directory("folder");
+    EXPECT_FALSE(copyFile("folder", "3.xml"));
+    EXPECT_FALSE(copyFile("game.xml", "missing/4.xml"));
+}
+
+TEST(Files, CopiesLargeFilesWhole)
+{
+    TempDir dir;
+    std::string big;
+    for (int i = 0; i < 300000; ++i)
+        big += static_cast<char>(i * 7);
+    dir.write("big.bin", big);
+    EXPECT_TRUE(copyFile("big.bin", "copy.bin"));
+    EXPECT_EQ(readFile("copy.bin"), big);
+}
+
+TEST(Files, RemovesFiles)
+{
+    TempDir dir;
+    dir.write("x", "1");
+    EXPECT_TRUE(removeFile("x"));
+    EXPECT_FALSE(removeFile("x"));
+    EXPECT_FALSE(pathExists("x"));
+}
