@@ -1,5 +1,6 @@
 #include "common/xmlParser.h"
 
+#include "platform/Cp1252.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -500,23 +501,6 @@ void Parser::countLinesAndColumns(size_t upTo, int& line, int& column) const
     column = static_cast<int>(std::min<long long>(c, INT_MAX));
 }
 
-// Windows-1252 bytes 0x80 to 0x9F; the five unassigned ones stand for themselves.
-constexpr char16_t cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char toCp1252(char16_t u)
-{
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return static_cast<char>(u);
-    for (size_t k = 0; k < 32; ++k)
-        if (cp1252High[k] == u)
-            return static_cast<char>(0x80 + k);
-    return '?';
-}
-
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -652,7 +636,7 @@ std::optional<std::string> xmlWideToAnsi(std::string_view bytes, bool bigEndian)
         const char16_t u = unit(k);
         if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units && unit(k + 1) >= 0xDC00 && unit(k + 1) <= 0xDFFF)
             ++k; // a character beyond the basic plane is one '?'
-        out.push_back(toCp1252(u));
+        out.push_back(unicodeToCp1252(u));
     }
     return out;
 }
