@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 shopt -s nullglob
 status=0
 for f in "$build"/fuzz/fuzz_*; do
-  [ -x "$f" ] || continue
+  [ -f "$f" ] && [ -x "$f" ] || continue
   name=$(basename "$f")
   work=$(mktemp -d)
   log=$(mktemp)
