@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cerrno>
 #include <ctime>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -179,14 +181,26 @@ std::optional<uint32_t> fileDosStamp(const std::string& path)
 
 std::optional<std::string> readWholeFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file)
         return std::nullopt;
     std::error_code ec;
     if (fs::is_directory(path, ec))
         return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    // The file may change while it is read (the scoring program writes it),
+    // so its size is only a first guess.
+    std::error_code sizeEc;
+    const auto expected = fs::file_size(path, sizeEc);
+    std::string content(sizeEc ? 65536 : static_cast<size_t>(expected) + 1, '\0');
+    size_t length = 0;
+    for (;;) {
+        length += std::fread(content.data() + length, 1, content.size() - length, file.get());
+        if (length < content.size())
+            break;
+        content.resize(content.size() * 2);
+    }
+    content.resize(length);
+    if (std::ferror(file.get()))
         return std::nullopt;
     return content;
 }

@@ -1,0 +1,1 @@
+<play><cont name="A" gain="9"><rush gain="99999999999"><cont gain="2147483647"><penalty pentype="x" code="OH">
