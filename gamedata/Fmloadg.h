@@ -1,0 +1,154 @@
+#pragma once
+
+#include "common/GalList.h"
+#include "common/XmlEventParser.h"
+#include "gamedata/GameModel.h"
+#include "gamedata/LoadContext.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Velmora's game reader: copies a game file (root element fbgame) to this
+// run's working copy, resets the game model and fills it from the copy, one
+// element event at a time. A hidden window in the design; a plain class here.
+class TformLoadGame {
+public:
+    // Filled only when no model is given: the program's one game model.
+    explicit TformLoadGame(GameModel& model = gameModel);
+    TformLoadGame(const TformLoadGame&) = delete;
+    TformLoadGame& operator=(const TformLoadGame&) = delete;
+
+    const std::string caption = "Load game";
+
+    // What the reader needs of the windows; the viewer wires it up.
+    LoadContext context;
+
+    TXmlEventParser parserGame;
+
+    // Reader state; the viewer reads it after a complete load.
+    std::string sourcePath;
+    std::string workPath;
+    std::string fbgameSource, fbgameVersion, fbgameGenerated;
+    std::string gameId;
+    std::string conf;         // one text for both teams: the last team element wins
+    std::string lastPlayText; // the scoreboard's last play
+    int32_t curQtr = 1;       // number of periods in the line score
+    int32_t possTeam = 1;     // from downtogo
+    int32_t down = 0, togo = 0;
+    std::array<int32_t, 2> timeoutsLeft{3, 3};
+    std::string spotText;
+    std::string clockText = "15:00";
+    bool complete = false; // the end of the root element was seen
+    bool busy = false;     // a load is under way
+    // Current slot of curTeam; playerSlots once a side's slots are used up,
+    // and then further players are refused.
+    int32_t curPlayer = 0;
+    int32_t curTeam = 0;
+    int32_t noteCount = 0;
+    int32_t qtrNumber = 0; // always 0 to 5: higher quarter numbers file under 5
+    int32_t textCount = 0;
+    int32_t summaryCount = 0;
+    // "", "team", "teamplayer", "dnp", "scores", "fgas", "drives", "plays", "qtr" or "summary".
+    std::string section;
+    std::array<GalList<PlayLine>, GameModel::periodSlots> playLists; // by quarter number
+    GalList<std::string> playTexts;                                  // by a line's textIndex
+
+    // Loads a game file; true only when the whole document was read (the end
+    // of fbgame seen). A missing file or a failed copy leaves the model as it
+    // was; any other failure leaves a reset, partly filled model. Returns
+    // false at once while a load is under way.
+    bool LoadGameFile(const std::string& path);
+    // Resets the model and the reader state and parses a whole game text: the
+    // part of LoadGameFile after the copy has been read.
+    bool ParseGameText(std::string_view text);
+    void ResetLoadState();
+
+    // The text of a play line; an empty text for an index outside playTexts.
+    const std::string& playText(const PlayLine& line) const;
+
+    void parserGameBeginElement(TXmlEventParser& sender, std::string_view entry);
+    void parserGameEmptyElement(TXmlEventParser& sender, std::string_view entry);
+    void parserGameEndElement(TXmlEventParser& sender, std::string_view entry);
+
+    // The uniform of the team's player whose check key or name matches; empty
+    // when none does (and for a blank name).
+    std::string UniForName(int team, std::string_view name) const;
+
+    GameModel& model() { return model_; }
+    const GameModel& model() const { return model_; }
+
+    // Element readers: header, rules, teams and rosters.
+    void ReadFbgame(TXmlEventParser& parser);
+    void ReadVenue(TXmlEventParser& parser);
+    void ReadOfficials(TXmlEventParser& parser);
+    void ReadNote(TXmlEventParser& parser);
+    void ReadRules(TXmlEventParser& parser);
+    void ReadTeam(TXmlEventParser& parser);
+    void ReadLinescore(TXmlEventParser& parser);
+    void ReadDnp(TXmlEventParser& parser);
+    void ReadPlayer(TXmlEventParser& parser);
+    // Statistics.
+    void ReadFirstdowns(TXmlEventParser& parser);
+    void ReadPenalties(TXmlEventParser& parser);
+    void ReadConversions(TXmlEventParser& parser);
+    void ReadMisc(TXmlEventParser& parser);
+    void ReadRedzone(TXmlEventParser& parser);
+    void ReadFumbles(TXmlEventParser& parser);
+    void ReadRush(TXmlEventParser& parser);
+    void ReadPass(TXmlEventParser& parser);
+    void ReadRcv(TXmlEventParser& parser);
+    void ReadPunt(TXmlEventParser& parser);
+    void ReadKo(TXmlEventParser& parser);
+    void ReadPr(TXmlEventParser& parser);
+    void ReadKr(TXmlEventParser& parser);
+    void ReadIr(TXmlEventParser& parser);
+    void ReadFr(TXmlEventParser& parser);
+    void ReadPat(TXmlEventParser& parser);
+    void ReadFg(TXmlEventParser& parser);
+    void ReadDefense(TXmlEventParser& parser);
+    void ReadScoring(TXmlEventParser& parser);
+    void ReadQtrsummary(TXmlEventParser& parser);
+    // Scoring plays, field-goal attempts, drives.
+    void ReadScore(TXmlEventParser& parser);
+    void ReadFga(TXmlEventParser& parser);
+    void ReadDrive(TXmlEventParser& parser);
+    // Play-by-play and the live situation.
+    void ReadQtr(TXmlEventParser& parser);
+    void ReadPlay(TXmlEventParser& parser);
+    void ReadDrivestart(TXmlEventParser& parser);
+    void ReadDrivesum(TXmlEventParser& parser);
+    void ReadComment(TXmlEventParser& parser);
+    void ReadPlayScore(TXmlEventParser& parser);
+    void ReadDowntogo(TXmlEventParser& parser);
+
+private:
+    // The slot of curTeam and curPlayer, or a scratch line once the side's
+    // slots are used up (so a refused player's values go nowhere).
+    StatLine& currentPlayer();
+    // Where a statistics-line element goes in the current section.
+    StatLine& statTarget();
+    TeamSummary& summaryTarget();
+    // Appends a text to playTexts and gives its index.
+    int32_t addPlayText(std::string_view text);
+    void addPlayLine(PlayLine line);
+
+    // The check key of a slot's short name, made once per short name.
+    const std::string& slotCheckKey(int team, int slot) const;
+    struct CheckKeyCache {
+        bool valid = false;
+        std::string shortName;
+        std::string key;
+    };
+    mutable std::array<std::array<CheckKeyCache, GameModel::playerSlots>, GameModel::sides> checkKeys_;
+
+    GameModel& model_;
+    StatLine scratchPlayer_;
+    std::string copyText_;
+    // The text of the last play that sets lastPlayText, taken once the parse ends.
+    int32_t lastPlayIndex_ = -1; // the working copy's bytes, room kept between loads
+};
+
+// The program's game reader.
+extern TformLoadGame formLoadGame;

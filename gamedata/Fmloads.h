@@ -1,0 +1,80 @@
+#pragma once
+
+#include "common/GalList.h"
+#include "common/XmlEventParser.h"
+#include "gamedata/GameModel.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// One numeric attribute of a season-file statistics element and the field of
+// the statistics line it fills.
+struct SeasonField {
+    std::string_view attr;
+    int32_t StatLine::*wide = nullptr;
+    uint8_t StatLine::*byte = nullptr;
+    bool negate = false; // stored as minus the number written
+};
+
+// The fields a season file's statistics element fills (rush, rcv, pass, pr,
+// kr, ir, fr, punt, ko, fg, pat, defense, fumbles); empty for any other
+// element name. The career file reads the same elements the same way.
+std::span<const SeasonField> seasonFields(std::string_view element);
+
+// Stores one attribute's number in its field (a byte field keeps the low
+// eight bits); false when the element has no field of that name.
+bool applySeasonField(std::span<const SeasonField> fields, std::string_view attr, std::string_view value,
+                      StatLine& line);
+
+// The key that ties a game player to his season and career lines: the check
+// key of a short name cut to the short-name field first, as every stored
+// short name is, so a long name keys the same on both sides.
+std::string storedCheckKey(std::string_view shortName);
+
+// Velmora's season reader: one season file (root element fbseas) per team,
+// read into a list of statistics lines, and the lookup that adds this game's
+// figures to a player's season line. A hidden window in the design; a plain
+// class here.
+class TformLoadSeason {
+public:
+    // A real season holds a few dozen players; a hostile file is cut here.
+    static constexpr int maxPlayers = 10000;
+
+    TformLoadSeason();
+    ~TformLoadSeason();
+    TformLoadSeason(const TformLoadSeason&) = delete;
+    TformLoadSeason& operator=(const TformLoadSeason&) = delete;
+
+    TXmlEventParser parserSeason;
+
+    // The season lines by side (0 visitor, 1 home), kept from one view to the next.
+    std::array<GalList<StatLine>, 2> seasonLists;
+
+    // Empties the side's list and reads the file into it; true when the whole
+    // file was read (the end of fbseas seen). A file that is missing or cannot
+    // be read gives false and an empty list; a file cut short keeps the
+    // players read up to that point.
+    bool LoadSeasonFile(int team, const std::string& path);
+
+    // The side's season line of the game line's player, with this game's
+    // figures added, into out; false (out untouched) when the side's list has
+    // no line with the same check key.
+    bool FindSeasonLine(int team, const StatLine& gameLine, StatLine& out) const;
+
+    // Frees both lists.
+    void FormDestroy();
+
+    void parserSeasonBeginElement(TXmlEventParser& sender, std::string_view entry);
+    void parserSeasonEndElement(TXmlEventParser& sender, std::string_view entry);
+
+private:
+    GalList<StatLine>* current_ = nullptr; // the list of the parse in progress
+    bool loaded = false;                   // the end of the root element was seen
+    StatLine scratch_;                     // the player being read
+};
+
+// The program's season reader.
+extern TformLoadSeason formLoadSeason;

@@ -1,0 +1,171 @@
+// The game reader's event lists: scoring plays, field-goal attempts, drives.
+#include "gamedata/Fmloadg.h"
+
+#include "common/GalText.h"
+#include "gamedata/ReadHelpers.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+// "%d:%d" into two byte fields; a part that is missing leaves its field.
+void readClock(std::string_view value, uint8_t& min, uint8_t& sec)
+{
+    int32_t ms[2];
+    const int n = scanInts(value, ':', ms, 2);
+    if (n > 0)
+        min = lowByte(ms[0]);
+    if (n > 1)
+        sec = lowByte(ms[1]);
+}
+
+// The value followed by ":", cut so that the ":" still fits the field.
+std::string withColon(std::string_view value, size_t width)
+{
+    return cutToWidth(value, width - 1) + ":";
+}
+
+// One end of a drive: how, quarter, clock and spot.
+void readDriveEnd(std::string_view value, std::string& how, size_t howWidth, int32_t& qtr, int32_t& min, int32_t& sec,
+                  int32_t& spot)
+{
+    const auto parts = splitParts<4>(value);
+    how = withColon(parts[0], howWidth);
+    qtr = leadingInt(parts[1]);
+    int32_t ms[2];
+    const int n = scanInts(parts[2], ':', ms, 2);
+    if (n > 0)
+        min = ms[0];
+    if (n > 1)
+        sec = ms[1];
+    spot = leadingInt(parts[3]);
+}
+
+} // namespace
+
+void TformLoadGame::ReadScore(TXmlEventParser& parser)
+{
+    if (section == "qtr") {
+        ReadPlayScore(parser);
+        return;
+    }
+    if (section != "scores" || model_.scoringPlayCount >= GameModel::scoringPlayCapacity)
+        return;
+    ScoringPlay& s = model_.scoringPlays[static_cast<size_t>(++model_.scoringPlayCount)];
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        const std::string_view n = a.name;
+        const std::string_view v = a.value;
+        if (n == "vh")
+            s.team = sideOf(v);
+        else if (n == "qtr")
+            s.qtr = lowByte(leadingInt(v));
+        else if (n == "clock")
+            readClock(v, s.clockMin, s.clockSec);
+        else if (n == "type")
+            s.type = withColon(v, ScoringPlay::typeWidth);
+        else if (n == "how") {
+            if (!GalIsBlank(v))
+                s.how = withColon(v, ScoringPlay::howWidth);
+        } else if (n == "yds")
+            s.yards = leadingInt(v);
+        else if (n == "scorer")
+            s.scorer = UniForName(s.team, v);
+        else if (n == "passer")
+            s.passer = UniForName(s.team, v);
+        else if (n == "patby")
+            s.patBy = UniForName(s.team, v);
+        else if (n == "pattype") {
+            if (v == "RUSH")
+                s.patFlags |= 1;
+            else if (v == "PASS")
+                s.patFlags |= 2;
+            else if (v == "DROPKICK")
+                s.patFlags |= 3;
+        } else if (n == "patres") {
+            if (v == "GOOD")
+                s.patFlags |= PAT_GOOD;
+            else if (v == "FAIL")
+                s.patFlags |= PAT_FAILED;
+            else if (v == "BLKD" || v == "INT" || v == "FUMB")
+                s.patFlags |= PAT_DEFENCE;
+        } else if (n == "plays")
+            s.plays = leadingInt(v);
+        else if (n == "drive")
+            s.drive = leadingInt(v);
+        else if (n == "top") {
+            int32_t ms[2];
+            const int got = scanInts(v, ':', ms, 2);
+            if (got > 0)
+                s.topMin = ms[0];
+            if (got > 1)
+                s.topSec = ms[1];
+        } else if (n == "vscore")
+            s.vScore = lowByte(leadingInt(v));
+        else if (n == "hscore")
+            s.hScore = lowByte(leadingInt(v));
+    });
+}
+
+void TformLoadGame::ReadFga(TXmlEventParser& parser)
+{
+    if (section != "fgas" || model_.fgAttemptCount >= GameModel::fgAttemptCapacity)
+        return;
+    FieldGoalAttempt& f = model_.fgAttempts[static_cast<size_t>(++model_.fgAttemptCount)];
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        const std::string_view n = a.name;
+        const std::string_view v = a.value;
+        if (n == "vh")
+            f.team = sideOf(v);
+        else if (n == "qtr")
+            f.qtr = lowByte(leadingInt(v));
+        else if (n == "clock")
+            readClock(v, f.clockMin, f.clockSec);
+        else if (n == "distance")
+            f.distance = lowByte(leadingInt(v));
+        else if (n == "kicker")
+            f.kicker = UniForName(f.team, v);
+        else if (n == "result") {
+            const std::string r = asciiUpper(v);
+            if (r == "GOOD")
+                f.result = 'G';
+            else if (r == "BLKD")
+                f.result = 'B';
+            else if (r == "RETURNED")
+                f.result = 'R';
+            else if (r == "MISSED" || r == "4PTMISSED")
+                f.result = 'M';
+            else if (r == "4PTGOOD")
+                f.result = '4';
+            else if (r == "SINGLE" || r == "ROUGE")
+                f.result = '1';
+            else if (r == "NETR")
+                f.result = 'V';
+        }
+    });
+}
+
+void TformLoadGame::ReadDrive(TXmlEventParser& parser)
+{
+    if (section != "drives" || model_.driveCount >= GameModel::driveCapacity)
+        return;
+    DriveEntry& d = model_.driveEntries[static_cast<size_t>(++model_.driveCount)];
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        const std::string_view n = a.name;
+        const std::string_view v = a.value;
+        if (n == "vh")
+            d.team = sideOf(v);
+        else if (n == "start")
+            readDriveEnd(v, d.startHow, DriveEntry::startHowWidth, d.startQtr, d.startMin, d.startSec, d.startSpot);
+        else if (n == "end")
+            readDriveEnd(v, d.endHow, DriveEntry::endHowWidth, d.endQtr, d.endMin, d.endSec, d.endSpot);
+        else if (n == "plays")
+            d.plays = lowByte(leadingInt(v));
+        else if (n == "yards")
+            d.yards = leadingInt(v);
+        else if (n == "top") {
+            int32_t ms[2] = {0, 0};
+            scanInts(v, ':', ms, 2);
+            const int64_t seconds = int64_t{ms[0]} * 60 + ms[1];
+            d.topSeconds = saturate32(seconds);
+        }
+    });
+}

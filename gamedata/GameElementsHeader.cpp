@@ -1,0 +1,211 @@
+// The game reader's header, rules, team and roster elements.
+#include "gamedata/Fmloadg.h"
+
+#include "common/GalText.h"
+#include "gamedata/ReadHelpers.h"
+#include "platform/Numbers.h"
+
+void TformLoadGame::ReadFbgame(TXmlEventParser& parser)
+{
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        if (a.name == "source")
+            fbgameSource = a.value;
+        else if (a.name == "version")
+            fbgameVersion = a.value;
+        else if (a.name == "generated")
+            fbgameGenerated = a.value;
+    });
+}
+
+void TformLoadGame::ReadVenue(TXmlEventParser& parser)
+{
+    GameHeader& h = model_.gameHeader;
+    using H = GameHeader;
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        const std::string_view n = a.name;
+        const std::string_view v = a.value;
+        if (n == "gameid")
+            gameId = v;
+        else if (n == "visid")
+            storeField(model_.teams[0].id, v, TeamEntry::idWidth);
+        else if (n == "homeid")
+            storeField(model_.teams[1].id, v, TeamEntry::idWidth);
+        else if (n == "visname")
+            storeField(model_.teams[0].name, v, TeamEntry::nameWidth);
+        else if (n == "homename")
+            storeField(model_.teams[1].name, v, TeamEntry::nameWidth);
+        else if (n == "date")
+            storeField(h.date, v, H::dateWidth);
+        else if (n == "location")
+            storeField(h.location, v, H::locationWidth);
+        else if (n == "stadium")
+            storeField(h.stadium, v, H::stadiumWidth);
+        else if (n == "start")
+            storeField(h.startTime, v, H::shortWidth);
+        else if (n == "end")
+            storeField(h.endTime, v, H::shortWidth);
+        else if (n == "duration")
+            storeField(h.duration, v, H::shortWidth);
+        else if (n == "attend")
+            h.attendance = leadingInt(v);
+        else if (n == "leaguegame") {
+            if (isYes(v))
+                h.gameFlags |= GAME_LEAGUE;
+        } else if (n == "neutralgame") {
+            if (isYes(v))
+                h.gameFlags |= GAME_NEUTRAL;
+        } else if (n == "nitegame") {
+            if (isYes(v))
+                h.gameFlags |= GAME_NIGHT;
+        } else if (n == "postseason")
+            storeField(h.postseason, v, H::postseasonWidth);
+        else if (n == "schednote")
+            storeField(h.schedNote, v, H::schedNoteWidth);
+        else if (n == "temp")
+            storeField(h.temperature, v, H::shortWidth);
+        else if (n == "wind")
+            storeField(h.wind, v, H::shortWidth);
+        else if (n == "weather")
+            storeField(h.weather, v, H::weatherWidth);
+    });
+}
+
+void TformLoadGame::ReadOfficials(TXmlEventParser& parser)
+{
+    static constexpr std::array<std::string_view, 8> names = {"ref", "ump", "line", "lj", "bj", "fj", "sj", "sc"};
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (a.name == names[i]) {
+                storeField(model_.gameHeader.officials[i], a.value, GameHeader::officialWidth);
+                break;
+            }
+        }
+    });
+}
+
+void TformLoadGame::ReadNote(TXmlEventParser& parser)
+{
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        if (a.name == "text" && noteCount < GameModel::noteCount) {
+            storeField(model_.notes[static_cast<size_t>(noteCount)], a.value, GameModel::noteWidth);
+            ++noteCount;
+        }
+    });
+}
+
+void TformLoadGame::ReadRules(TXmlEventParser& parser)
+{
+    context.arenaRules(false);
+    GameRules& rules = model_.gameRules;
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        if (a.name == "arena") {
+            context.arenaRules(isYes(a.value));
+            return;
+        }
+        for (const GameRuleName& rule : gameRuleNames) {
+            if (a.name == rule.name) {
+                rules.*rule.field = rule.isFlag ? (isYes(a.value) ? 1 : 0) : leadingInt(a.value);
+                return;
+            }
+        }
+    });
+    // A rules element without sackrush keeps what the reset copied: a default
+    // of 'N' stays no.
+    model_.defaultRules.sackrush = ruleIsYes(rules.sackrush) ? 'Y' : 'N';
+}
+
+void TformLoadGame::ReadTeam(TXmlEventParser& parser)
+{
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        const auto team = static_cast<size_t>(GameModel::clampSide(curTeam));
+        const std::string_view v = a.value;
+        if (a.name == "vh") {
+            curTeam = sideOf(v);
+            curPlayer = 0;
+            model_.teams[static_cast<size_t>(curTeam)].letter = v.empty() ? '\0' : v[0];
+        } else if (a.name == "code") {
+            storeField(model_.gameHeader.teamCodes[team], v, GameHeader::teamCodeWidth);
+        } else if (a.name == "id") {
+            storeField(model_.teams[team].id, v, TeamEntry::idWidth);
+        } else if (a.name == "name") {
+            storeField(model_.teams[team].name, v, TeamEntry::nameWidth);
+        } else if (a.name == "record") {
+            storeField(model_.gameHeader.teamRecords[team], v, GameHeader::recordWidth);
+        } else if (a.name == "conf") {
+            conf = v;
+        } else if (a.name == "conf-record") {
+            int32_t wlt[3] = {0, 0, 0};
+            scanInts(v, '-', wlt, 3);
+            for (size_t i = 0; i < 3; ++i)
+                model_.gameHeader.confRecord[team][i] = lowByte(wlt[i]);
+        }
+    });
+}
+
+void TformLoadGame::ReadLinescore(TXmlEventParser& parser)
+{
+    const auto team = static_cast<size_t>(GameModel::clampSide(curTeam));
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        if (a.name == "line") {
+            int32_t periods[5];
+            const int n = scanInts(a.value, ',', periods, 5);
+            for (int i = 0; i < n; ++i)
+                model_.lineScore[team][static_cast<size_t>(i) + 1] = periods[i];
+            const int32_t played = n < 1 ? 1 : n;
+            model_.defaultRules.qtrs = played;
+            model_.periodsPlayed = played;
+            model_.situation.qtr = played;
+            curQtr = played;
+        } else if (a.name == "score") {
+            model_.lineScore[team][0] = leadingInt(a.value);
+        }
+    });
+}
+
+void TformLoadGame::ReadDnp(TXmlEventParser& parser)
+{
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        if (a.name == "vh")
+            curTeam = sideOf(a.value);
+    });
+    const auto& slots = model_.players[static_cast<size_t>(GameModel::clampSide(curTeam))];
+    for (int i = 0; i < GameModel::playerSlots; ++i) {
+        if (GalIsBlank(slots[static_cast<size_t>(i)].uniform)) {
+            curPlayer = i;
+            return;
+        }
+    }
+    // Every slot taken: curPlayer stays as it was.
+}
+
+void TformLoadGame::ReadPlayer(TXmlEventParser& parser)
+{
+    StatLine& p = currentPlayer();
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        const std::string_view n = a.name;
+        const std::string_view v = a.value;
+        if (n == "uni")
+            storePadded(p.uniform, v, StatLine::uniformWidth);
+        else if (n == "code")
+            storePadded(p.code, v, StatLine::codeWidth);
+        else if (n == "name")
+            storePadded(p.name, v, StatLine::nameWidth);
+        else if (n == "shortname")
+            storePadded(p.shortName, v, StatLine::shortNameWidth);
+        else if (n == "checkname") {
+            if (GalIsBlank(p.shortName))
+                storePadded(p.shortName, v, StatLine::shortNameWidth);
+        } else if (n == "gs")
+            p.gs = 1;
+        else if (n == "gp")
+            p.gp = 1;
+        else if (n == "startpos")
+            storeField(p.startPos, v, StatLine::posWidth);
+        else if (n == "class")
+            storeField(p.playerClass, v, StatLine::classWidth);
+        else if (n == "opos")
+            storeField(p.offPos, v, StatLine::posWidth);
+        else if (n == "dpos")
+            storeField(p.defPos, v, StatLine::posWidth);
+    });
+}

@@ -1,0 +1,160 @@
+#include "gamedata/PlayerLookup.h"
+
+#include "common/GalText.h"
+#include "gamedata/ViewerLib.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+std::string uniformKey(std::string_view uniform)
+{
+    std::string key = cutToWidth(uniform, StatLine::uniformWidth);
+    key.resize(StatLine::uniformWidth, ' ');
+    return key;
+}
+
+StatLine& findPlayer(int team, std::string_view uniform, GameModel& model)
+{
+    const std::string key = uniformKey(uniform);
+    auto& slots = model.players[static_cast<size_t>(GameModel::clampSide(team))];
+    for (StatLine& slot : slots)
+        if (uniformKey(slot.uniform) == key)
+            return slot;
+    for (StatLine& slot : slots) {
+        if (GalIsBlank(slot.uniform)) {
+            slot.uniform = key;
+            return slot;
+        }
+    }
+    for (StatLine& slot : slots)
+        if (uniformKey(slot.uniform) == "TM")
+            return slot;
+    // Every slot taken and no team line: a scratch line outside the array.
+    model.scratchLine = StatLine{};
+    model.scratchLine.shortName.assign(StatLine::shortNameWidth, ' ');
+    model.scratchLine.uniform = key;
+    return model.scratchLine;
+}
+
+std::string& makeCheckName(std::string& text)
+{
+    std::string work = text;
+    GalTrimRight(work);
+    for (char& c : work)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+
+    std::string first, last;
+    const size_t comma = work.find(',');
+    if (comma != std::string::npos) {
+        last = work.substr(0, comma);
+        first = work.substr(comma + 1);
+    } else {
+        // "J.SMITH" reads as "J SMITH"; a missing third character counts as not blank.
+        if (work.size() >= 2 && work[1] == '.' && (work.size() < 3 || work[2] != ' '))
+            work[1] = ' ';
+        const size_t blank = work.find(' ');
+        if (blank == std::string::npos) {
+            last = work;
+        } else {
+            first = work.substr(0, blank);
+            last = work.substr(blank + 1);
+        }
+    }
+    GalTrimRight(GalTrimLeft(first));
+    GalTrimRight(GalTrimLeft(last));
+    std::erase(first, '.');
+
+    text = last;
+    if (!GalIsBlank(first))
+        text += "," + first;
+    return GalPadRight(text, static_cast<int>(StatLine::shortNameWidth));
+}
+
+std::string checkNameOf(std::string_view name)
+{
+    std::string key(name);
+    return makeCheckName(key);
+}
+
+const std::string& playerLabel(const StatLine& line)
+{
+    return GalIsBlank(line.shortName) ? line.uniform : line.shortName;
+}
+
+namespace {
+
+// Sorts both sides by a key, largest (or, ascending, smallest) first.
+template <class Key> void sortSides(GameModel& model, Key key, bool descending)
+{
+    for (auto& slots : model.players) {
+        std::sort(slots.begin(), slots.end(),
+                  [&](const StatLine& a, const StatLine& b) { return descending ? key(b) < key(a) : key(a) < key(b); });
+    }
+}
+
+} // namespace
+
+void sortByRushYards(GameModel& model)
+{
+    sortSides(
+        model, [](const StatLine& l) { return l.rushAtt >= 1 ? int64_t{l.rushYds} : int64_t{-999}; }, true);
+}
+
+void sortByPassAttempts(GameModel& model)
+{
+    sortSides(
+        model, [](const StatLine& l) { return l.passAtt; }, true);
+}
+
+void sortByReceptions(GameModel& model)
+{
+    sortSides(
+        model, [](const StatLine& l) { return std::pair(l.rcvNo, l.rcvYds); }, true);
+}
+
+void sortByPunts(GameModel& model)
+{
+    sortSides(
+        model, [](const StatLine& l) { return l.puntNo; }, true);
+}
+
+void sortByTackles(GameModel& model)
+{
+    sortSides(
+        model, [](const StatLine& l) { return std::pair(int64_t{l.tackSolo} + l.tackAst, l.tackSolo); }, true);
+}
+
+void sortByKickReturns(GameModel& model)
+{
+    sortSides(
+        model, [](const StatLine& l) { return l.krNo; }, true);
+}
+
+void sortByPuntReturns(GameModel& model)
+{
+    sortSides(
+        model, [](const StatLine& l) { return l.prNo; }, true);
+}
+
+void sortByIntReturns(GameModel& model)
+{
+    sortSides(
+        model, [](const StatLine& l) { return l.irNo; }, true);
+}
+
+void sortByUniform(GameModel& model)
+{
+    sortSides(
+        model,
+        [](const StatLine& l) {
+            if (GalIsBlank(l.uniform))
+                return 999;
+            if (uniformKey(l.uniform) == "TM")
+                return 100;
+            return leadingInt(l.uniform);
+        },
+        false);
+}

@@ -1,0 +1,107 @@
+#include "reports/ui/QtReportCanvas.h"
+
+#include "platform/qt/Encoding.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+constexpr int largestPointSize = 1000;
+
+class QtReportImage : public ReportImage {
+public:
+    explicit QtReportImage(QImage image) : image_(std::move(image)) {}
+    int width() const override { return image_.width(); }
+    int height() const override { return image_.height(); }
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+};
+
+// The file's bytes when it begins as a Windows bitmap does ("BM"); other
+// files are not read further.
+std::optional<QByteArray> bitmapBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char magic[2] = {};
+    if (!in.read(magic, 2) || magic[0] != 'B' || magic[1] != 'M')
+        return std::nullopt;
+    in.seekg(0);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return QByteArray::fromStdString(bytes);
+}
+
+} // namespace
+
+QtReportCanvas::QtReportCanvas(QPainter& painter, QPrinter* printer) : painter_(painter), printer_(printer) {}
+
+int QtReportCanvas::dpiX() const
+{
+    return painter_.device() != nullptr ? painter_.device()->logicalDpiX() : 96;
+}
+
+int QtReportCanvas::dpiY() const
+{
+    return painter_.device() != nullptr ? painter_.device()->logicalDpiY() : 96;
+}
+
+QFont QtReportCanvas::qtFont(const ReportFont& font)
+{
+    QFont f;
+    f.setFamilies({toQString(font.family), "Liberation Mono", "DejaVu Sans Mono"});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSize(std::clamp(font.pointSize, 1, largestPointSize));
+    f.setBold(font.bold);
+    return f;
+}
+
+void QtReportCanvas::setFont(const ReportFont& font)
+{
+    painter_.setFont(qtFont(font));
+}
+
+void QtReportCanvas::drawText(int x, int y, std::string_view text, ReportColour colour)
+{
+    painter_.setPen(colour == ReportColour::Red ? Qt::red : Qt::black);
+    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), toQString(text));
+}
+
+std::unique_ptr<ReportImage> QtReportCanvas::loadBitmap(const std::string& path)
+{
+    std::optional<QByteArray> bytes = bitmapBytes(path);
+    if (!bytes)
+        return nullptr;
+    QBuffer buffer(&*bytes);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        return nullptr;
+    return std::make_unique<QtReportImage>(std::move(image));
+}
+
+void QtReportCanvas::drawImage(const ReportImage& image, int x, int y, int width, int height)
+{
+    if (const auto* qtImage = dynamic_cast<const QtReportImage*>(&image))
+        painter_.drawImage(QRect(x, y, width, height), qtImage->image());
+}
+
+void QtReportCanvas::newPage()
+{
+    if (printer_ != nullptr)
+        printer_->newPage();
+}

@@ -1,0 +1,198 @@
+#include "GameFixture.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr std::string_view smallGame = R"(<?xml version="1.0"?>
+<fbgame source="Scorer" version="4.2" generated="2014-09-13">
+<venue gameid="G1" visid="EAG" homeid="OWL" visname="Eagles" homename="Owls"/>
+<team vh="V" id="EAG" name="Eagles"><linescore line="7,0,3,7" score="17"/></team>
+<team vh="H" id="OWL" name="Owls"><linescore line="0,14,0,7" score="21"/></team>
+</fbgame>
+)";
+
+class GameLoad : public GameFixture {
+protected:
+    GameLoad()
+    {
+        reader().context.programDir = dir.path();
+        reader().context.workFile = "zelfb1.xml";
+    }
+    TempDir dir;
+};
+
+} // namespace
+
+TEST_F(GameLoad, CompleteFileLoadsThroughTheWorkingCopy)
+{
+    const std::string path = dir.write("in/game.xml", smallGame);
+    EXPECT_TRUE(reader().LoadGameFile(path));
+    EXPECT_TRUE(reader().complete);
+    EXPECT_FALSE(reader().busy);
+    EXPECT_EQ(reader().sourcePath, path);
+    EXPECT_EQ(reader().workPath, dir.file("zelfb1.xml"));
+    EXPECT_EQ(readFile(reader().workPath), smallGame);
+    EXPECT_EQ(reader().fbgameSource, "Scorer");
+    EXPECT_EQ(reader().fbgameVersion, "4.2");
+    EXPECT_EQ(reader().fbgameGenerated, "2014-09-13");
+    EXPECT_EQ(model().teamName(0), "Eagles");
+    EXPECT_EQ(model().lineScore[1][2], 14);
+    EXPECT_EQ(model().lineScore[1][0], 21);
+}
+
+TEST_F(GameLoad, MissingFileKeepsThePreviousGame)
+{
+    ASSERT_TRUE(reader().LoadGameFile(dir.write("game.xml", smallGame)));
+    EXPECT_FALSE(reader().LoadGameFile(dir.file("nothere.xml")));
+    EXPECT_FALSE(reader().complete);
+    EXPECT_EQ(status, "");
+    EXPECT_EQ(model().teamName(0), "Eagles");
+}
+
+TEST_F(GameLoad, FailedCopyIsReportedAndKeepsThePreviousGame)
+{
+    ASSERT_TRUE(reader().LoadGameFile(dir.write("game.xml", smallGame)));
+    reader().context.programDir = dir.file("no/such/dir");
+    const std::string path = dir.file("game.xml");
+    EXPECT_FALSE(reader().LoadGameFile(path));
+    EXPECT_EQ(status, "Error copying " + path);
+    EXPECT_EQ(model().teamName(0), "Eagles");
+    EXPECT_FALSE(reader().busy);
+}
+
+TEST_F(GameLoad, TruncatedFileIsIncompleteWithWhatWasRead)
+{
+    std::string text(smallGame);
+    text.resize(text.find("</fbgame>"));
+    EXPECT_FALSE(reader().LoadGameFile(dir.write("game.xml", text)));
+    EXPECT_FALSE(reader().complete);
+    EXPECT_EQ(model().teamName(1), "Owls");
+}
+
+TEST_F(GameLoad, FileCutInsideATagIsIncomplete)
+{
+    const std::string text(smallGame.substr(0, smallGame.find("score=\"21\"")));
+    EXPECT_FALSE(reader().LoadGameFile(dir.write("game.xml", text)));
+    // The cut tag fires nothing; everything before it is there.
+    EXPECT_EQ(model().teamName(1), "Owls");
+    EXPECT_EQ(model().lineScore[1][2], 0);
+    EXPECT_EQ(model().lineScore[0][0], 17);
+}
+
+TEST_F(GameLoad, RootOnlyGivesTheResetModel)
+{
+    EXPECT_TRUE(reader().LoadGameFile(dir.write("game.xml", "<fbgame></fbgame>")));
+    EXPECT_EQ(model().teamId(0), "VIS     ");
+    EXPECT_EQ(model().teamName(1), "Home                ");
+    EXPECT_EQ(model().periodsPlayed, model().defaultRules.qtrs);
+    EXPECT_EQ(reader().clockText, "15:00");
+    EXPECT_EQ(reader().timeoutsLeft[0], 3);
+    EXPECT_EQ(reader().possTeam, 1);
+}
+
+TEST_F(GameLoad, EmptyOrBinaryFilesGiveAnIncompleteLoad)
+{
+    EXPECT_FALSE(reader().LoadGameFile(dir.write("empty.xml", "")));
+    constexpr char noise[] = "\0\xff<<</>\x01<fbgame";
+    EXPECT_FALSE(reader().LoadGameFile(dir.write("noise.xml", std::string(noise, sizeof noise - 1))));
+    EXPECT_FALSE(reader().busy);
+}
+
+TEST_F(GameLoad, BusyIsClearedWhenTheParseThrows)
+{
+    reader().context.setArenaRules = [](bool) { throw std::runtime_error("options holder gone"); };
+    EXPECT_THROW(reader().LoadGameFile(dir.write("game.xml", "<fbgame><rules arena=\"Y\"/></fbgame>")),
+                 std::runtime_error);
+    EXPECT_FALSE(reader().busy);
+}
+
+TEST_F(GameLoad, NoLoadStartsWhileOneIsUnderWay)
+{
+    reader().busy = true;
+    EXPECT_FALSE(reader().LoadGameFile(dir.write("game.xml", smallGame)));
+    EXPECT_EQ(model().teamName(0), "");
+    reader().busy = false;
+}
+
+TEST_F(GameLoad, LoadsInARowLeaveNothingOfTheFirst)
+{
+    ASSERT_TRUE(parse(R"(<plays><qtr number="1"><play text="Run left"/><comment text="Rain"/></qtr></plays>)"));
+    ASSERT_EQ(reader().playLists[1].count(), 2);
+    ASSERT_TRUE(parse(R"(<plays><qtr number="2"><play text="Pass"/></qtr></plays>)"));
+    EXPECT_EQ(reader().playLists[1].count(), 0);
+    EXPECT_EQ(reader().playLists[2].count(), 1);
+    EXPECT_EQ(reader().playTexts.count(), 1);
+    EXPECT_EQ(reader().playText(*reader().playLists[2].item(0)), "Pass");
+    EXPECT_EQ(reader().textCount, 1);
+}
+
+TEST_F(GameLoad, NamesMatchWithoutCaseValuesWithCase)
+{
+    ASSERT_TRUE(parse(R"(<TEAM VH="V"><RUSH ATT="12" Yds="80"/></TEAM><Team vh="v"><rush att="3"/></Team>)"));
+    EXPECT_EQ(model().teamTotals[0].rushAtt, 12);
+    EXPECT_EQ(model().teamTotals[0].rushYds, 80);
+    // A lower-case v is not the visitor.
+    EXPECT_EQ(model().teamTotals[1].rushAtt, 3);
+    EXPECT_EQ(model().teamLetter(1), 'v');
+}
+
+TEST_F(GameLoad, UnknownElementsAndAttributesAreIgnoredAnywhere)
+{
+    ASSERT_TRUE(parse(R"(<team vh="H" weird="1"><extra><rush att="5" mystery="9"/></extra>
+<player uni="7" name="A B" unknown="x"><rush att="2"/><award kind="mvp"/></player></team>)"));
+    EXPECT_EQ(model().teamTotals[1].rushAtt, 5);
+    EXPECT_EQ(player(1, 0).uniform, "7 ");
+    EXPECT_EQ(player(1, 0).rushAtt, 2);
+}
+
+TEST_F(GameLoad, StartTagsSpanningLinesAndCrLf)
+{
+    ASSERT_TRUE(parse("<team\r\n  vh=\"V\"\r\n  name=\"Eagles\"\r\n>\r\n<rush\r\natt=\"4\"/>\r\n</team>"));
+    EXPECT_EQ(model().teamName(0), "Eagles");
+    EXPECT_EQ(model().teamTotals[0].rushAtt, 4);
+}
+
+TEST_F(GameLoad, ValuesAreDecoded)
+{
+    ASSERT_TRUE(parse(R"(<venue visname="Smith &amp; Sons" stadium="&#65;B"/>)"));
+    EXPECT_EQ(model().teamName(0), "Smith & Sons");
+    EXPECT_EQ(model().gameHeader.stadium, "AB");
+}
+
+TEST_F(GameLoad, EmptyPlayerElementDoesNotAdvanceTheSlot)
+{
+    ASSERT_TRUE(parse(R"(<team vh="V"><player uni="1" name="One"/><player uni="2" name="Two"></player>
+<player uni="3"></player></team>)"));
+    EXPECT_EQ(player(0, 0).uniform, "2 ");
+    EXPECT_EQ(player(0, 1).uniform, "3 ");
+    EXPECT_EQ(reader().curPlayer, 2);
+}
+
+TEST_F(GameLoad, SectionsEndWithTheirGroups)
+{
+    ASSERT_TRUE(parse(R"(<team vh="V"><player uni="1"></player></team><drives></drives><plays><qtr number="1">
+<qtrsummary vh="H"></qtrsummary></qtr></plays>)"));
+    EXPECT_EQ(reader().section, "");
+    EXPECT_EQ(reader().summaryCount, 1);
+}
+
+TEST_F(GameLoad, NothingOfAnEarlierGamesPlayersShowsInALaterOne)
+{
+    ASSERT_TRUE(parse(R"(<team vh="V"><player uni="7" name="John Smith" class="SR" code="12" startpos="QB"
+ opos="QB" dpos="S" gp="1" gs="1"><rush att="3"/></player></team>)"));
+    ASSERT_TRUE(parse(R"(<team vh="V"><player uni="8"></player></team>)"));
+    const StatLine& p = player(0, 0);
+    EXPECT_EQ(p.uniform, "8 ");
+    EXPECT_EQ(p.name, "");
+    EXPECT_EQ(p.playerClass, "");
+    EXPECT_EQ(p.code, "");
+    EXPECT_EQ(p.startPos, "");
+    EXPECT_EQ(p.offPos, "");
+    EXPECT_EQ(p.defPos, "");
+    EXPECT_EQ(p.gp, 0);
+    EXPECT_EQ(p.gs, 0);
+    EXPECT_EQ(p.rushAtt, 0);
+}

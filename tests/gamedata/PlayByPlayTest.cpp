@@ -1,0 +1,145 @@
+#include "GameFixture.h"
+
+namespace {
+
+class PlayByPlayRead : public GameFixture {
+protected:
+    // The texts of one quarter's lines, in order.
+    std::vector<std::string> texts(int quarter)
+    {
+        std::vector<std::string> out;
+        for (const PlayLine& line : reader().playLists[quarter])
+            out.push_back(reader().playText(line));
+        return out;
+    }
+    const PlayLine& line(int quarter, int index) { return *reader().playLists[quarter].item(index); }
+};
+
+constexpr std::string_view names = R"(<venue visname="Eagles" homename="Owls"/>)";
+
+} // namespace
+
+TEST_F(PlayByPlayRead, LinesBeforeTheFirstQuarterGoToListZero)
+{
+    ASSERT_TRUE(parse(R"(<plays><play text="Coin toss"/><qtr number="1"><play text="Kickoff"/></qtr></plays>)"));
+    EXPECT_EQ(texts(0), std::vector<std::string>{"Coin toss"});
+    EXPECT_EQ(texts(1), std::vector<std::string>{"Kickoff"});
+}
+
+TEST_F(PlayByPlayRead, PlayFields)
+{
+    ASSERT_TRUE(parse(R"(<plays><qtr number="2"><play context="H,3,7,V40" playid="12,3" type="P" first="R"
+ score="Y" text="Pass complete"/><play context="V,1,10" text="Run"/></qtr></plays>)"));
+    const PlayLine& p = line(2, 0);
+    EXPECT_EQ(p.kind, 'p');
+    EXPECT_EQ(p.team, 1);
+    EXPECT_EQ(p.down, 3);
+    EXPECT_EQ(p.togo, 7);
+    EXPECT_EQ(p.spot, "V40");
+    EXPECT_EQ(p.playId[0], 12);
+    EXPECT_EQ(p.playId[1], 3);
+    EXPECT_EQ(p.type, 'P');
+    EXPECT_EQ(p.first, 'R');
+    EXPECT_EQ(p.score, 1);
+    const PlayLine& q = line(2, 1);
+    EXPECT_EQ(q.team, 0);
+    EXPECT_EQ(q.spot, "");
+    EXPECT_EQ(q.type, ' '); // a play without a type keeps the blank
+    EXPECT_EQ(q.first, ' ');
+    EXPECT_EQ(q.textIndex, 1);
+}
+
+TEST_F(PlayByPlayRead, LastPlayText)
+{
+    ASSERT_TRUE(parse(R"(<plays><qtr number="1"><play text="Smith rush for 5"/>
+<play text="Eagles drive start at 12:00"/><comment text="Injury timeout"/></qtr></plays>)"));
+    EXPECT_EQ(reader().lastPlayText, "Smith rush for 5");
+    EXPECT_EQ(texts(1).size(), 3u);
+}
+
+TEST_F(PlayByPlayRead, PlayOrCommentWithoutTextShowsAnEmptyText)
+{
+    ASSERT_TRUE(parse(R"(<plays><qtr number="1"><play text="First"/><play type="R"/><comment/></qtr></plays>)"));
+    EXPECT_EQ(texts(1), (std::vector<std::string>{"First", "", ""}));
+    EXPECT_EQ(line(1, 1).type, 'R');
+    EXPECT_EQ(line(1, 2).kind, 'c');
+}
+
+TEST_F(PlayByPlayRead, PlayTextOutsideTheListIsEmpty)
+{
+    PlayLine stray;
+    stray.textIndex = 12;
+    EXPECT_EQ(reader().playText(stray), "");
+    stray.textIndex = -1;
+    EXPECT_EQ(reader().playText(stray), "");
+}
+
+TEST_F(PlayByPlayRead, DriveStartTexts)
+{
+    ASSERT_TRUE(parse(std::string(names) + R"(<plays><qtr number="1"><drivestart poss="V,V35,12:10"/>
+<drivestart poss="H,V35,8:00"/><drivestart poss="H,H"/><drivestart/></qtr></plays>)"));
+    EXPECT_EQ(texts(1), (std::vector<std::string>{
+                            "Eagles drive start on own 35 at 12:10",
+                            "Owls drive start on Eagles 35 at 8:00",
+                            "Owls drive start on own  at ",
+                            "Owls drive start on own  at ",
+                        }));
+    EXPECT_EQ(line(1, 0).kind, '>');
+    EXPECT_EQ(line(1, 0).team, 0);
+    EXPECT_EQ(line(1, 1).team, 1);
+}
+
+TEST_F(PlayByPlayRead, DriveSummaryTexts)
+{
+    ASSERT_TRUE(parse(R"(<plays><qtr number="3"><drivesum plays="1" yards="5" top="2:07"/>
+<drivesum plays="3" yards="-5" top="1:30"/><drivesum plays="2" yards="1" top="0:05"/>
+<drivesum plays="0" yards="-1"/></qtr></plays>)"));
+    EXPECT_EQ(texts(3), (std::vector<std::string>{
+                            "1 play, 5 yards, 2:07",
+                            "3 plays, minus-5 yards, 1:30",
+                            "2 plays, 1 yard, 0:05",
+                            "0 plays, minus-1 yard, 0:00",
+                        }));
+    EXPECT_EQ(line(3, 0).kind, '<');
+}
+
+TEST_F(PlayByPlayRead, ScoreLinesNameTheLeaderFirst)
+{
+    ASSERT_TRUE(parse(std::string(names) + R"(<plays><qtr number="4"><score v="14" h="14"/><score v="21" h="14"/>
+<score h="3"/></qtr></plays>)"));
+    EXPECT_EQ(texts(4), (std::vector<std::string>{"Owls 14 - Eagles 14", "Eagles 21 - Owls 14", "Owls 3 - Eagles 0"}));
+    EXPECT_EQ(line(4, 0).kind, 's');
+    EXPECT_EQ(model().scoringPlayCount, 0);
+}
+
+TEST_F(PlayByPlayRead, QuarterNumbersOutsideTheListsFileAtTheEnds)
+{
+    ASSERT_TRUE(parse(R"(<plays><qtr number="6"><play text="Second overtime"/></qtr>
+<qtr number="-1"><play text="Odd"/></qtr></plays>)"));
+    EXPECT_EQ(texts(5), std::vector<std::string>{"Second overtime"});
+    EXPECT_EQ(texts(0), std::vector<std::string>{"Odd"});
+}
+
+TEST_F(PlayByPlayRead, DownToGo)
+{
+    ASSERT_TRUE(parse(R"(<rules toh="3"/><plays><qtr number="3">
+<downtogo context="H,3,7,V40" qtr="3" clock="4:12" vtoh="1" htoh="3"/></qtr></plays>)"));
+    EXPECT_EQ(reader().possTeam, 1);
+    EXPECT_EQ(reader().down, 3);
+    EXPECT_EQ(reader().togo, 7);
+    EXPECT_EQ(reader().spotText, "V40");
+    EXPECT_EQ(reader().clockText, "4:12");
+    EXPECT_EQ(model().situation.ballOn, 60);
+    EXPECT_EQ(model().situation.possession, 1);
+    EXPECT_EQ(model().situation.qtr, 3);
+    EXPECT_EQ(reader().timeoutsLeft[0], 2);
+    EXPECT_EQ(reader().timeoutsLeft[1], 0);
+    EXPECT_TRUE(reader().playLists[3].count() == 0);
+}
+
+TEST_F(PlayByPlayRead, DownToGoWithoutRulesGivesNegativeTimeouts)
+{
+    ASSERT_TRUE(parse(R"(<downtogo vtoh="1"/>)"));
+    EXPECT_EQ(reader().timeoutsLeft[0], -1);
+    EXPECT_EQ(reader().timeoutsLeft[1], 3);
+}

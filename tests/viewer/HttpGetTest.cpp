@@ -1,0 +1,369 @@
+#include "viewer/HttpGet.h"
+
+#include "platform/Files.h"
+#include "tests/support/TestSupport.h"
+#include "tests/viewer/LoopbackHttpServer.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// The component with counters on its events and its event pump.
+struct Probe {
+    THttpGet http;
+    int successes = 0;
+    int failures = 0;
+    int pumps = 0;
+
+    Probe()
+    {
+        http.TimeOut = 5000;
+        http.OnSuccess = [this] { ++successes; };
+        http.OnFailure = [this] { ++failures; };
+        http.pumpEvents = [this] {
+            ++pumps;
+            return true;
+        };
+    }
+};
+
+TEST(HttpGet, OkAnswerWritesTheBodyAndFiresSuccessOnce)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/game.xml", {LoopbackHttpServer::answer(200, "OK", "<fbgame/>"), false, 150});
+    Probe p;
+
+    const HttpGetResult r = p.http.Get(server.url("/game.xml"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::Success) << r.error;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(readFile("body.htm"), "<fbgame/>");
+    EXPECT_EQ(p.successes, 1);
+    EXPECT_EQ(p.failures, 0);
+    EXPECT_GT(p.pumps, 0) << "events must keep flowing while the answer is awaited";
+    EXPECT_FALSE(isRegularFile("header.htm"));
+    ASSERT_EQ(server.requestLines().size(), 1u);
+    EXPECT_EQ(server.requestLines()[0], "GET /game.xml HTTP/1.0");
+}
+
+TEST(HttpGet, EmptyBodyStillReplacesTheBodyFile)
+{
+    TempDir dir;
+    dir.write("body.htm", "an older answer");
+    LoopbackHttpServer server;
+    server.route("/empty", {LoopbackHttpServer::answer(204, "No Content", "")});
+    Probe p;
+
+    EXPECT_EQ(p.http.Get(server.url("/empty")).outcome, HttpOutcome::Success);
+    EXPECT_EQ(readFile("body.htm"), "");
+}
+
+struct StatusCase {
+    const char* name;
+    int status;
+    HttpOutcome outcome;
+};
+
+class HttpGetStatus : public ::testing::TestWithParam<StatusCase> {};
+
+TEST_P(HttpGetStatus, DecidesTheEvent)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/x", {LoopbackHttpServer::answer(GetParam().status, "Whatever", "answer body")});
+    Probe p;
+
+    const HttpGetResult r = p.http.Get(server.url("/x"));
+
+    EXPECT_EQ(r.outcome, GetParam().outcome) << r.error;
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_EQ(p.successes, GetParam().outcome == HttpOutcome::Success ? 1 : 0);
+    EXPECT_EQ(p.failures, GetParam().outcome == HttpOutcome::ServerFailure ? 1 : 0);
+    EXPECT_EQ(readFile("body.htm"), "answer body") << "every answer's body goes to the body file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, HttpGetStatus,
+                         ::testing::Values(StatusCase{"ok_200", 200, HttpOutcome::Success},
+                                           StatusCase{"partial_206", 206, HttpOutcome::Success},
+                                           StatusCase{"highest_success_298", 298, HttpOutcome::Success},
+                                           StatusCase{"odd_299", 299, HttpOutcome::ServerFailure},
+                                           StatusCase{"see_other_303_is_not_followed", 303, HttpOutcome::ServerFailure},
+                                           StatusCase{"redirect_without_location", 301, HttpOutcome::ServerFailure},
+                                           StatusCase{"not_found_404", 404, HttpOutcome::ServerFailure},
+                                           StatusCase{"server_error_500", 500, HttpOutcome::ServerFailure}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RedirectCase {
+    const char* name;
+    int status;
+    const char* location; // "@" stands for the server's own address
+};
+
+class HttpGetRedirect : public ::testing::TestWithParam<RedirectCase> {};
+
+TEST_P(HttpGetRedirect, BodyOfTheNewLocationArrives)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    std::string location = GetParam().location;
+    if (location.starts_with("@"))
+        location = server.url(location.substr(1));
+    server.route("/old/game.xml", LoopbackHttpServer::redirect(GetParam().status, location));
+    server.route("/new/game.xml", {LoopbackHttpServer::answer(200, "OK", "the new one")});
+    Probe p;
+
+    const HttpGetResult r = p.http.Get(server.url("/old/game.xml"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::Success) << r.error;
+    EXPECT_EQ(r.redirects, 1);
+    EXPECT_EQ(r.finalUrl, server.url("/new/game.xml"));
+    EXPECT_EQ(readFile("body.htm"), "the new one");
+    EXPECT_EQ(p.successes, 1);
+    EXPECT_EQ(p.failures, 0);
+    EXPECT_EQ(server.requestLines(),
+              (std::vector<std::string>{"GET /old/game.xml HTTP/1.0", "GET /new/game.xml HTTP/1.0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, HttpGetRedirect,
+                         ::testing::Values(RedirectCase{"moved_301_absolute", 301, "@/new/game.xml"},
+                                           RedirectCase{"found_302_root_relative", 302, "/new/game.xml"},
+                                           RedirectCase{"multiple_300_relative", 300, "../new/game.xml"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HttpGet, RedirectLoopStopsAfterTenFollows)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/loop", LoopbackHttpServer::redirect(302, "/loop"));
+    Probe p;
+
+    const HttpGetResult r = p.http.Get(server.url("/loop"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+    EXPECT_EQ(r.error, "more than 10 redirects");
+    EXPECT_EQ(r.redirects, 10);
+    EXPECT_EQ(server.requests().size(), 11u);
+    EXPECT_EQ(p.successes + p.failures, 0);
+}
+
+TEST(HttpGet, RedirectToASecureAddressIsRefused)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/a", LoopbackHttpServer::redirect(301, "https://127.0.0.1/b"));
+    Probe p;
+
+    const HttpGetResult r = p.http.Get(server.url("/a"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+    EXPECT_EQ(r.error, "secure connections (https) are not supported");
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST(HttpGet, RedirectHoldingControlCharactersIsRefused)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/a", LoopbackHttpServer::redirect(302, "/b\x01c"));
+    Probe p;
+
+    const HttpGetResult r = p.http.Get(server.url("/a"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+    EXPECT_EQ(r.error, "the redirect address holds control characters");
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST(HttpGet, SecureAddressIsRefusedWithoutConnecting)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    Probe p;
+
+    const HttpGetResult r = p.http.Get("https://127.0.0.1:" + std::to_string(server.port()) + "/game.xml");
+
+    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+    EXPECT_EQ(r.error, "secure connections (https) are not supported");
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(p.successes + p.failures, 0);
+}
+
+TEST(HttpGet, RefusedConnectionIsATransferError)
+{
+    TempDir dir;
+    Probe p;
+
+    const HttpGetResult r = p.http.Get("http://127.0.0.1:" + std::to_string(unusedLoopbackPort()) + "/game.xml");
+
+    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(p.successes + p.failures, 0);
+    EXPECT_FALSE(isRegularFile("body.htm"));
+}
+
+TEST(HttpGet, ServerThatNeverAnswersTimesOut)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/slow", {std::string(), true});
+    Probe p;
+    p.http.TimeOut = 300;
+
+    const HttpGetResult r = p.http.Get(server.url("/slow"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+    EXPECT_EQ(r.error, "no answer within 300 ms");
+    EXPECT_EQ(p.successes + p.failures, 0);
+    EXPECT_GT(p.pumps, 0);
+}
+
+TEST(HttpGet, LongEventsHandledMeanwhileAreNotServerSilence)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/game.xml", {LoopbackHttpServer::answer(200, "OK", "late but there"), false, 50});
+    Probe p;
+    p.http.TimeOut = 200;
+    int longEvents = 0;
+    p.http.pumpEvents = [&] {
+        if (longEvents < 2) {
+            ++longEvents;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300)); // a message box held open
+        }
+        return true;
+    };
+
+    const HttpGetResult r = p.http.Get(server.url("/game.xml"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::Success) << r.error;
+    EXPECT_EQ(readFile("body.htm"), "late but there");
+}
+
+TEST(HttpGet, PumpThatReportsQuittingEndsTheTransfer)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/slow", {std::string(), true});
+    Probe p;
+    p.http.pumpEvents = [] { return false; };
+
+    const HttpGetResult r = p.http.Get(server.url("/slow"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+    EXPECT_EQ(r.error, "the program is closing");
+    EXPECT_TRUE(r.interrupted);
+}
+
+TEST(HttpGet, NestedGetOnTheSameComponentIsRefused)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/outer", {LoopbackHttpServer::answer(200, "OK", "outer"), false, 150});
+    server.route("/inner", {LoopbackHttpServer::answer(200, "OK", "inner")});
+    Probe p;
+    HttpGetResult inner;
+    bool nested = false;
+    p.http.pumpEvents = [&] {
+        if (!nested) {
+            nested = true;
+            inner = p.http.Get(server.url("/inner"));
+        }
+        return true;
+    };
+
+    const HttpGetResult outer = p.http.Get(server.url("/outer"));
+
+    EXPECT_EQ(outer.outcome, HttpOutcome::Success) << outer.error;
+    EXPECT_EQ(inner.outcome, HttpOutcome::TransferError);
+    EXPECT_EQ(inner.error, "another transfer is running");
+    EXPECT_EQ(readFile("body.htm"), "outer");
+    EXPECT_EQ(p.successes, 1);
+}
+
+TEST(HttpGet, BlanksInTheAddressAreSentEncoded)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/my%20game.xml", {LoopbackHttpServer::answer(200, "OK", "spaced")});
+    Probe p;
+
+    const HttpGetResult r = p.http.Get(server.url("/my game.xml"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::Success) << r.error;
+    EXPECT_EQ(server.requestLines(), std::vector<std::string>{"GET /my%20game.xml HTTP/1.0"});
+}
+
+TEST(HttpGet, AddressWithLineBreaksNeverReachesTheServer)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    Probe p;
+
+    const HttpGetResult r = p.http.Get(server.url("/a HTTP/1.0\r\nX-Injected: yes\r\n\r\nGET /b"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+    EXPECT_EQ(r.error, "the address holds control characters");
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST(HttpGet, UnwritableBodyFileIsATransferError)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/x", {LoopbackHttpServer::answer(200, "OK", "body")});
+    Probe p;
+    p.http.Body = "no-such-folder/body.htm";
+
+    const HttpGetResult r = p.http.Get(server.url("/x"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+    EXPECT_EQ(r.error, "cannot write no-such-folder/body.htm");
+    EXPECT_EQ(p.successes, 0);
+}
+
+struct AddressCase {
+    const char* name;
+    const char* address;
+    const char* encoded; // nullptr: refused
+    const char* error;
+};
+
+class EncodeHttpAddress : public ::testing::TestWithParam<AddressCase> {};
+
+TEST_P(EncodeHttpAddress, Table)
+{
+    std::string error = "untouched";
+    const auto out = encodeHttpAddress(GetParam().address, &error);
+    if (GetParam().encoded == nullptr) {
+        EXPECT_FALSE(out.has_value());
+    } else {
+        ASSERT_TRUE(out.has_value());
+        EXPECT_EQ(*out, GetParam().encoded);
+    }
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, EncodeHttpAddress,
+    ::testing::Values(AddressCase{"plain", "http://scores.example/g/game.xml", "http://scores.example/g/game.xml", ""},
+                      AddressCase{"scheme_in_capitals", "HTTP://h/x", "HTTP://h/x", ""},
+                      AddressCase{"inner_blank", "http://h/a b.xml", "http://h/a%20b.xml", ""},
+                      AddressCase{"high_byte", "http://h/caf\xE9.xml", "http://h/caf%E9.xml", ""},
+                      AddressCase{"already_encoded_kept", "http://h/a%20b", "http://h/a%20b", ""},
+                      AddressCase{"carriage_return", "http://h/a\rb", nullptr, "the address holds control characters"},
+                      AddressCase{"line_feed", "http://h/a\nb", nullptr, "the address holds control characters"},
+                      AddressCase{"tab", "http://h/a\tb", nullptr, "the address holds control characters"},
+                      AddressCase{"delete", "http://h/a\x7F", nullptr, "the address holds control characters"},
+                      AddressCase{"secure", "https://h/x", nullptr, "secure connections (https) are not supported"},
+                      AddressCase{"secure_in_capitals", "HTTPS://h/x", nullptr,
+                                  "secure connections (https) are not supported"},
+                      AddressCase{"other_scheme", "ftp://h/x", nullptr, "not an http:// address"},
+                      AddressCase{"no_host", "http://", nullptr, "not an http:// address"},
+                      AddressCase{"empty", "", nullptr, "no address"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

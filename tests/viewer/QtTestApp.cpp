@@ -1,0 +1,27 @@
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+// One application object for the whole test program, headless.
+class QtApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    std::string name_ = "viewer_ui_tests";
+    char* argv_[2] = {name_.data(), nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+
+const auto* const registered = ::testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+} // namespace

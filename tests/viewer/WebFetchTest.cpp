@@ -1,0 +1,250 @@
+#include "viewer/WebFetch.h"
+
+#include "platform/Files.h"
+#include "tests/support/TestSupport.h"
+#include "tests/viewer/LoopbackHttpServer.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what the fetch does to the windows; an optional hook runs at every pump.
+struct FakeHost : WebFetchHost {
+    std::vector<std::string> infos;
+    std::vector<bool> downloadedWrites;
+    std::vector<bool> cursor;
+    int pumps = 0;
+    bool quitting = false;
+    std::function<void()> onPump;
+
+    void showFetchInfo(const std::string& text) override { infos.push_back(text); }
+    bool pumpEvents() override
+    {
+        ++pumps;
+        if (onPump)
+            onPump();
+        return !quitting;
+    }
+    void setBusyCursor(bool on) override { cursor.push_back(on); }
+    void setDownloaded(bool value) override { downloadedWrites.push_back(value); }
+    bool downloaded() const { return !downloadedWrites.empty() && downloadedWrites.back(); }
+};
+
+struct WebFetchTest : ::testing::Test {
+    TempDir dir;
+    LoopbackHttpServer server;
+    MessageRecorder messages;
+    FakeHost host;
+    WebFetch fetch{host};
+
+    WebFetchTest() { fetch.timeOutMs = 2000; }
+};
+
+TEST_F(WebFetchTest, SuccessCopiesTheBodyOverTheTarget)
+{
+    dir.write("game.xml", "old game");
+    server.route("/live/game.xml", {LoopbackHttpServer::answer(200, "OK", "<fbgame>new</fbgame>")});
+    const std::string address = server.url("/live/game.xml");
+
+    EXPECT_TRUE(fetch.FetchXmlFile(address, gameDownloadFile, false));
+
+    EXPECT_EQ(readFile("game.xml"), "<fbgame>new</fbgame>");
+    EXPECT_EQ(readFile("body.htm"), "<fbgame>new</fbgame>") << "the body file stays after the fetch";
+    EXPECT_TRUE(host.downloaded());
+    EXPECT_EQ(host.downloadedWrites, (std::vector<bool>{false, true}));
+    EXPECT_EQ(host.infos, (std::vector<std::string>{address, "game.xml"}));
+    EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(fetch.httpBusy());
+    EXPECT_EQ(fetch.downloadTarget(), "game.xml");
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+TEST_F(WebFetchTest, MovedThenOkBringsTheNewLocationsBody)
+{
+    server.route("/seas.xml", LoopbackHttpServer::redirect(301, server.url("/2014/seas.xml")));
+    server.route("/2014/seas.xml", {LoopbackHttpServer::answer(200, "OK", "<fbseas/>")});
+
+    EXPECT_TRUE(fetch.FetchXmlFile(server.url("/seas.xml"), seasonDownloadFile, true));
+
+    EXPECT_EQ(readFile("seas.xml"), "<fbseas/>");
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+struct FailureCase {
+    const char* name;
+    const char* path; // route on the server, or "refused" / "https" for an address made in the test
+    bool report;
+};
+
+class WebFetchFailure : public WebFetchTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(WebFetchFailure, EndsAsAFailureReportedOnlyWhenAsked)
+{
+    dir.write("seas.xml", "old season");
+    server.route("/missing", {LoopbackHttpServer::answer(404, "Not Found", "gone")});
+    server.route("/broken", {LoopbackHttpServer::answer(500, "Server Error", "oops")});
+    server.route("/silent", {std::string(), true});
+    server.route("/loop", LoopbackHttpServer::redirect(302, "/loop"));
+    fetch.timeOutMs = 300;
+
+    std::string address;
+    const std::string path = GetParam().path;
+    if (path == "refused")
+        address = "http://127.0.0.1:" + std::to_string(unusedLoopbackPort()) + "/seas.xml";
+    else if (path == "https")
+        address = "https://127.0.0.1:" + std::to_string(server.port()) + "/seas.xml";
+    else
+        address = server.url(path);
+
+    EXPECT_FALSE(fetch.FetchXmlFile(address, seasonDownloadFile, GetParam().report));
+
+    EXPECT_FALSE(host.downloaded());
+    EXPECT_EQ(readFile("seas.xml"), "old season");
+    EXPECT_FALSE(fetch.httpBusy());
+    EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
+    if (GetParam().report)
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Could not load: " + address});
+    else
+        EXPECT_TRUE(messages.texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, WebFetchFailure,
+                         ::testing::Values(FailureCase{"not_found_reported", "/missing", true},
+                                           FailureCase{"not_found_silent", "/missing", false},
+                                           FailureCase{"server_error_reported", "/broken", true},
+                                           FailureCase{"server_error_on_the_timer_path", "/broken", false},
+                                           FailureCase{"refused_reported", "refused", true},
+                                           FailureCase{"refused_silent", "refused", false},
+                                           FailureCase{"secure_reported", "https", true},
+                                           FailureCase{"secure_silent", "https", false},
+                                           FailureCase{"time_out_reported", "/silent", true},
+                                           FailureCase{"time_out_silent", "/silent", false},
+                                           FailureCase{"redirect_loop_reported", "/loop", true},
+                                           FailureCase{"redirect_loop_silent", "/loop", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebFetchTest, TimeOutIsGivenToTheComponent)
+{
+    fetch.timeOutMs = 250;
+    server.route("/silent", {std::string(), true});
+
+    fetch.FetchXmlFile(server.url("/silent"), gameDownloadFile, false);
+
+    EXPECT_EQ(fetch.httpXml.TimeOut, 250);
+    EXPECT_EQ(fetch.lastResult().error, "no answer within 250 ms");
+}
+
+TEST_F(WebFetchTest, QuittingProgramEndsTheFetchSilently)
+{
+    server.route("/silent", {std::string(), true});
+    host.onPump = [this] { host.quitting = true; };
+
+    EXPECT_FALSE(fetch.FetchXmlFile(server.url("/silent"), seasonDownloadFile, true));
+
+    EXPECT_FALSE(host.downloaded());
+    EXPECT_TRUE(fetch.lastResult().interrupted);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_FALSE(fetch.httpBusy());
+    EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
+}
+
+TEST_F(WebFetchTest, FailedCopyOverTheTargetIsNoDownload)
+{
+    std::filesystem::create_directory("seas.xml"); // a target that cannot be replaced by a file
+    server.route("/seas.xml", {LoopbackHttpServer::answer(200, "OK", "<fbseas/>")});
+    const std::string address = server.url("/seas.xml");
+
+    EXPECT_FALSE(fetch.FetchXmlFile(address, seasonDownloadFile, true));
+
+    EXPECT_FALSE(host.downloaded());
+    EXPECT_EQ(fetch.lastResult().error, "cannot copy body.htm to seas.xml");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Could not load: " + address});
+}
+
+TEST_F(WebFetchTest, FailedCopyOnTheTimerPathIsSilent)
+{
+    std::filesystem::create_directory("game.xml");
+    server.route("/game.xml", {LoopbackHttpServer::answer(200, "OK", "<fbgame/>")});
+
+    EXPECT_FALSE(fetch.FetchXmlFile(server.url("/game.xml"), gameDownloadFile, false));
+
+    EXPECT_FALSE(host.downloaded());
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+struct NestedCase {
+    const char* name;
+    int outerStatus;
+    bool outerReport;
+    bool nestedReport;
+    bool outerDownloads;
+    bool outerShowsFailure;
+};
+
+class WebFetchNested : public WebFetchTest, public ::testing::WithParamInterface<NestedCase> {};
+
+// A fetch asked for while one runs (a click or a tick handled during the
+// wait) is refused and leaves the running fetch's result and report alone.
+TEST_P(WebFetchNested, RefusedCallKeepsItsOwnFlags)
+{
+    const NestedCase& c = GetParam();
+    dir.write("car.xml", "old career");
+    server.route("/game.xml", {LoopbackHttpServer::answer(c.outerStatus, "Status", "<fbgame/>"), false, 150});
+    server.route("/car.xml", {LoopbackHttpServer::answer(200, "OK", "<fbcareer/>")});
+    const std::string outerAddress = server.url("/game.xml");
+    std::vector<bool> nestedResults;
+    std::vector<bool> busyDuringPump;
+    // Every pump of the outer fetch, the last one after its answer included, asks again.
+    host.onPump = [&] {
+        busyDuringPump.push_back(fetch.httpBusy());
+        nestedResults.push_back(fetch.FetchXmlFile(server.url("/car.xml"), careerDownloadFile, c.nestedReport));
+    };
+
+    const bool outer = fetch.FetchXmlFile(outerAddress, gameDownloadFile, c.outerReport);
+
+    EXPECT_EQ(outer, c.outerDownloads);
+    EXPECT_EQ(host.downloaded(), c.outerDownloads) << "the last write is the running call's own result";
+    ASSERT_GE(nestedResults.size(), 2u);
+    for (bool r : nestedResults)
+        EXPECT_FALSE(r);
+    for (bool b : busyDuringPump)
+        EXPECT_TRUE(b);
+    EXPECT_EQ(readFile("car.xml"), "old career");
+    EXPECT_EQ(server.requestLines(), std::vector<std::string>{"GET /game.xml HTTP/1.0"});
+    if (c.outerShowsFailure)
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Could not load: " + outerAddress});
+    else
+        EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(fetch.downloadTarget(), "game.xml");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nesting, WebFetchNested,
+    ::testing::Values(NestedCase{"view_click_during_a_timer_fetch_that_succeeds", 200, false, true, true, false},
+                      NestedCase{"view_click_during_a_failing_timer_fetch_stays_silent", 500, false, true, false,
+                                 false},
+                      NestedCase{"tick_during_a_failing_view_fetch_still_reports", 404, true, false, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebFetchTest, CallAfterARefusalRunsNormally)
+{
+    server.route("/a", {LoopbackHttpServer::answer(200, "OK", "first"), false, 100});
+    server.route("/b", {LoopbackHttpServer::answer(200, "OK", "second")});
+    bool asked = false;
+    host.onPump = [&] {
+        if (!asked) {
+            asked = true;
+            fetch.FetchXmlFile(server.url("/b"), careerDownloadFile, true);
+        }
+    };
+    ASSERT_TRUE(fetch.FetchXmlFile(server.url("/a"), seasonDownloadFile, true));
+    host.onPump = nullptr;
+
+    EXPECT_TRUE(fetch.FetchXmlFile(server.url("/b"), careerDownloadFile, true));
+
+    EXPECT_EQ(readFile("seas.xml"), "first");
+    EXPECT_EQ(readFile("car.xml"), "second");
+}
+
+} // namespace

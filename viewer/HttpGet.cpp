@@ -1,0 +1,365 @@
+#include "viewer/HttpGet.h"
+
+#include "platform/Format.h"
+
+#include <chrono>
+#include <cstdio>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct EasyDeleter {
+    void operator()(CURL* h) const { curl_easy_cleanup(h); }
+};
+struct MultiDeleter {
+    void operator()(CURLM* h) const { curl_multi_cleanup(h); }
+};
+struct UrlDeleter {
+    void operator()(CURLU* h) const { curl_url_cleanup(h); }
+};
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+struct CurlFree {
+    void operator()(char* p) const { curl_free(p); }
+};
+
+void initCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool startsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        unsigned char a = static_cast<unsigned char>(text[i]);
+        if (a >= 'A' && a <= 'Z')
+            a = static_cast<unsigned char>(a - 'A' + 'a');
+        if (a != static_cast<unsigned char>(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
+bool isControl(unsigned char c)
+{
+    return c < 0x20 || c == 0x7F;
+}
+
+// Blanks and bytes above 127 percent-encoded; nothing when a control
+// character is present.
+std::optional<std::string> encodeUnsafeBytes(std::string_view text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (isControl(c))
+            return std::nullopt;
+        if (c == ' ' || c >= 0x80) {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 0x0F];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
+std::string trimHeaderValue(std::string_view v)
+{
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t'))
+        v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\r' || v.back() == '\n'))
+        v.remove_suffix(1);
+    return std::string(v);
+}
+
+// The state of one request while libcurl runs it.
+struct Exchange {
+    std::string bodyPath;
+    std::unique_ptr<std::FILE, FileCloser> body;
+    bool bodyFailed = false;
+    std::string header;
+    std::string location;
+    bool activity = false; // something came from the server since last looked at
+
+    bool openBody()
+    {
+        if (!body && !bodyFailed) {
+            body.reset(std::fopen(bodyPath.c_str(), "wb"));
+            bodyFailed = !body;
+        }
+        return static_cast<bool>(body);
+    }
+};
+
+size_t onBody(char* data, size_t size, size_t count, void* user)
+{
+    auto& ex = *static_cast<Exchange*>(user);
+    ex.activity = true;
+    const size_t bytes = size * count;
+    if (!ex.openBody())
+        return 0;
+    return std::fwrite(data, 1, bytes, ex.body.get()) == bytes ? bytes : 0;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user)
+{
+    auto& ex = *static_cast<Exchange*>(user);
+    ex.activity = true;
+    const size_t bytes = size * count;
+    const std::string_view line(data, bytes);
+    if (line.starts_with("HTTP/")) {
+        // A new status line (after a 100 Continue, say) starts a new header.
+        ex.header.clear();
+        ex.location.clear();
+    }
+    ex.header.append(line);
+    if (startsWithNoCase(line, "location:"))
+        ex.location = trimHeaderValue(line.substr(9));
+    return bytes;
+}
+
+struct ExchangeResult {
+    bool transferred = false;
+    bool interrupted = false;
+    int status = 0;
+    std::string location;
+    std::string header;
+    std::string error;
+};
+
+// The absolute address a Location names, checked like any address.
+std::optional<std::string> resolveLocation(const std::string& base, const std::string& location, std::string* error)
+{
+    const auto safe = encodeUnsafeBytes(location);
+    if (!safe) {
+        *error = "the redirect address holds control characters";
+        return std::nullopt;
+    }
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK ||
+        curl_url_set(url.get(), CURLUPART_URL, safe->c_str(), 0) != CURLUE_OK) {
+        *error = "the redirect address is not valid: " + *safe;
+        return std::nullopt;
+    }
+    char* raw = nullptr;
+    if (curl_url_get(url.get(), CURLUPART_URL, &raw, 0) != CURLUE_OK || raw == nullptr) {
+        *error = "the redirect address is not valid: " + *safe;
+        return std::nullopt;
+    }
+    const std::unique_ptr<char, CurlFree> owned(raw);
+    return encodeHttpAddress(owned.get(), error);
+}
+
+} // namespace
+
+std::optional<std::string> encodeHttpAddress(std::string_view address, std::string* error)
+{
+    std::string why;
+    std::optional<std::string> out;
+    if (address.empty())
+        why = "no address";
+    else if (startsWithNoCase(address, "https:"))
+        why = "secure connections (https) are not supported";
+    else if (!startsWithNoCase(address, "http://") || address.size() == 7)
+        why = "not an http:// address";
+    else if (!(out = encodeUnsafeBytes(address)))
+        why = "the address holds control characters";
+    if (error)
+        *error = why;
+    return why.empty() ? out : std::nullopt;
+}
+
+THttpGet::THttpGet()
+{
+    initCurlOnce();
+}
+
+THttpGet::~THttpGet() = default;
+
+namespace {
+
+// Runs one request through a multi handle, pumping events while it waits.
+ExchangeResult runExchange(const std::string& url, const THttpGet& http)
+{
+    ExchangeResult res;
+    Exchange ex;
+    ex.bodyPath = http.Body;
+
+    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!easy || !multi) {
+        res.error = "the HTTP library could not start";
+        return res;
+    }
+    std::string errorBuffer(CURL_ERROR_SIZE + 1, '\0');
+    CURL* h = easy.get();
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_PROXY, ""); // never a proxy, whatever the environment says
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_USERAGENT, "Velmora");
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(http.TimeOut > 0 ? http.TimeOut : 1));
+    if (http.Port > 0 && http.Port < 65536)
+        curl_easy_setopt(h, CURLOPT_PORT, static_cast<long>(http.Port));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &ex);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &onHeader);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &ex);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer.data());
+
+    if (curl_multi_add_handle(multi.get(), h) != CURLM_OK) {
+        res.error = "the HTTP library could not start";
+        return res;
+    }
+    const auto timeOut = std::chrono::milliseconds(http.TimeOut > 0 ? http.TimeOut : 1);
+    const int waitMs = http.pumpIntervalMs > 0 ? http.pumpIntervalMs : 1;
+    std::string abortReason;
+    int running = 1;
+    // Silence counts only while we listen: time spent in pumped events (a
+    // message box opened meanwhile, say) is not the server's.
+    Clock::duration silence{};
+    while (true) {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            abortReason = "the HTTP library failed";
+            break;
+        }
+        if (running == 0)
+            break;
+        if (ex.activity) {
+            ex.activity = false;
+            silence = Clock::duration{};
+        }
+        if (silence > timeOut) {
+            abortReason = strFormat("no answer within %d ms", http.TimeOut);
+            break;
+        }
+        const auto listenFrom = Clock::now();
+        if (curl_multi_poll(multi.get(), nullptr, 0, waitMs, nullptr) != CURLM_OK) {
+            abortReason = "the HTTP library failed";
+            break;
+        }
+        silence += Clock::now() - listenFrom;
+        if (http.pumpEvents && !http.pumpEvents()) {
+            abortReason = "the program is closing";
+            res.interrupted = true;
+            break;
+        }
+    }
+
+    CURLcode code = CURLE_OK;
+    bool done = false;
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi.get(), &queued)) {
+        if (msg->msg == CURLMSG_DONE && msg->easy_handle == h) {
+            code = msg->data.result;
+            done = true;
+        }
+    }
+    curl_multi_remove_handle(multi.get(), h);
+
+    if (!abortReason.empty() || !done) {
+        res.error = abortReason.empty() ? "the transfer did not end" : abortReason;
+        return res;
+    }
+    if (code != CURLE_OK) {
+        if (code == CURLE_WRITE_ERROR && ex.bodyFailed)
+            res.error = "cannot write " + http.Body;
+        else if (errorBuffer[0] != '\0')
+            res.error = errorBuffer.c_str();
+        else
+            res.error = curl_easy_strerror(code);
+        return res;
+    }
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    // An answer without a body still replaces the body file.
+    if (!ex.openBody()) {
+        res.error = "cannot write " + http.Body;
+        return res;
+    }
+    if (std::fclose(ex.body.release()) != 0) {
+        res.error = "cannot write " + http.Body;
+        return res;
+    }
+    res.transferred = true;
+    res.status = static_cast<int>(status);
+    res.location = ex.location;
+    res.header = std::move(ex.header);
+    return res;
+}
+
+} // namespace
+
+HttpGetResult THttpGet::Get(const std::string& address)
+{
+    HttpGetResult result;
+    responseHeader_.clear();
+    result.finalUrl = address;
+
+    if (inGet_) {
+        result.error = "another transfer is running";
+        return result;
+    }
+    std::string why;
+    auto url = encodeHttpAddress(address, &why);
+    if (!url) {
+        result.error = why;
+        return result;
+    }
+    // A nested Get (from an event handled while this one waits) would share our state.
+    inGet_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inGet_};
+
+    while (true) {
+        result.finalUrl = *url;
+        ExchangeResult ex = runExchange(*url, *this);
+        if (!ex.transferred) {
+            result.error = ex.error;
+            result.interrupted = ex.interrupted;
+            return result;
+        }
+        result.status = ex.status;
+        responseHeader_ = std::move(ex.header);
+        if (ex.status >= 300 && ex.status <= 302 && !ex.location.empty()) {
+            if (result.redirects >= maxRedirects) {
+                result.error = strFormat("more than %d redirects", maxRedirects);
+                return result;
+            }
+            auto next = resolveLocation(*url, ex.location, &why);
+            if (!next) {
+                result.error = why;
+                return result;
+            }
+            ++result.redirects;
+            url = std::move(next);
+            continue;
+        }
+        if (ex.status > 0 && ex.status < 299) {
+            result.outcome = HttpOutcome::Success;
+            if (OnSuccess)
+                OnSuccess();
+        } else {
+            result.outcome = HttpOutcome::ServerFailure;
+            if (OnFailure)
+                OnFailure();
+        }
+        return result;
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// How one Get ended.
+enum class HttpOutcome {
+    Success,       // the server answered with a status below 299; OnSuccess fired
+    ServerFailure, // the server answered with an error (or another status we do not follow); OnFailure fired
+    TransferError, // no answer could be had: bad or secure address, no host, refused, time-out,
+                   // too many redirects, body file not writable, program quitting; no event fired
+};
+
+struct HttpGetResult {
+    HttpOutcome outcome = HttpOutcome::TransferError;
+    int status = 0;           // status of the last answer, 0 when none came
+    std::string finalUrl;     // the address of the last request made
+    std::string error;        // what went wrong, for TransferError
+    int redirects = 0;        // Location answers followed
+    bool interrupted = false; // the event pump asked to stop (the program is quitting)
+
+    explicit operator bool() const { return outcome == HttpOutcome::Success; }
+};
+
+// The viewer's HTTP component: one blocking HTTP/1.0 GET of an address, its
+// body written to the file `Body`. It waits on libcurl's multi interface and
+// calls `pumpEvents` between waits (at least every `pumpIntervalMs`), so the
+// program's windows keep working meanwhile; no thread is started.
+//
+// Answers: 300 to 302 with a Location are followed (at most `maxRedirects`
+// times); a status below 299 fires OnSuccess once the body is complete; every
+// other status fires OnFailure. Both events fire inside Get. Only plain
+// "http" addresses are fetched; "https" and every other scheme end as a
+// transfer error, as do addresses holding control characters. Blanks and
+// bytes above 127 in an address are sent percent-encoded, never raw.
+class THttpGet {
+public:
+    // Handles pending window events once; returns false when the program is
+    // quitting, which ends the transfer as a transfer error.
+    using PumpEvents = std::function<bool()>;
+
+    std::string Body = "body.htm"; // file that receives every answer's body (replaced per answer)
+    std::string Header;            // no header file is written; kept for the design's settings
+    int TimeOut = 30000;           // milliseconds without any answer from the server before giving up
+    int Port = 0;                  // 0: the address decides (80 when it names none)
+    int maxRedirects = 10;
+    int pumpIntervalMs = 20;
+
+    std::function<void()> OnSuccess;
+    std::function<void()> OnFailure;
+    PumpEvents pumpEvents;
+
+    THttpGet();
+    ~THttpGet();
+    THttpGet(const THttpGet&) = delete;
+    THttpGet& operator=(const THttpGet&) = delete;
+
+    // Fetches the address; returns when the transfer has ended. A Get called
+    // while this one waits (from a pumped event) is a transfer error.
+    HttpGetResult Get(const std::string& address);
+
+    // The response header lines of the last answer, as received.
+    const std::string& responseHeader() const { return responseHeader_; }
+
+private:
+    std::string responseHeader_;
+    bool inGet_ = false;
+};
+
+// An address made safe for a request line: blanks and bytes above 127 are
+// percent-encoded; nothing when the address holds other control characters
+// (CR, LF, tab, NUL, DEL ...), is empty, or is not an absolute "http://"
+// address (compared without regard to letter case). `error` tells why.
+std::optional<std::string> encodeHttpAddress(std::string_view address, std::string* error = nullptr);
