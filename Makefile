@@ -43,5 +43,24 @@ fuzz: deps
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.h')
 
+# Velmora on the bundled sample game, in a real window (the headless platform
+# of the tests is dropped); it runs in its build folder, where it keeps its
+# settings and temporary files.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target velmora
+	@cd $(BUILD)/apps/velmora && env -u QT_QPA_PLATFORM ./velmora samples/fbgame.xml
+
+# Dunmarsh on the bundled sample season, in a real window. It starts in a
+# fresh copy of samples/start beside a copy of samples/data (zelfb.ini points
+# at ../data), so the settings and reports it writes stay in the build folder.
+DUNMARSH_RUN = $(BUILD)/run-dunmarsh
+run-dunmarsh: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target dunmarsh
+	@rm -rf $(DUNMARSH_RUN)
+	@mkdir -p $(DUNMARSH_RUN)
+	@cp -R samples/start $(DUNMARSH_RUN)/start
+	@cp -R samples/data $(DUNMARSH_RUN)/data
+	@cd $(DUNMARSH_RUN)/start && env -u QT_QPA_PLATFORM $(abspath $(BUILD))/apps/dunmarsh/dunmarsh
+
 clean:
 	@rm -rf $(BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(ASAN_BUILD)

@@ -1,8 +1,9 @@
+#include "apps/velmora/VelmoraApp.h"
 #include "platform/qt/Application.h"
 
 int main(int argc, char** argv)
 {
     GalApplication app(argc, argv);
-    GalApplication::setApplicationDisplayName("Velmora");
-    return 0;
+    installQtMessageSink();
+    return runVelmora(app);
 }

@@ -1,0 +1,100 @@
+#include "apps/velmora/VelmoraApp.h"
+
+#include "apps/velmora/TerminationSignal.h"
+#include "platform/qt/Application.h"
+#include "viewer/ui/Fmcolors.h"
+#include "viewer/ui/Fmhelp.h"
+#include "viewer/ui/Fmopt.h"
+#include "viewer/ui/Fmplayer.h"
+#include "viewer/ui/Fmviewer.h"
+
+#include <exception>
+
+VelmoraWindows::VelmoraWindows(const TformMain::Start& start)
+{
+    try {
+        main_ = std::make_unique<TformMain>(start);
+        formMain = main_.get();
+        // The game loader, formLoadGame, is the program's static reader.
+        viewer_ = std::make_unique<TformViewer>();
+        formViewer = viewer_.get();
+        formViewer->setHost(*formMain);
+        options_ = std::make_unique<TformOptions>();
+        formOptions = options_.get();
+        colors_ = std::make_unique<TformColors>();
+        formColors = colors_.get();
+        player_ = std::make_unique<TformPlayer>();
+        formPlayer = player_.get();
+        help_ = std::make_unique<TformHelp>();
+        formHelp = help_.get();
+        formHelp->setCentreOn(formMain);
+        // The season and career loaders, formLoadSeason and formLoadCareer, likewise.
+    } catch (...) {
+        destroy();
+        throw;
+    }
+}
+
+VelmoraWindows::~VelmoraWindows()
+{
+    destroy();
+}
+
+void VelmoraWindows::destroy()
+{
+    // The viewer's timer and the help window may still point at the main
+    // window: they go first.
+    if (formHelp == help_.get())
+        formHelp = nullptr;
+    help_.reset();
+    if (formPlayer == player_.get())
+        formPlayer = nullptr;
+    player_.reset();
+    if (formColors == colors_.get())
+        formColors = nullptr;
+    colors_.reset();
+    if (formOptions == options_.get())
+        formOptions = nullptr;
+    options_.reset();
+    if (formViewer == viewer_.get())
+        formViewer = nullptr;
+    viewer_.reset();
+    if (formMain == main_.get())
+        formMain = nullptr;
+    main_.reset();
+}
+
+std::unique_ptr<VelmoraWindows> createVelmoraWindows(const TformMain::Start& start)
+{
+    try {
+        return std::make_unique<VelmoraWindows>(start);
+    } catch (const std::exception& e) {
+        GalApplication::showException(e.what());
+    } catch (...) {
+        GalApplication::showException("Unknown exception");
+    }
+    return nullptr;
+}
+
+int runVelmora(QApplication& app)
+{
+    // Closing the main window ends the program; the viewer closing while
+    // the main window is hidden must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    std::unique_ptr<VelmoraWindows> windows = createVelmoraWindows(TformMain::thisProgram());
+    if (!windows)
+        return 0;
+    const TerminationSignal termination([] {
+        if (formMain != nullptr)
+            formMain->endRun();
+    });
+    formMain->show();
+    try {
+        app.exec();
+    } catch (const std::exception& e) {
+        GalApplication::showException(e.what());
+    } catch (...) {
+        GalApplication::showException("Unknown exception");
+    }
+    return 0;
+}

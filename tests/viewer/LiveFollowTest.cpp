@@ -1,0 +1,390 @@
+#include "viewer/LiveFollow.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char cwd[] = "/nonexistent-h10/run";
+constexpr char programDir[] = "/nonexistent-h10/velmora";
+
+class FakeClock : public LiveClock {
+public:
+    std::string shortTime() override { return "9:41 PM"; }
+    std::string shortDate() override { return "10/18/14"; }
+};
+
+// Files by path: a stamp for each file that exists.
+class FakeFiles : public LiveFiles {
+public:
+    bool timeChanged(const std::string& path, uint32_t& stamp) override
+    {
+        ++stampChecks;
+        auto it = stamps.find(path);
+        if (it == stamps.end() || it->second == stamp)
+            return false;
+        stamp = it->second;
+        return true;
+    }
+    bool exists(const std::string& path) override { return stamps.count(path) != 0; }
+    bool writeText(const std::string& path, const std::string& text) override
+    {
+        written.push_back({path, text});
+        return true;
+    }
+    std::string currentDir() override { return cwd; }
+
+    std::map<std::string, uint32_t> stamps;
+    struct Write {
+        std::string path;
+        std::string text;
+    };
+    std::vector<Write> written;
+    int stampChecks = 0;
+};
+
+class FakeFetcher : public LiveFetcher {
+public:
+    void fetchGame(const std::string& address) override
+    {
+        addresses.push_back(address);
+        if (duringFetch)
+            duringFetch();
+    }
+    std::vector<std::string> addresses;
+    std::function<void()> duringFetch;
+};
+
+// The viewer's side of a tick; a reload takes the present stamp as the
+// viewer's ReloadGame does, or zeroes it when the load is incomplete.
+class FakeViewer : public LiveViewer {
+public:
+    explicit FakeViewer(LiveFollowState& state) : state_(state) {}
+    std::string gamePath() const override { return path; }
+    bool paused() const override { return isPaused; }
+    bool viewerLive() const override { return live; }
+    bool updatePressed() const override { return update; }
+    std::string aliveFile() const override { return alive; }
+    std::string gameFile() const override { return game; }
+    std::string programDir() const override { return ::programDir; }
+    std::string activePageCaption() const override { return caption; }
+    void reloadGame() override
+    {
+        ++reloads;
+        if (!loadsComplete)
+            state_.gameFileStamp = 0;
+    }
+
+    std::string path = "fbgame.xml";
+    bool isPaused = false;
+    bool live = true;
+    bool update = false;
+    std::string alive;
+    std::string game = "fbgame.xml";
+    std::string caption = "&Stats summary";
+    bool loadsComplete = true;
+    int reloads = 0;
+
+private:
+    LiveFollowState& state_;
+};
+
+// A game just opened by the viewer: stamps taken, heartbeat and fetch due.
+struct LiveFollowTest : ::testing::Test {
+    LiveFollowTest()
+    {
+        files.stamps["fbgame.xml"] = 100;
+        state.gameFileStamp = 100;
+        state.aliveTicks = 5;
+        state.fetchTicks = 15;
+    }
+    void tick() { liveFollowTick(state, viewer, clock, files, fetcher); }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            tick();
+    }
+
+    LiveFollowState state;
+    FakeViewer viewer{state};
+    FakeClock clock;
+    FakeFiles files;
+    FakeFetcher fetcher;
+};
+
+TEST_F(LiveFollowTest, NothingChangedNothingReloaded)
+{
+    ticks(20);
+    EXPECT_EQ(viewer.reloads, 0);
+    EXPECT_EQ(files.stampChecks, 20);
+}
+
+TEST_F(LiveFollowTest, EachRewriteReloadedWithinOneTick)
+{
+    for (uint32_t rewrite = 1; rewrite <= 3; ++rewrite) {
+        ticks(9);
+        files.stamps["fbgame.xml"] = 100 + rewrite * 5; // ten seconds later
+        tick();
+        EXPECT_EQ(viewer.reloads, static_cast<int>(rewrite));
+        EXPECT_EQ(state.gameFileStamp, 100 + rewrite * 5);
+    }
+}
+
+TEST_F(LiveFollowTest, IncompleteReloadRetriedEveryTick)
+{
+    viewer.loadsComplete = false;
+    files.stamps["fbgame.xml"] = 101;
+    ticks(4);
+    EXPECT_EQ(viewer.reloads, 4);
+    viewer.loadsComplete = true;
+    ticks(3);
+    EXPECT_EQ(viewer.reloads, 5);
+}
+
+TEST_F(LiveFollowTest, MissingGameFileDoesNothing)
+{
+    files.stamps.clear();
+    viewer.update = true;
+    ticks(30);
+    EXPECT_EQ(viewer.reloads, 0);
+}
+
+TEST_F(LiveFollowTest, AfterUpdateALocalFileIsReloadedEveryEightTicks)
+{
+    viewer.update = true;
+    std::vector<int> reloadedAt;
+    for (int t = 1; t <= 24; ++t) {
+        const int before = viewer.reloads;
+        tick();
+        if (viewer.reloads != before)
+            reloadedAt.push_back(t);
+    }
+    EXPECT_EQ(reloadedAt, (std::vector<int>{8, 16, 24}));
+}
+
+TEST_F(LiveFollowTest, AChangeAfterUpdateReloadsAtOnceAndRestartsTheCount)
+{
+    viewer.update = true;
+    ticks(5);
+    files.stamps["fbgame.xml"] = 200;
+    tick(); // tick 6: the change
+    EXPECT_EQ(viewer.reloads, 1);
+    EXPECT_EQ(state.forcedReloadTicks, 0);
+    ticks(7); // no forced reload yet: it comes eight ticks after the change
+    EXPECT_EQ(viewer.reloads, 1);
+    tick();
+    EXPECT_EQ(viewer.reloads, 2);
+}
+
+TEST_F(LiveFollowTest, NoForcedReloadsForAWebGame)
+{
+    viewer.update = true;
+    state.remoteGameUrl = "http://scores.example/game.xml";
+    files.stamps["game.xml"] = 100;
+    viewer.path = "game.xml";
+    ticks(40);
+    EXPECT_EQ(viewer.reloads, 0);
+    EXPECT_EQ(state.forcedReloadTicks, 0);
+}
+
+TEST_F(LiveFollowTest, HeartbeatOnTheFirstTickThenEverySixth)
+{
+    viewer.alive = "alive.txt";
+    viewer.game = "@lookup.txt resolved/fbgame.xml";
+    std::vector<int> writtenAt;
+    for (int t = 1; t <= 14; ++t) {
+        const size_t before = files.written.size();
+        tick();
+        if (files.written.size() != before)
+            writtenAt.push_back(t);
+    }
+    EXPECT_EQ(writtenAt, (std::vector<int>{1, 7, 13}));
+    ASSERT_FALSE(files.written.empty());
+    EXPECT_EQ(files.written[0].path, "alive.txt");
+    EXPECT_EQ(files.written[0].text, "9:41 PM\n10/18/14\n@lookup.txt resolved/fbgame.xml\n&Stats summary\n");
+}
+
+TEST_F(LiveFollowTest, HeartbeatNamesTheActivePageWithItsMarker)
+{
+    viewer.alive = "alive.txt";
+    viewer.caption = "S&coring";
+    tick();
+    ASSERT_EQ(files.written.size(), 1u);
+    EXPECT_EQ(files.written[0].text, "9:41 PM\n10/18/14\nfbgame.xml\nS&coring\n");
+}
+
+TEST_F(LiveFollowTest, EmptyAliveWritesNothingButTheCountRuns)
+{
+    tick();
+    EXPECT_TRUE(files.written.empty());
+    EXPECT_EQ(state.aliveTicks, 0);
+    ticks(3);
+    EXPECT_EQ(state.aliveTicks, 3);
+}
+
+TEST_F(LiveFollowTest, NoHeartbeatWhileTheViewerIsClosed)
+{
+    viewer.alive = "alive.txt";
+    viewer.live = false;
+    ticks(12);
+    EXPECT_TRUE(files.written.empty());
+    EXPECT_EQ(state.aliveTicks, 17);
+}
+
+TEST_F(LiveFollowTest, HeartbeatOnlyInsideTheProgramAndCurrentDirectories)
+{
+    struct Case {
+        const char* name;
+        const char* alive;
+        bool written;
+    };
+    for (const Case& c : {Case{"relative name: the current directory", "alive.txt", true},
+                          Case{"a folder below the current directory", "status/alive.txt", true},
+                          Case{"absolute in the current directory", "/nonexistent-h10/run/alive.txt", true},
+                          Case{"the program directory", "/nonexistent-h10/velmora/alive.txt", true},
+                          Case{"climbing out of the current directory", "../alive.txt", false},
+                          Case{"climbing out and back in elsewhere", "sub/../../velmora2/alive.txt", false},
+                          Case{"a system file", "/etc/alive.txt", false},
+                          Case{"a sibling with a common prefix", "/nonexistent-h10/runner/alive.txt", false}}) {
+        SCOPED_TRACE(c.name);
+        files.written.clear();
+        state.aliveTicks = 5;
+        viewer.alive = c.alive;
+        tick();
+        EXPECT_EQ(files.written.size(), c.written ? 1u : 0u);
+        EXPECT_EQ(state.aliveTicks, 0); // the count restarts either way
+    }
+}
+
+TEST_F(LiveFollowTest, WebSourceFetchedOnTheFirstTickThenEverySixteenth)
+{
+    state.remoteGameUrl = "http://scores.example/game.xml";
+    std::vector<int> fetchedAt;
+    for (int t = 1; t <= 40; ++t) {
+        const size_t before = fetcher.addresses.size();
+        tick();
+        if (fetcher.addresses.size() != before)
+            fetchedAt.push_back(t);
+    }
+    EXPECT_EQ(fetchedAt, (std::vector<int>{1, 17, 33}));
+    EXPECT_EQ(fetcher.addresses[0], "http://scores.example/game.xml");
+}
+
+TEST_F(LiveFollowTest, LocalGameIsNeverFetched)
+{
+    ticks(40);
+    EXPECT_TRUE(fetcher.addresses.empty());
+}
+
+TEST_F(LiveFollowTest, PausedNoReloadsNoFetchesButTheHeartbeat)
+{
+    viewer.isPaused = true;
+    viewer.update = true;
+    viewer.alive = "alive.txt";
+    state.remoteGameUrl = "http://scores.example/game.xml";
+    files.stamps["fbgame.xml"] = 300;
+    ticks(20);
+    EXPECT_EQ(viewer.reloads, 0);
+    EXPECT_EQ(files.stampChecks, 0);
+    EXPECT_TRUE(fetcher.addresses.empty());
+    EXPECT_EQ(files.written.size(), 4u); // ticks 1, 7, 13, 19
+    EXPECT_EQ(state.forcedReloadTicks, 0);
+    EXPECT_EQ(state.fetchTicks, 35);
+
+    // Resumed: the change is seen and the overdue fetch made at once.
+    viewer.isPaused = false;
+    tick();
+    EXPECT_EQ(viewer.reloads, 1);
+    EXPECT_EQ(fetcher.addresses.size(), 1u);
+    EXPECT_EQ(state.fetchTicks, 0);
+}
+
+TEST_F(LiveFollowTest, FtpPathStopsEveryTickAtOnce)
+{
+    viewer.path = "ftp://scores.example/fbgame.xml";
+    viewer.alive = "alive.txt";
+    viewer.update = true;
+    state.remoteGameUrl = "";
+    files.stamps[viewer.path] = 1;
+    ticks(20);
+    EXPECT_EQ(files.stampChecks, 0);
+    EXPECT_EQ(viewer.reloads, 0);
+    EXPECT_TRUE(files.written.empty());
+    EXPECT_EQ(state.aliveTicks, 5);
+    EXPECT_EQ(state.fetchTicks, 15);
+}
+
+TEST_F(LiveFollowTest, FtpTestIsExactAndCaseSensitive)
+{
+    viewer.alive = "alive.txt";
+    for (const char* path : {"FTP://scores.example/fbgame.xml", "ftp:/scores", "ftp:"}) {
+        SCOPED_TRACE(path);
+        viewer.path = path;
+        files.written.clear();
+        state.aliveTicks = 5;
+        tick();
+        EXPECT_EQ(files.written.size(), 1u);
+    }
+}
+
+TEST_F(LiveFollowTest, NestedTickDuringAFetchRunsAllStepsAndTheOuterResetsTheCount)
+{
+    state.remoteGameUrl = "http://scores.example/game.xml";
+    viewer.alive = "alive.txt";
+    int nested = 0;
+    fetcher.duringFetch = [&] {
+        if (nested++ == 0) {
+            files.stamps["fbgame.xml"] = 500;
+            tick(); // a second arrives while the fetch waits
+        }
+    };
+    tick();
+    EXPECT_EQ(nested, 2); // the nested tick asked for a fetch too (the real one is refused)
+    EXPECT_EQ(viewer.reloads, 1);
+    EXPECT_EQ(files.written.size(), 1u);
+    EXPECT_EQ(state.fetchTicks, 0);
+}
+
+TEST(HeartbeatTextTest, FourLinesEachEndedByALineFeed)
+{
+    EXPECT_EQ(heartbeatText("21:41", "18.10.14", "http://x/game.xml", "&Play-by-play"),
+              "21:41\n18.10.14\nhttp://x/game.xml\n&Play-by-play\n");
+    EXPECT_EQ(heartbeatText("", "", "", ""), "\n\n\n\n");
+}
+
+TEST(PathInsideWritableDirsTest, RealFoldersAndLinks)
+{
+    namespace fs = std::filesystem;
+    TempDir dir; // also the current directory
+    const std::string here = fs::current_path().string();
+    const std::string prog = dir.file("prog");
+    fs::create_directories(prog);
+    TempDir outside; // another folder; the current directory moves there
+    fs::current_path(here);
+    fs::create_symlink(outside.path(), dir.file("link"));
+    struct Case {
+        const char* name;
+        std::string path;
+        bool inside;
+    };
+    for (const Case& c :
+         {Case{"plain name", "alive.txt", true}, Case{"program directory", dir.file("prog/alive.txt"), true},
+          Case{"program directory from outside",
+               outside.path() + "/../" + fs::path(dir.path()).filename().string() + "/prog/a.txt", true},
+          Case{"a link inside that leads outside", "link/alive.txt", false},
+          Case{"the other folder itself", outside.file("alive.txt"), false},
+          Case{"parent of the current directory", "../alive.txt", false},
+          Case{"the current directory itself", ".", false}, Case{"empty", "", false}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pathInsideWritableDirs(c.path, prog, here), c.inside);
+    }
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include "viewer/ui/Fmmain.h"
+
+#include "gamedata/Fmloadc.h"
+#include "gamedata/Fmloads.h"
+#include "platform/Files.h"
+#include "tests/support/TestSupport.h"
+#include "tests/viewer/LoopbackHttpServer.h"
+#include "viewer/WebFetch.h"
+#include "viewer/ui/Fmviewer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string sourceDir = QV_SOURCE_DIR;
+
+const char careerFileText[] = "<fbcar>\n"
+                              "<player checkname=\"SMITH,JOE\">\n"
+                              " <pass year=\"2013\" gp=\"9\" comp=\"50\"></pass>\n"
+                              " <pass year=\"TOTAL\" gp=\"20\" comp=\"120\"></pass>\n"
+                              "</player>\n"
+                              "</fbcar>\n";
+
+// The View road with the program's own readers and a real viewer whose web
+// fetch asks a server on the loopback address.
+struct MainWindowRoad : ::testing::Test {
+    TempDir dir;
+    MessageRecorder messages;
+    LoopbackHttpServer server;
+    std::string programDir = dir.file("prog");
+    std::unique_ptr<TformMain> main;
+    std::unique_ptr<TformViewer> viewer;
+    std::vector<std::string> viewed;
+    int ended = 0;
+
+    MainWindowRoad()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        dir.write("prog/zelfb.ico", readFile(sourceDir + "/apps/resources/zelfb.ico"));
+        main = std::make_unique<TformMain>(TformMain::Start{programDir, {}});
+        formMain = main.get();
+        viewer = std::make_unique<TformViewer>();
+        viewer->setHost(*main);
+        viewer->webFetch().timeOutMs = 3000;
+        formViewer = viewer.get();
+        main->endProgram = [this] { ++ended; };
+        formLoadSeason.seasonLists[0].free();
+        formLoadSeason.seasonLists[1].free();
+        formLoadCareer.careerLists[0].free();
+        formLoadCareer.careerLists[1].free();
+    }
+    ~MainWindowRoad() override
+    {
+        formViewer = nullptr;
+        viewer.reset();
+        formMain = nullptr;
+        main.reset();
+    }
+
+    // Keeps the viewer from showing: the road up to the viewer.
+    void recordViews()
+    {
+        main->viewGame = [this](const std::string& path) { viewed.push_back(path); };
+    }
+    // Closes the viewer once it has shown, so ViewGame returns.
+    void closeViewerSoon(int ms = 100)
+    {
+        QTimer::singleShot(ms, viewer.get(), [this] { viewer->close(); });
+    }
+};
+
+TEST_F(MainWindowRoad, ASeasonAddressIsFetchedAndLoadedForItsSide)
+{
+    recordViews();
+    const std::string season = readFile(sourceDir + "/samples/home.xml");
+    server.route("/home.xml", {LoopbackHttpServer::answer(200, "OK", season)});
+    main->edSeasonXmlHome->setText(QString::fromStdString(server.url("/home.xml")));
+    main->edXmlFile->setText("/g/game.xml");
+    main->btnView->click();
+
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(readFile("seas.xml"), season);
+    EXPECT_TRUE(main->downloaded);
+    EXPECT_GT(formLoadSeason.seasonLists[1].count(), 0);
+    EXPECT_EQ(formLoadSeason.seasonLists[0].count(), 0) << "the empty visitor path loads nothing";
+    EXPECT_EQ(main->lblInfo->text(), "seas.xml") << "the fetch ends with the target's name";
+    EXPECT_EQ(viewed, (std::vector<std::string>{"/g/game.xml"}));
+}
+
+TEST_F(MainWindowRoad, ACareerAddressIsFetchedAndLoadedSilently)
+{
+    recordViews();
+    server.route("/car.xml", {LoopbackHttpServer::answer(200, "OK", careerFileText)});
+    main->edCareerXmlVis->setText(QString::fromStdString(server.url("/car.xml")));
+    main->edCareerXmlHome->setText(QString::fromStdString(server.url("/missing.xml")));
+    main->edXmlFile->setText("/g/game.xml");
+    main->btnView->click();
+
+    EXPECT_EQ(readFile("car.xml"), careerFileText);
+    EXPECT_EQ(formLoadCareer.careerLists[0].count(), 1);
+    EXPECT_EQ(formLoadCareer.careerLists[1].count(), 0);
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Could not load: " + server.url("/missing.xml")}))
+        << "the fetch reports its failure; the career step adds nothing";
+}
+
+TEST_F(MainWindowRoad, ASeasonAnsweredWith404IsReportedTwiceAndKeepsTheOldFile)
+{
+    recordViews();
+    dir.write("seas.xml", "old season");
+    main->edSeasonXmlVis->setText(QString::fromStdString(server.url("/gone.xml")));
+    main->edXmlFile->setText("/g/game.xml");
+    main->btnView->click();
+
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Could not load: " + server.url("/gone.xml"),
+                                                          "Unable to locate season file " + server.url("/gone.xml")}));
+    EXPECT_EQ(readFile("seas.xml"), "old season");
+    EXPECT_FALSE(main->downloaded);
+    EXPECT_EQ(viewed, (std::vector<std::string>{"/g/game.xml"})) << "the view goes on without the season";
+}
+
+TEST_F(MainWindowRoad, ASeasonOnARefusedPortIsReported)
+{
+    recordViews();
+    const std::string address = "http://127.0.0.1:" + std::to_string(unusedLoopbackPort()) + "/s.xml";
+    main->edSeasonXmlHome->setText(QString::fromStdString(address));
+    main->btnView->click();
+
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"Could not load: " + address, "Unable to locate season file " + address}));
+    EXPECT_TRUE(viewed.empty()) << "no game path: nothing viewed";
+}
+
+TEST_F(MainWindowRoad, AViewDuringTheTimersFetchHasItsSeasonFetchRefused)
+{
+    recordViews();
+    server.route("/game.xml", {LoopbackHttpServer::answer(200, "OK", "<fbgame></fbgame>"), false, 600});
+    server.route("/home.xml", {LoopbackHttpServer::answer(200, "OK", readFile(sourceDir + "/samples/home.xml"))});
+    main->edSeasonXmlHome->setText(QString::fromStdString(server.url("/home.xml")));
+    main->edXmlFile->setText("/g/game.xml");
+    bool timerFetchResult = false;
+    QTimer::singleShot(100, main.get(), [this] { main->btnView->click(); });
+    timerFetchResult = viewer->FetchXmlFile(server.url("/game.xml"), "game.xml", false);
+
+    EXPECT_TRUE(timerFetchResult) << "the refused nested fetch did not change the running one";
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Unable to locate season file " + server.url("/home.xml")}));
+    EXPECT_FALSE(pathExists("seas.xml"));
+    EXPECT_EQ(viewed, (std::vector<std::string>{"/g/game.xml"}));
+}
+
+TEST_F(MainWindowRoad, TheSampleGameIsShownAndTheMainWindowComesBack)
+{
+    dir.write("prog/samples/fbgame.xml", readFile(sourceDir + "/samples/fbgame.xml"));
+    dir.write("prog/samples/home.xml", readFile(sourceDir + "/samples/home.xml"));
+    main->show();
+    bool copySeen = false;
+    bool mainHidden = false;
+    QTimer::singleShot(100, viewer.get(), [&] {
+        copySeen = pathExists(programDir + "/" + main->workFile);
+        mainHidden = !main->isVisible();
+        viewer->close();
+    });
+    main->Sample1Click();
+
+    EXPECT_TRUE(messages.texts().empty()) << (messages.texts().empty() ? "" : messages.texts()[0]);
+    EXPECT_TRUE(copySeen) << "the working copy lies in the program directory";
+    EXPECT_TRUE(mainHidden);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_FALSE(viewer->lblBoardVisid->text().isEmpty());
+    EXPECT_FALSE(viewer->lblBoardHomeid->text().isEmpty());
+    EXPECT_GT(formLoadSeason.seasonLists[1].count(), 0) << "the sample loads the home season";
+    EXPECT_EQ(viewer->gamePath, programDir + "/samples/fbgame.xml");
+
+    main->close();
+    EXPECT_FALSE(pathExists(programDir + "/" + main->workFile));
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(MainWindowRoad, ALookupFileNamingAnAddressFollowsTheWebSource)
+{
+    const std::string address = server.url("/live.xml");
+    const std::string lookup = dir.write("live.txt", address + "\r\n");
+    main->edXmlFile->setText(QString::fromStdString("@" + lookup));
+    closeViewerSoon();
+    main->btnView->click();
+
+    EXPECT_EQ(main->gameFile, address);
+    EXPECT_EQ(viewer->live.remoteGameUrl, address);
+    EXPECT_EQ(viewer->gamePath, "game.xml");
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+TEST_F(MainWindowRoad, AMissingGameIsReportedByTheViewer)
+{
+    main->edXmlFile->setText(QString::fromStdString(dir.file("nothing.xml")));
+    closeViewerSoon();
+    main->btnView->click();
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Could not find the game file " + dir.file("nothing.xml")}));
+}
+
+} // namespace

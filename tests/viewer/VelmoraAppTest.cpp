@@ -1,0 +1,132 @@
+#include "apps/velmora/VelmoraApp.h"
+
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "tests/support/TestSupport.h"
+#include "viewer/ui/Fmcolors.h"
+#include "viewer/ui/Fmhelp.h"
+#include "viewer/ui/Fmopt.h"
+#include "viewer/ui/Fmplayer.h"
+#include "viewer/ui/Fmviewer.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+const std::string sourceDir = QV_SOURCE_DIR;
+const std::string velmoraProgram = VELMORA_EXE;
+
+void expectNoWindows()
+{
+    EXPECT_EQ(formMain, nullptr);
+    EXPECT_EQ(formViewer, nullptr);
+    EXPECT_EQ(formOptions, nullptr);
+    EXPECT_EQ(formColors, nullptr);
+    EXPECT_EQ(formPlayer, nullptr);
+    EXPECT_EQ(formHelp, nullptr);
+}
+
+TEST(VelmoraStart, CreatesEveryWindowOnceAndHandsTheMainWindowToTheViewer)
+{
+    TempDir dir;
+    MessageRecorder messages;
+    dir.write("prog/zelfb.ico", readFile(sourceDir + "/apps/resources/zelfb.ico"));
+    {
+        const auto windows = createVelmoraWindows(TformMain::Start{dir.file("prog"), {"-v"}});
+        ASSERT_NE(windows, nullptr);
+        ASSERT_NE(formMain, nullptr);
+        ASSERT_NE(formViewer, nullptr);
+        EXPECT_NE(formOptions, nullptr);
+        EXPECT_NE(formColors, nullptr);
+        EXPECT_NE(formPlayer, nullptr);
+        EXPECT_NE(formHelp, nullptr);
+        EXPECT_EQ(&formViewer->host(), static_cast<ViewerHost*>(formMain));
+        EXPECT_TRUE(formMain->noSave);
+        EXPECT_EQ(formMain->workFile, "1.xml");
+        EXPECT_FALSE(formViewer->isVisible());
+        EXPECT_FALSE(formOptions->isVisible()) << "the options holder is never shown";
+        EXPECT_TRUE(messages.texts().empty());
+    }
+    expectNoWindows();
+}
+
+TEST(VelmoraStart, AMissingIconShowsTheExceptionBoxAndMakesNoWindow)
+{
+    TempDir dir;
+    MessageRecorder messages;
+    const std::string programDir = dir.file("prog");
+    dir.write("prog/samples/fbgame.xml", "<fbgame></fbgame>");
+    const auto windows = createVelmoraWindows(TformMain::Start{programDir, {}});
+    EXPECT_EQ(windows, nullptr);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text,
+              "Cannot open file \"" + programDir + "/zelfb.ico\". No such file or directory");
+    EXPECT_EQ(messages.messages()[0].icon, MsgIcon::Error);
+    expectNoWindows();
+}
+
+// The real program, copied with what it needs into a program directory of
+// its own (so the test writes no settings beside the build), started on the
+// sample game from another current directory, then asked to stop.
+TEST(VelmoraProgram, ShowsTheSampleGameAndEndsCleanly)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path built = fs::path(velmoraProgram).parent_path();
+    const fs::path prog = fs::path(dir.file("prog"));
+    fs::create_directories(prog / "samples");
+    fs::copy_file(velmoraProgram, prog / "velmora");
+    for (const char* name : {"zelfb.ico", "hsetup.rtf", "hviewer.rtf", "samples/fbgame.xml", "samples/home.xml"})
+        fs::copy_file(built / name, prog / name);
+    const std::string heartbeat = dir.file("cwd/alive.txt");
+    dir.write("prog/zelfb.ini", "[XML]\nSequence=41\nAlive=" + heartbeat + "\n");
+    dir.write("cwd/.keep", "");
+
+    QProcess velmora;
+    velmora.setProgram(QString::fromStdString((prog / "velmora").string()));
+    velmora.setArguments({QString::fromStdString((prog / "samples/fbgame.xml").string())});
+    velmora.setWorkingDirectory(QString::fromStdString(dir.file("cwd")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    velmora.setProcessEnvironment(environment);
+    velmora.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    velmora.start();
+    ASSERT_TRUE(velmora.waitForStarted(5000));
+
+    // The viewer has loaded the game once its working copy is there, and
+    // shows it once its first tick has written the heartbeat file.
+    const std::string workingCopy = (prog / "41.xml").string();
+    QDeadlineTimer deadline(6000);
+    while (!(pathExists(workingCopy) && pathExists(heartbeat)) && !deadline.hasExpired() &&
+           velmora.state() == QProcess::Running)
+        QThread::msleep(20);
+    EXPECT_TRUE(pathExists(workingCopy)) << "the sample game was not loaded";
+    EXPECT_EQ(iniReadString((prog / "zelfb.ini").string(), "XML", "Sequence", ""), "42");
+    const QStringList lines = QString::fromStdString(readFile(heartbeat)).split('\n');
+    ASSERT_EQ(lines.size(), 5) << "the viewer did not show the game: " << readFile(heartbeat);
+    EXPECT_EQ(lines[2].toStdString(), (prog / "samples/fbgame.xml").string());
+    EXPECT_EQ(lines[3].toStdString(), "&Stats summary");
+
+    velmora.terminate();
+    const bool finished = velmora.waitForFinished(4000);
+    if (!finished) {
+        velmora.kill();
+        velmora.waitForFinished(2000);
+    }
+    EXPECT_TRUE(finished) << "velmora did not end when asked";
+    EXPECT_EQ(velmora.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(velmora.exitCode(), 0);
+    EXPECT_FALSE(pathExists(workingCopy)) << "the working copy was left behind";
+    EXPECT_FALSE(pathExists(dir.file("cwd/41.xml.txt")));
+    EXPECT_TRUE(pathExists((prog / "samples/fbgame.xml").string())) << "the sample itself stays";
+}
+
+} // namespace

@@ -1,0 +1,734 @@
+#include "viewer/ui/Fmviewer.h"
+
+#include "common/Rpcommon.h"
+#include "gamedata/Fmloadg.h"
+#include "platform/Files.h"
+#include "platform/qt/Encoding.h"
+#include "tests/support/TestSupport.h"
+#include "tests/viewer/LoopbackHttpServer.h"
+#include "viewer/WebFetch.h"
+#include "viewer/ui/QtColor.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small game in progress: the visitor drove from its own 35 at 7:05 and
+// the home team now has third and goal on its own 12.
+std::string fixtureGame(bool complete = true)
+{
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
+        "<fbgame source=\"test\" version=\"1\" generated=\"10/18/2014\">\n"
+        "<venue gameid=\"G1\" visid=\"VIS\" homeid=\"HOME\" visname=\"Visitors\" homename=\"Homers\"\n"
+        "       date=\"10/18/2014\" location=\"Springfield\" stadium=\"Memorial Field\">\n"
+        "<rules qtrs=\"4\" minutes=\"15\" downs=\"4\" yds=\"10\" field=\"100\" toh=\"3\"/>\n"
+        "</venue>\n"
+        "<team vh=\"V\" id=\"VIS\" name=\"Visitors\">\n"
+        "<linescore prds=\"2\" line=\"7,3\" score=\"10\"/>\n"
+        "</team>\n"
+        "<team vh=\"H\" id=\"HOME\" name=\"Homers\">\n"
+        "<linescore prds=\"2\" line=\"0,14\" score=\"14\"/>\n"
+        "</team>\n"
+        "<drives>\n"
+        "<drive vh=\"V\" team=\"VIS\" start=\"KO,2,07:05,35\" end=\"\" plays=\"6\" yards=\"41\" top=\"3:02\"/>\n"
+        "</drives>\n"
+        "<plays>\n"
+        "<qtr number=\"2\" text=\"2nd\">\n"
+        "<play vh=\"H\" context=\"H,2,5,H17\" playid=\"2,1\" type=\"R\" text=\"Smith rush for 5 yards.\"/>\n"
+        "<downtogo context=\"H,3,0,H12\" qtr=\"2\" clock=\"07:05\" vtoh=\"1\" htoh=\"4\"/>\n"
+        "</qtr>\n"
+        "</plays>\n";
+    if (complete)
+        text += "</fbgame>\n";
+    return text;
+}
+
+std::string labelText(const QLabel* label)
+{
+    return fromQString(label->text());
+}
+
+// The system under test, with a model and a loader of its own and the main
+// window's state in a plain host.
+struct ViewerTest : ::testing::Test {
+    ViewerTest()
+    {
+        programIniPath = dir.file("zelfb.ini");
+        fs::create_directories(dir.file("prog"));
+        host.programDir = dir.file("prog");
+        host.workFile = "7.xml";
+        viewer->setHost(host);
+        viewer->setLoader(*loader);
+        viewer->saveBoxScoreText = [this](const std::string& name) {
+            savedNames.push_back(name);
+            std::ofstream(name) << "Box score line 1\nBox score line 2\n";
+        };
+    }
+    ~ViewerTest() override { programIniPath.clear(); }
+
+    // ViewGame, with the loop ended by the test once the window is up.
+    void viewAndClose(const std::string& path, const std::function<void()>& whileShown = {})
+    {
+        QTimer::singleShot(0, viewer.get(), [this, whileShown] {
+            if (whileShown)
+                whileShown();
+            viewer->close();
+        });
+        viewer->ViewGame(path);
+    }
+
+    TempDir dir;
+    MessageRecorder messages;
+    ViewerHost host;
+    std::unique_ptr<GameModel> model = std::make_unique<GameModel>();
+    std::unique_ptr<TformLoadGame> loader = std::make_unique<TformLoadGame>(*model);
+    std::unique_ptr<TformViewer> viewer = std::make_unique<TformViewer>();
+    std::vector<std::string> savedNames;
+};
+
+TEST_F(ViewerTest, EveryDesignedComponentIsThereByName)
+{
+    const char* labels[] = {"lblBoardVisid",     "lblBoardHomeid",     "lblBoardVscore",     "lblBoardHscore",
+                            "lblBoardQtrHdg",    "lblBoardQtr",        "lblBoardLastPlay",   "lblBoardVhasball",
+                            "lblBoardHhasball",  "lblBoardDownHdg",    "lblBoardDown",       "lblBoardToGoHdg",
+                            "lblBoardToGo",      "lblBoardBallOnHdg",  "lblBoardBallOn",     "lblBoardDriveHdg",
+                            "lblBoardDrive",     "lblBoardVtol",       "lblBoardHtol",       "lblPaused",
+                            "lblInfo",           "lblSummaryTeams",    "lblSummaryGeneral",  "lblSummaryOfficials",
+                            "lblSummaryNotes",   "lblSummaryVroster",  "lblSummaryHroster",  "lblScoringLine",
+                            "lblScoringSummary", "lblTeamOffense",     "lblTeamOther",       "lblTeamQuarter",
+                            "lblOffenseVteam",   "lblOffenseHteam",    "lblOffenseVpassing", "lblOffenseVrushing",
+                            "lblOffenseVrcv",    "lblOffenseHpassing", "lblOffenseHrushing", "lblOffenseHrcv",
+                            "lblDefenseVteam",   "lblDefenseHteam",    "lblDefenseVdefense", "lblDefenseHdefense",
+                            "lblSpecialVteam",   "lblSpecialHteam",    "lblSpecialVpunting", "lblSpecialHpunting",
+                            "lblSpecialVpret",   "lblSpecialHpret",    "lblSpecialVkret",    "lblSpecialHkret",
+                            "lblSpecialViret",   "lblSpecialHiret",    "lblSpecialVfga",     "lblSpecialHfga",
+                            "lblDrivesVteam",    "lblDrivesHteam",     "lblDrivesVdrives",   "lblDrivesHdrives",
+                            "lblPlays"};
+    for (const char* name : labels) {
+        SCOPED_TRACE(name);
+        const auto* label = viewer->findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
+    const char* lists[] = {"lbVroster",         "lbHroster",
+                           "lbScoringSummary",  "lbTeamOffense",
+                           "lbTeamOther",       "lbOffenseVpassing",
+                           "lbOffenseVrushing", "lbOffenseVrcv",
+                           "lbOffenseHpassing", "lbOffenseHrushing",
+                           "lbOffenseHrcv",     "lbDefenseVdefense",
+                           "lbDefenseHdefense", "lbSpecialVpunting",
+                           "lbSpecialHpunting", "lbSpecialVpret",
+                           "lbSpecialHpret",    "lbSpecialVkret",
+                           "lbSpecialHkret",    "lbSpecialViret",
+                           "lbSpecialHiret",    "lbSpecialVfga",
+                           "lbSpecialHfga",     "lbDrivesVdrives",
+                           "lbDrivesHdrives",   "lbPlays"};
+    for (const char* name : lists) {
+        SCOPED_TRACE(name);
+        const auto* list = viewer->findChild<QListWidget*>(name);
+        ASSERT_NE(list, nullptr);
+        // The lists show columns: a fixed-pitch face even where the
+        // designed one is missing.
+        EXPECT_TRUE(QFontInfo(list->font()).fixedPitch());
+    }
+    for (const char* name : {"pnlTop", "pnlBot", "pnlSummary", "pnlScoring", "pnlTeam", "pnlOffense", "pnlDefense",
+                             "pnlSpecial", "pnlDrives", "pnlPlays"})
+        EXPECT_NE(viewer->findChild<QWidget*>(name), nullptr) << name;
+    for (const char* name : {"btnTeamTotals", "btnTeam1st", "btnTeam2nd", "btnTeam3rd", "btnTeam4th", "btnTeamOt",
+                             "btn1stHalf", "btn2ndHalf"})
+        EXPECT_NE(viewer->findChild<QPushButton*>(name), nullptr) << name;
+    const auto* memo = viewer->findChild<QPlainTextEdit*>("memoStatsSummary");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_TRUE(QFontInfo(memo->font()).fixedPitch());
+    EXPECT_NE(viewer->findChild<QTimer*>("timerMonitor"), nullptr);
+}
+
+TEST_F(ViewerTest, StatusLineButtonsAndPagesInTheirDesignedOrder)
+{
+    EXPECT_EQ(labelText(viewer->lblInfo), "No data");
+    const std::vector<std::pair<const char*, const char*>> buttons = {
+        {"btnPause", "Pause"}, {"btnColors", "Colors"}, {"btnUpdate", "Update"}, {"btnPrint", "Print"},
+        {"btnCopy", "Copy"},   {"btnMinus", "-"},       {"btnPlus", "+"},        {"btnHelp", "Help"}};
+    for (const auto& [name, caption] : buttons) {
+        const auto* b = viewer->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(fromQString(b->text()), caption);
+        EXPECT_EQ(b->parentWidget(), viewer->pnlBot);
+    }
+    const std::vector<std::pair<const char*, const char*>> pages = {
+        {"tbSummary", "&General info"},  {"tbStats", "&Stats summary"},
+        {"tbScoring", "S&coring"},       {"tbTeam", "&Team"},
+        {"tbOffense", "&Offense"},       {"tbDefense", "&Defense"},
+        {"tbSpecial", "Sp&ecial teams"}, {"tbDrives", "Dri&ve charts"},
+        {"tbPlays", "&Play-by-play"}};
+    ASSERT_EQ(viewer->pageControl->count(), 9);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(fromQString(viewer->pageControl->widget(i)->objectName()), pages[static_cast<size_t>(i)].first);
+        EXPECT_EQ(fromQString(viewer->pageControl->tabText(i)), pages[static_cast<size_t>(i)].second);
+    }
+    const std::vector<std::pair<const char*, const char*>> quarters = {
+        {"btn1st", "1st"}, {"btn2nd", "2nd"}, {"btn3rd", "3rd"}, {"btn4th", "4th"}, {"btnOt", "OT"}};
+    for (const auto& [name, caption] : quarters) {
+        const auto* b = viewer->findChild<QPushButton*>(name);
+        ASSERT_NE(b, nullptr) << name;
+        EXPECT_EQ(fromQString(b->text()), caption);
+    }
+}
+
+TEST_F(ViewerTest, StartValues)
+{
+    EXPECT_EQ(viewer->gamePath, "");
+    EXPECT_EQ(viewer->playsQuarter, 1);
+    EXPECT_EQ(viewer->teamPeriod, 0);
+    EXPECT_EQ(viewer->zoomLevel, 1);
+    EXPECT_EQ(viewer->reloadCount, 0);
+    EXPECT_EQ(viewer->driveTextItemHeight, 16);
+    EXPECT_EQ(viewer->driveTextFontSize, 8);
+    EXPECT_EQ(viewer->pageColor, 0xE1FFFFu);
+    EXPECT_EQ(viewer->visBackColor, 0xEBEBEBu);
+    EXPECT_EQ(viewer->homeBackColor, 0xEBEBEBu);
+    EXPECT_EQ(viewer->visTextColor, 0x800000u);
+    EXPECT_EQ(viewer->homeTextColor, 0x000080u);
+    EXPECT_FALSE(viewer->paused || viewer->viewerLive || viewer->colorWarned || viewer->updatePressed ||
+                 viewer->activated || viewer->filling);
+    EXPECT_EQ(viewer->live.fetchTickLimit, 15);
+    EXPECT_EQ(viewer->live.gameFileStamp, 0u);
+    EXPECT_EQ(fromQString(viewer->btnPause->text()), "Pause");
+    EXPECT_EQ(viewer->pnlTop->palette().color(QPalette::Window), toQColor(0x800000));
+    EXPECT_EQ(viewer->lblBoardLastPlay->palette().color(QPalette::Window), toQColor(0x800000));
+    EXPECT_TRUE(viewer->timerMonitor->isActive());
+    EXPECT_EQ(viewer->timerMonitor->interval(), 1000);
+    EXPECT_EQ(TformViewer::listItemHeight(viewer->lbPlays), 14);
+    EXPECT_EQ(TformViewer::listItemHeight(viewer->lbScoringSummary), 14);
+    EXPECT_EQ(TformViewer::listItemHeight(viewer->lbVroster), 12);
+    EXPECT_EQ(TformViewer::listItemHeight(viewer->lbDrivesVdrives), 16);
+}
+
+TEST_F(ViewerTest, ControlsKeysEnableAndDisableTheButtons)
+{
+    dir.write("zelfb.ini", "[Controls]\nPrint=0\nHelp=0ff\nUpdate=10\nPause=\nColors=no\n");
+    viewer->FormActivate();
+    EXPECT_FALSE(viewer->btnPrint->isEnabled());
+    EXPECT_FALSE(viewer->btnHelp->isEnabled());
+    for (QPushButton* b :
+         {viewer->btnPlus, viewer->btnMinus, viewer->btnCopy, viewer->btnUpdate, viewer->btnColors, viewer->btnPause})
+        EXPECT_TRUE(b->isEnabled()) << fromQString(b->objectName());
+
+    // Read again at every activation.
+    dir.write("zelfb.ini", "[Controls]\nCopy=0\n");
+    viewer->FormActivate();
+    EXPECT_TRUE(viewer->btnPrint->isEnabled());
+    EXPECT_FALSE(viewer->btnCopy->isEnabled());
+}
+
+TEST_F(ViewerTest, NoSettingsFileEnablesEverythingAndResizesNothing)
+{
+    viewer->FormActivate();
+    for (QPushButton* b : viewer->pnlBot->findChildren<QPushButton*>())
+        EXPECT_TRUE(b->isEnabled());
+    EXPECT_FALSE(viewer->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(viewer->zoomLevel, 1);
+    EXPECT_TRUE(viewer->activated);
+}
+
+TEST_F(ViewerTest, ResizeTwoMaximisesAndZoomsTwoSteps)
+{
+    dir.write("zelfb.ini", "[Controls]\nResize=2\n");
+    viewer->FormActivate();
+    EXPECT_TRUE(viewer->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(viewer->zoomLevel, 3);
+}
+
+TEST_F(ViewerTest, ResizeStarMaximisesOnly)
+{
+    dir.write("zelfb.ini", "[Controls]\nResize=*\n");
+    viewer->FormActivate();
+    EXPECT_TRUE(viewer->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(viewer->zoomLevel, 1);
+}
+
+TEST_F(ViewerTest, ResizeReadOnTheFirstActivationOnly)
+{
+    viewer->FormActivate();
+    dir.write("zelfb.ini", "[Controls]\nResize=3\n");
+    viewer->FormActivate();
+    EXPECT_FALSE(viewer->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(viewer->zoomLevel, 1);
+}
+
+TEST_F(ViewerTest, HugeResizeIsBounded)
+{
+    dir.write("zelfb.ini", "[Controls]\nResize=2147483647\n");
+    viewer->FormActivate();
+    EXPECT_TRUE(viewer->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(viewer->zoomLevel, 21);
+}
+
+TEST_F(ViewerTest, ActivationLoadsColoursThenAppliesThem)
+{
+    viewer->loadViewerColors = [this] { viewer->pageColor = 0x00FFFFFF; };
+    viewer->FormActivate();
+    EXPECT_EQ(viewer->pnlPlays->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(fromQString(viewer->lblPaused->text()), "\n *** PAUSED *** \n Press <Resume> to continue ");
+    EXPECT_FALSE(viewer->lblPaused->isVisibleTo(viewer.get()));
+}
+
+TEST_F(ViewerTest, ApplyColorsPaintsPagesHeadingsAndLists)
+{
+    viewer->pageColor = 0x010203;
+    viewer->visBackColor = 0x040506;
+    viewer->visTextColor = 0x070809;
+    viewer->homeBackColor = 0x0A0B0C;
+    viewer->homeTextColor = 0x0D0E0F;
+    viewer->ApplyColors();
+    auto back = [](QWidget* w) { return fromQColor(w->palette().color(QPalette::Window)); };
+    auto base = [](QWidget* w) { return fromQColor(w->palette().color(QPalette::Base)); };
+    auto font = [](QWidget* w) { return fromQColor(w->palette().color(QPalette::WindowText)); };
+    auto text = [](QWidget* w) { return fromQColor(w->palette().color(QPalette::Text)); };
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{viewer->pnlSummary, viewer->pnlPlays, viewer->lblScoringLine,
+                                         viewer->lblDrivesHteam, viewer->lbPlays, viewer->lbScoringSummary})
+        EXPECT_EQ(back(w), 0x010203u) << fromQString(w->objectName());
+    EXPECT_EQ(back(viewer->lblSummaryVroster), 0x070809u);
+    EXPECT_EQ(font(viewer->lblSummaryVroster), 0x040506u);
+    EXPECT_EQ(back(viewer->lblSpecialHfga), 0x0D0E0Fu);
+    EXPECT_EQ(font(viewer->lblSpecialHfga), 0x0A0B0Cu);
+    EXPECT_EQ(base(viewer->lbOffenseVrcv), 0x040506u);
+    EXPECT_EQ(text(viewer->lbOffenseVrcv), 0x070809u);
+    EXPECT_EQ(base(viewer->lbDrivesHdrives), 0x0A0B0Cu);
+    EXPECT_EQ(text(viewer->lbDrivesHdrives), 0x0D0E0Fu);
+    EXPECT_EQ(base(viewer->lbTeamOffense), 0x0A0B0Cu);
+    EXPECT_EQ(base(viewer->lbTeamOther), 0x0A0B0Cu);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{viewer->lblScoringSummary, viewer->lblTeamOffense, viewer->lblTeamOther}) {
+        EXPECT_EQ(back(w), clBlack);
+        EXPECT_EQ(font(w), clWhite);
+    }
+}
+
+// One item of an owner-drawn list painted into an image.
+QImage paintItem(TformViewer& viewer, QListWidget* list, const QString& text, bool selected = false)
+{
+    list->clear();
+    list->addItem(text);
+    QImage image(200, 14, QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    if (list == viewer.lbPlays)
+        viewer.lbPlaysDrawItem(painter, 0, QRect(0, 0, 200, 14), selected);
+    else
+        viewer.lbScoringSummaryDrawItem(painter, 0, QRect(0, 0, 200, 14), selected);
+    return image;
+}
+
+bool allOf(const QImage& image, QColor colour)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != colour)
+                return false;
+    return true;
+}
+
+TEST_F(ViewerTest, ScoreLineDrawnOnYellowWithoutItsMarker)
+{
+    const QColor yellow(255, 255, 0);
+    EXPECT_TRUE(allOf(paintItem(*viewer, viewer->lbPlays, "s"), yellow));
+    const QImage line = paintItem(*viewer, viewer->lbPlays, "sWWW");
+    EXPECT_FALSE(allOf(line, yellow));
+    EXPECT_EQ(line.pixelColor(199, 13), yellow);
+    EXPECT_EQ(line.pixelColor(0, 0), yellow); // the text starts 2 pixels in
+    EXPECT_EQ(line.pixelColor(1, 7), yellow);
+}
+
+TEST_F(ViewerTest, MarkedLinesTakeTheirColours)
+{
+    viewer->ApplyColors();
+    struct Case {
+        const char* name;
+        QListWidget* list;
+        const char* text;
+        QColor back;
+    };
+    for (const Case& c :
+         {Case{"visitor play", viewer->lbPlays, "V", toQColor(viewer->visBackColor)},
+          Case{"home score", viewer->lbScoringSummary, "H", toQColor(viewer->homeBackColor)},
+          Case{"drive start", viewer->lbPlays, ">", QColor(Qt::black)},
+          Case{"comment", viewer->lbPlays, "c", QColor(Qt::white)},
+          Case{"plain play line", viewer->lbPlays, "x", toQColor(viewer->pageColor)},
+          Case{"empty line", viewer->lbPlays, "", toQColor(viewer->pageColor)},
+          Case{"drive start on the scoring list", viewer->lbScoringSummary, ">", toQColor(viewer->pageColor)}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(allOf(paintItem(*viewer, c.list, c.text), c.back));
+    }
+    EXPECT_TRUE(
+        allOf(paintItem(*viewer, viewer->lbPlays, "x", true), viewer->lbPlays->palette().color(QPalette::Highlight)));
+}
+
+TEST_F(ViewerTest, DrawingARowThatIsNotThereStaysWithinTheList)
+{
+    viewer->lbPlays->clear();
+    QImage image(50, 14, QImage::Format_RGB32);
+    QPainter painter(&image);
+    viewer->lbPlaysDrawItem(painter, 5, QRect(0, 0, 50, 14), false);
+    viewer->lbScoringSummaryDrawItem(painter, -1, QRect(0, 0, 50, 14), false);
+    SUCCEED();
+}
+
+TEST_F(ViewerTest, PauseAndResume)
+{
+    viewer->btnPause->click();
+    EXPECT_TRUE(viewer->paused);
+    EXPECT_EQ(fromQString(viewer->btnPause->text()), "Resume");
+    EXPECT_TRUE(viewer->lblPaused->isVisibleTo(viewer.get()));
+    EXPECT_EQ(viewer->pnlTop->palette().color(QPalette::Window), toQColor(0x808080));
+    EXPECT_EQ(viewer->lblBoardLastPlay->palette().color(QPalette::Window), toQColor(0x808080));
+    viewer->btnPause->click();
+    EXPECT_FALSE(viewer->paused);
+    EXPECT_EQ(fromQString(viewer->btnPause->text()), "Pause");
+    EXPECT_FALSE(viewer->lblPaused->isVisibleTo(viewer.get()));
+    EXPECT_EQ(viewer->pnlTop->palette().color(QPalette::Window), toQColor(0x800000));
+}
+
+TEST_F(ViewerTest, QuarterButtonsChooseThePlaysQuarter)
+{
+    const std::vector<std::pair<QPushButton*, int>> buttons = {
+        {viewer->btn3rd, 3}, {viewer->btnOt, 5}, {viewer->btn1st, 1}, {viewer->btn4th, 4}, {viewer->btn2nd, 2}};
+    for (const auto& [button, quarter] : buttons) {
+        button->click();
+        EXPECT_EQ(viewer->playsQuarter, quarter);
+    }
+}
+
+TEST_F(ViewerTest, ViewGameFillsTheScoreboardAndOpensOnTheStatsSummary)
+{
+    const std::string path = dir.write("game1.xml", fixtureGame());
+    std::string pageWhileShown;
+    bool liveWhileShown = false;
+    viewAndClose(path, [&] {
+        pageWhileShown = fromQString(viewer->pageControl->currentWidget()->objectName());
+        liveWhileShown = viewer->viewerLive;
+    });
+    EXPECT_EQ(pageWhileShown, "tbStats");
+    EXPECT_TRUE(liveWhileShown);
+    EXPECT_FALSE(viewer->viewerLive); // cleared by the close
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_TRUE(messages.texts().empty());
+
+    EXPECT_EQ(viewer->gamePath, path);
+    EXPECT_EQ(viewer->reloadCount, 1);
+    EXPECT_NE(viewer->live.gameFileStamp, 0u);
+    EXPECT_EQ(viewer->live.remoteGameUrl, "");
+    EXPECT_EQ(viewer->live.aliveTicks, 5);
+    EXPECT_EQ(viewer->live.fetchTicks, 15);
+    EXPECT_EQ(fromQString(viewer->windowTitle()), "Visitors vs Homers, 10/18/2014 at Springfield (Memorial Field)");
+    EXPECT_EQ(labelText(viewer->lblInfo), path);
+    EXPECT_EQ(labelText(viewer->lblBoardVisid), "VIS");
+    EXPECT_EQ(labelText(viewer->lblBoardHomeid), "HOME");
+    EXPECT_EQ(labelText(viewer->lblBoardVscore), "10");
+    EXPECT_EQ(labelText(viewer->lblBoardHscore), "14");
+    EXPECT_EQ(labelText(viewer->lblBoardQtr), "2");
+    EXPECT_EQ(labelText(viewer->lblBoardLastPlay), "Smith rush for 5 yards.");
+    EXPECT_EQ(labelText(viewer->lblBoardDown), "3");
+    EXPECT_EQ(labelText(viewer->lblBoardToGo), "G");
+    EXPECT_EQ(labelText(viewer->lblBoardBallOn), "HOME 12");
+    EXPECT_EQ(fromQString(viewer->lblBoardVhasball->property("designedText").toString()), " ");
+    EXPECT_EQ(fromQString(viewer->lblBoardHhasball->property("designedText").toString()), "4");
+    EXPECT_EQ(labelText(viewer->lblBoardDrive), "6 plays, 41 yards, from VIS V35 at 7:05");
+    EXPECT_EQ(labelText(viewer->lblBoardVtol), "TOL:2");
+    EXPECT_EQ(labelText(viewer->lblBoardHtol), "TOL:0");
+
+    // The working copy lies in the program directory; the box score file,
+    // read back into the memo, in the current directory.
+    EXPECT_TRUE(isRegularFile(dir.file("prog/7.xml")));
+    EXPECT_EQ(savedNames, (std::vector<std::string>{"7.xml.txt"}));
+    EXPECT_EQ(fromQString(viewer->memoStatsSummary->toPlainText()), "Box score line 1\nBox score line 2");
+}
+
+TEST_F(ViewerTest, ViewGameResetsThePlayQuarterAndTeamPeriod)
+{
+    viewer->playsQuarter = 4;
+    viewer->teamPeriod = -2;
+    viewAndClose(dir.write("game1.xml", fixtureGame()));
+    EXPECT_EQ(viewer->playsQuarter, 1);
+    EXPECT_EQ(viewer->teamPeriod, 0);
+}
+
+TEST_F(ViewerTest, TheSampleGame)
+{
+    const std::string sample = std::string(QV_SOURCE_DIR) + "/samples/fbgame.xml";
+    viewAndClose(sample);
+    EXPECT_EQ(viewer->reloadCount, 1);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(fromQString(viewer->windowTitle()),
+              "Brackwater Tech vs Linden Vale, 10/18/2014 at Linden Vale, Ohio (Kessler & Pryce Field)");
+    EXPECT_EQ(labelText(viewer->lblBoardVisid), "BRK");
+    EXPECT_EQ(labelText(viewer->lblBoardHomeid), "LVU");
+    EXPECT_EQ(labelText(viewer->lblBoardVscore), "34");
+    EXPECT_EQ(labelText(viewer->lblBoardQtr), "4");
+    EXPECT_EQ(labelText(viewer->lblBoardDown), "2");
+    EXPECT_EQ(labelText(viewer->lblBoardToGo), "8");
+    EXPECT_EQ(labelText(viewer->lblBoardBallOn), "LVU 14");
+    EXPECT_EQ(fromQString(viewer->lblBoardVhasball->property("designedText").toString()), "3");
+    EXPECT_EQ(labelText(viewer->lblBoardDrive), "8 plays, 50 yards, used 3:18");
+    EXPECT_EQ(labelText(viewer->lblBoardVtol), "TOL:1");
+    EXPECT_EQ(labelText(viewer->lblBoardHtol), "TOL:0");
+}
+
+TEST_F(ViewerTest, MissingGameFileBoxTheFirstTimeStatusLineAfter)
+{
+    viewAndClose("nosuch.xml");
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Could not find the game file nosuch.xml"}));
+    EXPECT_EQ(viewer->missingFileCount, 1);
+    EXPECT_EQ(viewer->reloadCount, 0);
+    EXPECT_EQ(viewer->live.gameFileStamp, 0u);
+
+    viewAndClose("other.xml");
+    EXPECT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(labelText(viewer->lblInfo), "Could not find the game file other.xml");
+    EXPECT_EQ(viewer->missingFileCount, 2);
+}
+
+TEST_F(ViewerTest, MissingGameKeepsWhatTheWindowShowedBefore)
+{
+    viewAndClose(dir.write("game1.xml", fixtureGame()));
+    viewAndClose("nosuch.xml");
+    EXPECT_EQ(labelText(viewer->lblBoardHomeid), "HOME");
+    EXPECT_EQ(fromQString(viewer->memoStatsSummary->toPlainText()), "Box score line 1\nBox score line 2");
+}
+
+TEST_F(ViewerTest, FtpPathIsTakenAsALocalFileAndThenIgnoredByTheTimer)
+{
+    host.aliveFile = "alive.txt";
+    viewAndClose("ftp://scores.example/game.xml", [this] {
+        for (int i = 0; i < 20; ++i)
+            viewer->timerMonitorTimer();
+    });
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"Could not find the game file ftp://scores.example/game.xml"}));
+    EXPECT_FALSE(pathExists("alive.txt"));
+    EXPECT_EQ(viewer->live.aliveTicks, 5);
+}
+
+TEST_F(ViewerTest, SecondGameInTheSameRunOpensPaused)
+{
+    viewer->btnPause->click();
+    viewAndClose(dir.write("game1.xml", fixtureGame()));
+    EXPECT_TRUE(viewer->paused);
+    EXPECT_EQ(fromQString(viewer->btnPause->text()), "Resume");
+    bool noticeShown = false;
+    viewAndClose(dir.write("game2.xml", fixtureGame()), [&] {
+        viewer->FormActivate();
+        noticeShown = viewer->lblPaused->isVisible();
+    });
+    EXPECT_TRUE(viewer->paused);
+    EXPECT_TRUE(noticeShown);
+}
+
+TEST_F(ViewerTest, HeartbeatWrittenOnTheFirstTickWhileShown)
+{
+    host.aliveFile = "alive.txt";
+    host.gameFile = "@lookup.txt";
+    viewAndClose(dir.write("game1.xml", fixtureGame()), [this] {
+        viewer->pageControl->setCurrentWidget(viewer->tbScoring);
+        viewer->timerMonitorTimer();
+    });
+    const std::string text = readFile("alive.txt");
+    ASSERT_FALSE(text.empty());
+    const std::string tail = "\n@lookup.txt\nS&coring\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
+}
+
+TEST_F(ViewerTest, HeartbeatOutsideTheAllowedFoldersIsNotWritten)
+{
+    TempDir outside; // moves the current directory
+    fs::current_path(dir.path());
+    host.aliveFile = outside.file("alive.txt");
+    viewAndClose(dir.write("game1.xml", fixtureGame()), [this] { viewer->timerMonitorTimer(); });
+    EXPECT_FALSE(pathExists(outside.file("alive.txt")));
+    EXPECT_EQ(viewer->live.aliveTicks, 0);
+}
+
+TEST_F(ViewerTest, StatsSummaryNeverWrittenOutsideTheCurrentDirectory)
+{
+    host.workFile = "../escaped";
+    viewAndClose(dir.write("game1.xml", fixtureGame()));
+    EXPECT_TRUE(savedNames.empty());
+    EXPECT_TRUE(viewer->memoStatsSummary->toPlainText().isEmpty());
+}
+
+TEST_F(ViewerTest, StatsSummaryThatCannotBeReadLeavesTheMemoEmpty)
+{
+    viewer->saveBoxScoreText = {};
+    viewer->memoStatsSummary->setPlainText("old");
+    viewAndClose(dir.write("game1.xml", fixtureGame()));
+    EXPECT_TRUE(viewer->memoStatsSummary->toPlainText().isEmpty());
+}
+
+TEST_F(ViewerTest, ReloadOnAChangedStampAndUpdate)
+{
+    const std::string path = dir.write("game1.xml", fixtureGame());
+    viewAndClose(path);
+    ASSERT_EQ(viewer->reloadCount, 1);
+
+    viewer->timerMonitorTimer(); // nothing changed
+    EXPECT_EQ(viewer->reloadCount, 1);
+
+    viewer->live.gameFileStamp ^= 1; // as if the file had been rewritten
+    viewer->timerMonitorTimer();
+    EXPECT_EQ(viewer->reloadCount, 2);
+
+    viewer->btnUpdate->click();
+    EXPECT_TRUE(viewer->updatePressed);
+    EXPECT_EQ(viewer->reloadCount, 3);
+    for (int i = 0; i < 8; ++i)
+        viewer->timerMonitorTimer();
+    EXPECT_EQ(viewer->reloadCount, 4); // forced after eight quiet ticks
+}
+
+TEST_F(ViewerTest, UpdateWhilePausedReloads)
+{
+    viewAndClose(dir.write("game1.xml", fixtureGame()));
+    viewer->btnPause->click();
+    viewer->btnUpdate->click();
+    EXPECT_EQ(viewer->reloadCount, 2);
+}
+
+TEST_F(ViewerTest, NoReloadWhileFilling)
+{
+    viewAndClose(dir.write("game1.xml", fixtureGame()));
+    int nestedReloads = 0;
+    viewer->refreshPlayer = [&] {
+        if (nestedReloads++ == 0)
+            viewer->ReloadGame(); // an event let in while the refresh runs
+    };
+    viewer->ReloadGame();
+    EXPECT_EQ(viewer->reloadCount, 2);
+    EXPECT_EQ(viewer->live.gameFileStamp, 0u); // the refused one asks the next tick to try again
+    EXPECT_FALSE(viewer->filling);
+}
+
+TEST_F(ViewerTest, IncompleteReloadRedrawsNothingAndEverythingStaysInBounds)
+{
+    const std::string path = dir.write("game1.xml", fixtureGame());
+    viewAndClose(path);
+    // Lines the page fillers would have put there from the complete load.
+    viewer->lbPlays->addItems({"VPlay one", "sScore", ">Drive", "HPlay two"});
+    viewer->lbScoringSummary->addItems({"VTouchdown", "HField goal"});
+
+    dir.write("game1.xml", fixtureGame(false)); // caught half written
+    viewer->ReloadGame();
+    EXPECT_EQ(viewer->reloadCount, 1);
+    EXPECT_EQ(viewer->live.gameFileStamp, 0u);
+    EXPECT_EQ(labelText(viewer->lblBoardHomeid), "HOME");
+    EXPECT_EQ(labelText(viewer->lblBoardBallOn), "HOME 12");
+    EXPECT_EQ(fromQString(viewer->memoStatsSummary->toPlainText()), "Box score line 1\nBox score line 2");
+
+    // Paint, buttons: all from what the widgets hold.
+    viewer->resize(800, 600);
+    viewer->pageControl->setCurrentWidget(viewer->tbPlays);
+    const QImage shot = viewer->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    for (QPushButton* b : {viewer->btn1st, viewer->btn2nd, viewer->btn3rd, viewer->btn4th, viewer->btnOt})
+        b->click();
+    EXPECT_EQ(viewer->playsQuarter, 5);
+    EXPECT_EQ(viewer->lbPlays->count(), 4);
+
+    // The next tick retries and, with the file complete again, redraws.
+    dir.write("game1.xml", fixtureGame());
+    viewer->timerMonitorTimer();
+    EXPECT_EQ(viewer->reloadCount, 2);
+}
+
+// The timer's fetch through the real web fetch against a loopback server.
+struct ViewerWebTest : ViewerTest {
+    ViewerWebTest() { viewer->webFetch().timeOutMs = 2000; }
+    LoopbackHttpServer server;
+};
+
+TEST_F(ViewerWebTest, WebGameOpensEmptyThenFollowsTheFetches)
+{
+    dir.write("game.xml", "stale copy of an earlier game");
+    server.route("/live/game.xml", {LoopbackHttpServer::answer(200, "OK", fixtureGame())});
+    const std::string address = server.url("/live/game.xml");
+    host.downloaded = true;
+    int reloadsWhileShown = -1;
+    viewAndClose(address, [&] {
+        reloadsWhileShown = viewer->reloadCount;
+        viewer->timerMonitorTimer(); // the first tick fetches at once
+    });
+    EXPECT_EQ(reloadsWhileShown, 0);
+    EXPECT_TRUE(messages.texts().empty()); // no missing-file box for a web game
+    EXPECT_EQ(viewer->gamePath, "game.xml");
+    EXPECT_EQ(viewer->live.remoteGameUrl, address);
+    EXPECT_EQ(server.requestLines().size(), 1u);
+    EXPECT_TRUE(host.downloaded);
+    EXPECT_EQ(readFile("game.xml"), fixtureGame());
+    EXPECT_EQ(viewer->live.fetchTicks, 0);
+
+    viewer->timerMonitorTimer(); // the new file's stamp is seen
+    EXPECT_EQ(viewer->reloadCount, 1);
+    EXPECT_EQ(labelText(viewer->lblBoardHomeid), "HOME");
+
+    // The viewer closed: the address is still fetched on the sixteenth tick
+    // after the last fetch (the reload above was the first).
+    for (int i = 0; i < 14; ++i)
+        viewer->timerMonitorTimer();
+    EXPECT_EQ(server.requestLines().size(), 1u);
+    viewer->timerMonitorTimer();
+    EXPECT_EQ(server.requestLines().size(), 2u);
+}
+
+TEST_F(ViewerWebTest, TransferErrorsOnTheTimerPathAreSilent)
+{
+    server.route("/err/game.xml", {LoopbackHttpServer::answer(500, "Internal Server Error", "oops")});
+    const std::vector<std::string> addresses = {server.url("/err/game.xml"), server.url("/missing.xml"),
+                                                "http://127.0.0.1:" + std::to_string(unusedLoopbackPort()) +
+                                                    "/game.xml",
+                                                "https://127.0.0.1:" + std::to_string(server.port()) + "/game.xml"};
+    for (const std::string& address : addresses) {
+        SCOPED_TRACE(address);
+        viewAndClose(address, [this] {
+            for (int tick = 0; tick < 17; ++tick) // two fetches
+                viewer->timerMonitorTimer();
+        });
+        EXPECT_FALSE(host.downloaded);
+        EXPECT_FALSE(pathExists("game.xml"));
+        EXPECT_EQ(viewer->reloadCount, 0);
+    }
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+TEST_F(ViewerWebTest, FetchXmlFileReportsWhenAskedTo)
+{
+    EXPECT_FALSE(viewer->FetchXmlFile(server.url("/missing.xml"), "seas.xml", true));
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Could not load: " + server.url("/missing.xml")}));
+    server.route("/seas.xml", {LoopbackHttpServer::answer(200, "OK", "<fbseas/>")});
+    EXPECT_TRUE(viewer->FetchXmlFile(server.url("/seas.xml"), "seas.xml", true));
+    EXPECT_TRUE(host.downloaded);
+    EXPECT_EQ(readFile("seas.xml"), "<fbseas/>");
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+#include "viewer/LiveFollow.h"
+
+#include "gamedata/ViewerLib.h"
+#include "platform/Files.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+std::string heartbeatText(std::string_view time, std::string_view date, std::string_view gameFile,
+                          std::string_view pageCaption)
+{
+    std::string text;
+    for (std::string_view line : {time, date, gameFile, pageCaption}) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
+namespace {
+
+// The path made absolute and resolved; empty when that fails.
+fs::path resolved(const fs::path& path, const fs::path& base)
+{
+    std::error_code ec;
+    fs::path full = path.is_absolute() ? path : base / path;
+    fs::path canonical = fs::weakly_canonical(full, ec);
+    if (ec)
+        return {};
+    return canonical.lexically_normal();
+}
+
+bool inside(const fs::path& path, const fs::path& dir)
+{
+    if (dir.empty() || path.empty())
+        return false;
+    auto d = dir.begin();
+    auto p = path.begin();
+    for (; d != dir.end(); ++d, ++p) {
+        if (d->empty()) // a trailing separator
+            continue;
+        if (p == path.end() || *p != *d)
+            return false;
+    }
+    return p != path.end();
+}
+
+} // namespace
+
+bool pathInsideWritableDirs(const std::string& path, const std::string& programDir, const std::string& currentDir)
+{
+    if (path.empty() || currentDir.empty())
+        return false;
+    const fs::path cwd = resolved(currentDir, "/");
+    const fs::path target = resolved(path, cwd);
+    if (inside(target, cwd))
+        return true;
+    return !programDir.empty() && inside(target, resolved(programDir, cwd));
+}
+
+void liveFollowTick(LiveFollowState& state, LiveViewer& viewer, LiveClock& clock, LiveFiles& files,
+                    LiveFetcher& fetcher)
+{
+    if (viewer.gamePath().compare(0, 6, "ftp://") == 0)
+        return;
+
+    if (!viewer.paused()) {
+        const std::string gamePath = viewer.gamePath();
+        if (files.timeChanged(gamePath, state.gameFileStamp)) {
+            viewer.reloadGame();
+            state.forcedReloadTicks = 0;
+        } else if (state.remoteGameUrl.empty() && viewer.updatePressed()) {
+            const int taken = state.forcedReloadTicks++;
+            if (taken > 5 && files.exists(gamePath))
+                state.gameFileStamp = 0;
+        }
+    }
+
+    ++state.aliveTicks;
+    if (viewer.viewerLive() && state.aliveTicks > 5) {
+        state.aliveTicks = 0;
+        const std::string aliveFile = viewer.aliveFile();
+        // The heartbeat goes only where the program may write: its own
+        // folder or the current one. Anywhere else is passed over like a
+        // file that cannot be opened.
+        if (!aliveFile.empty() && pathInsideWritableDirs(aliveFile, viewer.programDir(), files.currentDir()))
+            files.writeText(aliveFile, heartbeatText(clock.shortTime(), clock.shortDate(), viewer.gameFile(),
+                                                     viewer.activePageCaption()));
+    }
+
+    ++state.fetchTicks;
+    if (state.fetchTicks > state.fetchTickLimit && !viewer.paused() && !state.remoteGameUrl.empty()) {
+        const std::string address = state.remoteGameUrl;
+        fetcher.fetchGame(address);
+        state.fetchTicks = 0;
+    }
+}
+
+bool DiskLiveFiles::timeChanged(const std::string& path, uint32_t& stamp)
+{
+    return GalFileTimeChanged(path, stamp);
+}
+
+bool DiskLiveFiles::exists(const std::string& path)
+{
+    return isRegularFile(path);
+}
+
+bool DiskLiveFiles::writeText(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::out | std::ios::trunc);
+    if (!out)
+        return false;
+    out << text;
+    out.close();
+    return !out.fail();
+}
+
+std::string DiskLiveFiles::currentDir()
+{
+    std::error_code ec;
+    const fs::path cwd = fs::current_path(ec);
+    return ec ? std::string() : cwd.string();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The viewer's live following of a game in progress: one tick a second
+// reloads the game file when its stamp changed, rewrites the heartbeat file
+// every six ticks and fetches a web source every sixteen. The decisions are
+// here, the window wiring in TformViewer; what a tick touches outside its
+// state goes through the small interfaces below, which tests replace.
+
+// The viewer unit's following state (one for the run).
+struct LiveFollowState {
+    std::string remoteGameUrl;  // web address followed; empty for a local file
+    uint32_t gameFileStamp = 0; // packed date and time last seen; 0 forces a reload
+    int fetchTicks = 0;         // ticks since the last fetch
+    int fetchTickLimit = 15;    // a fetch is due when fetchTicks exceeds it
+    int aliveTicks = 0;         // ticks since the heartbeat file was written
+    int forcedReloadTicks = 0;  // ticks since the last forced reload after Update
+};
+
+// The present time and date in the platform's short formats.
+class LiveClock {
+public:
+    virtual ~LiveClock() = default;
+    virtual std::string shortTime() = 0;
+    virtual std::string shortDate() = 0;
+};
+
+// The files a tick looks at and writes.
+class LiveFiles {
+public:
+    virtual ~LiveFiles() = default;
+    // GalFileTimeChanged: true when the file's stamp differs from the one
+    // given, which then takes it; false for a file that cannot be opened.
+    virtual bool timeChanged(const std::string& path, uint32_t& stamp) = 0;
+    virtual bool exists(const std::string& path) = 0;
+    // Replaces the file's content; false when it cannot be opened.
+    virtual bool writeText(const std::string& path, const std::string& text) = 0;
+    // The current directory (absolute).
+    virtual std::string currentDir() = 0;
+};
+
+// The timer's fetch of the followed game into "game.xml", failures silent.
+class LiveFetcher {
+public:
+    virtual ~LiveFetcher() = default;
+    virtual void fetchGame(const std::string& address) = 0;
+};
+
+// What a tick reads of the viewer, and its reload. Read afresh at each step,
+// since a fetch lets other events (and nested ticks) run.
+class LiveViewer {
+public:
+    virtual ~LiveViewer() = default;
+    virtual std::string gamePath() const = 0;
+    virtual bool paused() const = 0;
+    virtual bool viewerLive() const = 0;
+    virtual bool updatePressed() const = 0;
+    virtual std::string aliveFile() const = 0;
+    virtual std::string gameFile() const = 0;
+    virtual std::string programDir() const = 0;
+    // The caption of the active page as designed, "&" included.
+    virtual std::string activePageCaption() const = 0;
+    virtual void reloadGame() = 0;
+};
+
+// The four heartbeat lines, each ended by a line feed.
+std::string heartbeatText(std::string_view time, std::string_view date, std::string_view gameFile,
+                          std::string_view pageCaption);
+
+// True when the path (relative ones taken from the current directory) lies
+// inside the program directory or the current directory, after "." and ".."
+// are resolved and symbolic links followed as far as they exist.
+bool pathInsideWritableDirs(const std::string& path, const std::string& programDir, const std::string& currentDir);
+
+// One tick of the one-second timer.
+void liveFollowTick(LiveFollowState& state, LiveViewer& viewer, LiveClock& clock, LiveFiles& files,
+                    LiveFetcher& fetcher);
+
+// The program's files: GalFileTimeChanged, the file test, a plain rewrite
+// of the heartbeat file and the process's current directory.
+class DiskLiveFiles : public LiveFiles {
+public:
+    bool timeChanged(const std::string& path, uint32_t& stamp) override;
+    bool exists(const std::string& path) override;
+    bool writeText(const std::string& path, const std::string& text) override;
+    std::string currentDir() override;
+};

@@ -1,0 +1,198 @@
+#include "viewer/MainLogic.h"
+
+#include "platform/Files.h"
+#include "platform/Format.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+#include "platform/Paths.h"
+#include "viewer/WebFetch.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A first line longer than this is no path; only its start matters then.
+constexpr size_t firstLineLimit = 65536;
+
+bool isSeparator(char c)
+{
+    return c == '/' || c == '\\';
+}
+
+bool isBlankOrControl(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// The first line of a file without its line end (LF, CR LF or a lone CR);
+// nothing when the file holds no line at all.
+std::optional<std::string> readFirstLine(std::FILE* file)
+{
+    std::string line;
+    int c = std::getc(file);
+    if (c == EOF)
+        return std::nullopt;
+    while (c != EOF && c != '\n' && c != '\r' && line.size() < firstLineLimit) {
+        line += static_cast<char>(c);
+        c = std::getc(file);
+    }
+    return line;
+}
+
+} // namespace
+
+std::string programDirOf(std::string_view programFile, std::string_view currentDir)
+{
+    const size_t last = programFile.find_last_of('/');
+    if (last == std::string_view::npos)
+        return std::string(currentDir);
+    if (last == 0)
+        return "/";
+    return std::string(programFile.substr(0, last));
+}
+
+RunCounter advanceRunCounter(std::string_view sequence)
+{
+    RunCounter counter;
+    counter.workFile.reserve(sequence.size() + 4);
+    for (const char c : sequence)
+        counter.workFile += isSeparator(c) ? '_' : c;
+    counter.workFile += ".xml";
+    const int32_t value = leadingInt(sequence);
+    const int32_t next = value == std::numeric_limits<int32_t>::max() ? value : value + 1;
+    counter.nextSequence = strFormat("%i", next);
+    return counter;
+}
+
+CommandLine readCommandLine(const std::vector<std::string>& arguments)
+{
+    CommandLine line;
+    if (arguments.empty())
+        return line;
+    const std::string& first = arguments.front();
+    line.viewOnly = first == viewOnlySwitch;
+    if (!first.empty() && !line.viewOnly)
+        line.viewPath = first;
+    return line;
+}
+
+std::string trimPathText(std::string_view text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && isBlankOrControl(text[begin]))
+        ++begin;
+    while (end > begin && isBlankOrControl(text[end - 1]))
+        --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+bool isWebAddress(std::string_view path)
+{
+    return path.starts_with("http");
+}
+
+std::string browseInitialFolder(std::string_view boxText)
+{
+    const size_t last = boxText.find_last_of(pathSeparator);
+    if (boxText.size() < 3 || last == std::string_view::npos || last < 2)
+        return std::string(boxText);
+    return std::string(boxText.substr(0, last + 1));
+}
+
+std::string helpFilePath(std::string_view name, std::string_view programDir)
+{
+    const std::string here(name);
+    if (isRegularFile(here))
+        return here;
+    std::string beside = pathJoin(programDir, name);
+    if (isRegularFile(beside))
+        return beside;
+    return here;
+}
+
+std::string LookupResult::failureText() const
+{
+    switch (status) {
+    case LookupStatus::Missing:
+        return lookupNotFoundText + lookupPath;
+    case LookupStatus::Unreadable:
+        return "Cannot open file " + lookupPath;
+    case LookupStatus::Empty:
+        return "The lookup file " + lookupPath + " holds no line (list index out of bounds)";
+    case LookupStatus::NotLookup:
+    case LookupStatus::Resolved:
+        break;
+    }
+    return std::string();
+}
+
+LookupResult resolveLookup(const std::string& gameFile)
+{
+    LookupResult result;
+    result.gamePath = gameFile;
+    if (!gameFile.starts_with('@'))
+        return result;
+    result.lookupPath = gameFile.substr(1);
+    if (!isRegularFile(result.lookupPath)) {
+        result.status = LookupStatus::Missing;
+        return result;
+    }
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(result.lookupPath.c_str(), "rb"));
+    if (!file) {
+        result.status = LookupStatus::Unreadable;
+        return result;
+    }
+    std::optional<std::string> first = readFirstLine(file.get());
+    if (std::ferror(file.get())) {
+        result.status = LookupStatus::Unreadable;
+        return result;
+    }
+    if (!first) {
+        result.status = LookupStatus::Empty;
+        return result;
+    }
+    result.status = LookupStatus::Resolved;
+    result.gamePath = first->starts_with('<') ? result.lookupPath : std::move(*first);
+    return result;
+}
+
+void loadTeamFiles(const std::array<std::string, 2>& seasonFiles, const std::array<std::string, 2>& careerFiles,
+                   const TeamFileCalls& calls)
+{
+    for (int side = 0; side < 2; ++side) {
+        const std::string& path = seasonFiles[static_cast<size_t>(side)];
+        if (path.empty())
+            continue;
+        bool loaded = false;
+        if (!isWebAddress(path)) {
+            loaded = calls.loadSeasonFile(side, path);
+        } else if (calls.fetchXmlFile(path, seasonDownloadFile)) {
+            loaded = calls.loadSeasonFile(side, seasonDownloadFile);
+        }
+        if (!loaded)
+            showMessage(seasonNotFoundText + path, velmoraTitle);
+    }
+    for (int side = 0; side < 2; ++side) {
+        const std::string& path = careerFiles[static_cast<size_t>(side)];
+        if (path.empty())
+            continue;
+        if (!isWebAddress(path))
+            calls.loadCareerFile(side, path);
+        else if (calls.fetchXmlFile(path, careerDownloadFile))
+            calls.loadCareerFile(side, careerDownloadFile);
+    }
+}
+
+std::vector<std::string> exitCleanupFiles(std::string_view programDir, std::string_view workFile)
+{
+    return {pathJoin(programDir, workFile), std::string(workFile) + ".txt"};
+}

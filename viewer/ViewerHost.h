@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+// What the viewer reads and writes of the main window, without knowing the
+// main window: TformMain derives from it (so these are its members) and the
+// program entry hands it to the viewer with TformViewer::setHost. Tests fill
+// a plain ViewerHost.
+class ViewerHost {
+public:
+    virtual ~ViewerHost() = default;
+
+    // Folder of the program file, without a trailing separator: the working
+    // copy lies there.
+    std::string programDir;
+    // The game path as typed; after the lookup step of View the resolved
+    // path or address. The heartbeat file's third line.
+    std::string gameFile;
+    // This run's working copy of the game file ("12.xml"); the text box
+    // score file is workFile + ".txt" in the current directory.
+    std::string workFile;
+    // The heartbeat file; empty for none.
+    std::string aliveFile;
+    // View-only mode: typed paths and colours are not saved.
+    bool noSave = false;
+    // Result of the last web fetch: cleared when a fetch starts, set by its
+    // success.
+    bool downloaded = false;
+
+    // The main window's status label (the web fetch writes the address and
+    // then the target there). Does nothing by default.
+    virtual void showMainInfo(const std::string& text) { (void)text; }
+    // The main window's "Help / Viewer" command (the viewer's Help button).
+    virtual void showViewerHelp() {}
+};

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "viewer/ViewerHost.h"
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+
+// What the Browse buttons ask the open dialog.
+struct OpenFileRequest {
+    std::string title;
+    std::string initialDir;
+    std::string filter; // in Qt's form: "Name (*.ext);;Other (*)"
+};
+
+// Asks for an existing file; the chosen path, or nothing when cancelled.
+using OpenFileDialogFunction = std::function<std::optional<std::string>(QWidget* parent, const OpenFileRequest&)>;
+
+// Replaces the dialog the Browse buttons use (tests install a prepared
+// answer) and returns the one replaced; an empty function restores
+// openFileWithQtDialog.
+OpenFileDialogFunction setOpenFileDialogFunction(OpenFileDialogFunction dialog);
+
+// Qt's own (non-native) open dialog, which does not change the current directory.
+std::optional<std::string> openFileWithQtDialog(QWidget* parent, const OpenFileRequest& request);
+
+// Velmora's main window: the five paths a game is viewed with (kept in the
+// settings file as they are typed), the command line, the sample game, the
+// help texts and the View road. It holds what the viewer reads of it
+// (ViewerHost: programDir, workFile, gameFile, aliveFile, noSave,
+// downloaded). Closing it ends the program.
+class TformMain : public QMainWindow, public ViewerHost {
+    Q_OBJECT
+
+public:
+    // Where the program runs: its folder and the command line after the
+    // program name (as the system gave the bytes).
+    struct Start {
+        std::string programDir;
+        std::vector<std::string> arguments;
+    };
+    // The running program's folder and arguments.
+    static Start thisProgram();
+
+    // Points the settings at programDir, loads the icon (a missing or
+    // unreadable icon throws std::runtime_error: start-up fails), numbers
+    // this run's working copy and notes "-v".
+    explicit TformMain(const Start& start = thisProgram(), QWidget* parent = nullptr);
+    ~TformMain() override;
+
+    std::array<std::string, 2> seasonFile; // 0 visitor, 1 home
+    std::array<std::string, 2> careerFile;
+
+    // Handlers.
+    void FormActivate();
+    void FormPaint();
+    void FormClose();
+    // The View road; a null sender is a call by the program itself (command
+    // line, sample), which views gameFile as it stands. Does nothing while a
+    // View is under way.
+    void btnViewClick(QObject* sender);
+    void edXmlFileChange();
+    void edSeasonXmlVisChange();
+    void edSeasonXmlHomeChange();
+    void edCareerXmlVisChange();
+    void edCareerXmlHomeChange();
+    void SelectXmlFile(QLineEdit* box);
+    void btnBrowseGameClick();
+    void btnBrowseSeasXmlVisClick();
+    void btnBrowseSeasXmlHomeClick();
+    void btnBrowseCarXmlVisClick();
+    void btnBrowseCarXmlHomeClick();
+    void Exit1Click();
+    void Options1Click();
+    void Setup1Click();
+    void Viewer1Click();
+    void Sample1Click();
+
+    // A View (season and career files, lookup, viewer) is under way.
+    bool viewing() const { return viewing_; }
+    // Ends the program as Exit does; while a View is under way the viewer
+    // closes first and the main window closes when the View returns.
+    void endRun();
+
+    // ViewerHost.
+    void showMainInfo(const std::string& text) override;
+    void showViewerHelp() override;
+
+    // The other windows' work this one calls; set to the program's windows
+    // (formLoadSeason, formLoadCareer, formViewer, formHelp) at creation.
+    std::function<bool(int side, const std::string& path)> loadSeasonFile;
+    std::function<void(int side, const std::string& path)> loadCareerFile;
+    std::function<void(const std::string& address, const std::string& target, bool reportFailure)> fetchXmlFile;
+    std::function<void(const std::string& path)> viewGame;
+    std::function<void()> closeViewer;
+    std::function<void(const std::string& file)> showHelpFile;
+    // Ends the event loop once the window has closed.
+    std::function<void()> endProgram;
+
+    QWidget* pnlTop = nullptr;
+    QWidget* pnlBot = nullptr;
+    QLabel* lblInfo = nullptr;
+    QTabWidget* pgMain = nullptr;
+    QWidget* tbView = nullptr;
+    QLineEdit* edXmlFile = nullptr;
+    QLineEdit* edSeasonXmlVis = nullptr;
+    QLineEdit* edSeasonXmlHome = nullptr;
+    QLineEdit* edCareerXmlVis = nullptr;
+    QLineEdit* edCareerXmlHome = nullptr;
+    QPushButton* btnBrowseGame = nullptr;
+    QPushButton* btnBrowseSeasXmlVis = nullptr;
+    QPushButton* btnBrowseSeasXmlHome = nullptr;
+    QPushButton* btnBrowseCarXmlVis = nullptr;
+    QPushButton* btnBrowseCarXmlHome = nullptr;
+    QPushButton* btnView = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* File1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* Options1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* Setup1 = nullptr;
+    QAction* Viewer1 = nullptr;
+    QAction* Sample1 = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void connectHandlers();
+    void setDefaultCalls();
+    void boxChanged(QLineEdit* box, std::string& member, std::string_view key);
+    void showHelp(const char* name);
+
+    std::vector<std::string> arguments_;
+    bool painted_ = false; // the command line was looked at
+    bool activatedOnce_ = false;
+    bool viewing_ = false;
+    bool endRequested_ = false;
+    bool closed_ = false;
+};
+
+// The main window, created first at start-up.
+extern TformMain* formMain;
