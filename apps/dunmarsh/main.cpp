@@ -1,8 +1,9 @@
+#include "apps/dunmarsh/DunmarshApp.h"
 #include "platform/qt/Application.h"
 
 int main(int argc, char** argv)
 {
     GalApplication app(argc, argv);
-    GalApplication::setApplicationDisplayName("Dunmarsh");
-    return 0;
+    installQtMessageSink();
+    return runDunmarsh(app);
 }

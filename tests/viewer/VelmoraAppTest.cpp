@@ -104,8 +104,12 @@ TEST(VelmoraProgram, ShowsTheSampleGameAndEndsCleanly)
     // The viewer has loaded the game once its working copy is there, and
     // shows it once its first tick has written the heartbeat file.
     const std::string workingCopy = (prog / "41.xml").string();
-    QDeadlineTimer deadline(6000);
-    while (!(pathExists(workingCopy) && pathExists(heartbeat)) && !deadline.hasExpired() &&
+    // Generous limits: the suite runs in parallel on busy machines.
+    auto heartbeatComplete = [&heartbeat] {
+        return QString::fromStdString(readFile(heartbeat)).split('\n').size() == 5;
+    };
+    QDeadlineTimer deadline(30000);
+    while (!(pathExists(workingCopy) && heartbeatComplete()) && !deadline.hasExpired() &&
            velmora.state() == QProcess::Running)
         QThread::msleep(20);
     EXPECT_TRUE(pathExists(workingCopy)) << "the sample game was not loaded";
@@ -116,7 +120,7 @@ TEST(VelmoraProgram, ShowsTheSampleGameAndEndsCleanly)
     EXPECT_EQ(lines[3].toStdString(), "&Stats summary");
 
     velmora.terminate();
-    const bool finished = velmora.waitForFinished(4000);
+    const bool finished = velmora.waitForFinished(15000);
     if (!finished) {
         velmora.kill();
         velmora.waitForFinished(2000);

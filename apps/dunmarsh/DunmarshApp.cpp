@@ -1,0 +1,84 @@
+#include "apps/dunmarsh/DunmarshApp.h"
+
+#include "apps/dunmarsh/QuitSignal.h"
+#include "platform/qt/Application.h"
+#include "playdb/TformLoadDir.h"
+#include "reports/ui/Fmdrv.h"
+#include "reports/ui/Fmmain.h"
+#include "reports/ui/Fmreport.h"
+#include "reports/vRlong.h"
+
+#include <exception>
+
+DunmarshWindows::DunmarshWindows()
+{
+    try {
+        // The report XML generators share these attributes from the first report on.
+        initRpxAttrs();
+        main_ = std::make_unique<TformMain>(formLoadDir);
+        formMain = main_.get();
+        report_ = std::make_unique<TformReport>();
+        formReport = report_.get();
+        formLoadDir.setHost(formMain);
+        drives_ = std::make_unique<TformDrives>(formMain);
+        formDrives = drives_.get();
+    } catch (...) {
+        destroy();
+        throw;
+    }
+}
+
+DunmarshWindows::~DunmarshWindows()
+{
+    destroy();
+}
+
+void DunmarshWindows::destroy()
+{
+    if (formDrives == drives_.get())
+        formDrives = nullptr;
+    drives_.reset();
+    formLoadDir.setHost(nullptr);
+    formLoadDir.ClearDatabase();
+    if (formReport == report_.get())
+        formReport = nullptr;
+    report_.reset();
+    if (formMain == main_.get())
+        formMain = nullptr;
+    main_.reset();
+}
+
+std::unique_ptr<DunmarshWindows> createDunmarshWindows()
+{
+    try {
+        return std::make_unique<DunmarshWindows>();
+    } catch (const std::exception& e) {
+        GalApplication::showException(e.what());
+    } catch (...) {
+        GalApplication::showException("Unknown exception");
+    }
+    return nullptr;
+}
+
+int runDunmarsh(QApplication& app)
+{
+    // Closing the main window ends the program, whatever report windows are open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    std::unique_ptr<DunmarshWindows> windows = createDunmarshWindows();
+    if (!windows)
+        return 0;
+    formMain->endProgram = [] { QCoreApplication::quit(); };
+    const QuitSignal quitSignal([] {
+        if (formMain != nullptr)
+            formMain->close();
+    });
+    formMain->show();
+    try {
+        app.exec();
+    } catch (const std::exception& e) {
+        GalApplication::showException(e.what());
+    } catch (...) {
+        GalApplication::showException("Unknown exception");
+    }
+    return 0;
+}

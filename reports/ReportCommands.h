@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The report buttons of Dunmarsh's main window, without a window: the file
+// each one writes, the caption of its report window, the choice between the
+// text form and report XML for the outside display program, and the order
+// of the steps of one command.
+
+enum class ReportCommandId {
+    LongPlays,
+    PenaltySummary,
+    PlayBreakdown,
+    MoneyTeam,
+    MoneyConference,
+    DownBreakdown,
+    TackleTeam,
+    Drives,
+};
+
+struct ReportCommand {
+    ReportCommandId id;
+    const char* button;        // the button's name
+    const char* buttonCaption; // what the button says
+    const char* fileName;      // in the data directory's reports folder; empty for Drives
+    const char* caption;       // of the report window
+    bool landscape;            // the report window prints in landscape
+    bool reportXml;            // has a report XML form for the outside display program
+};
+
+inline constexpr std::array<ReportCommand, 8> reportCommands{{
+    {ReportCommandId::LongPlays, "btnLongPlays", "Long plays", "long.sum", "Long Plays", false, true},
+    {ReportCommandId::PenaltySummary, "btnPenSum", "Penalty summary", "penalty.sum", "Penalty Summary", false, false},
+    {ReportCommandId::PlayBreakdown, "btnPlayBreakdown", "Play breakdown", "break.sum", "Play Breakdown", true, false},
+    {ReportCommandId::MoneyTeam, "btnMoneyTeam", "'Money' plays (TM)", "money.tem", "\"Money\" Plays", false, true},
+    {ReportCommandId::MoneyConference, "btnMoneyConf", "'Money' plays (CO)", "money.cnf", "\"Money\" Plays", false,
+     false},
+    {ReportCommandId::DownBreakdown, "btnDownBreakdown", "Down breakdown", "down.sum", "Down Breakdown", false, false},
+    {ReportCommandId::TackleTeam, "btnTackleTeam", "Tackles (TM)", "tackles.tem", "Tackles", false, false},
+    {ReportCommandId::Drives, "btnDrives", "Drives", "", "", false, false},
+}};
+
+const ReportCommand& reportCommand(ReportCommandId id);
+
+inline constexpr char reportsFolder[] = "reports";
+
+// The folder of the reports and the file of one command in it.
+std::string reportsFolderOf(std::string_view dataDir);
+std::string reportPath(std::string_view dataDir, const ReportCommand& command);
+
+// The outside display program: started by its bare name, the system's
+// search path finds it.
+inline constexpr char externalViewerProgram[] = "tessary";
+inline constexpr char externalViewerSettingsFile[] = "Tessary.ini";
+inline constexpr char externalViewerSection[] = "Tessary";
+inline constexpr char externalViewerKey[] = "Enabled";
+inline constexpr char externalViewerDefault[] = "1";
+
+// Tessary.ini in the current directory.
+std::string externalViewerSettingsPath();
+// The leading integer of [Tessary] Enabled is above 0; a missing file or key
+// counts as enabled. Read anew at every call.
+bool externalViewerEnabled(const std::string& settingsPath = externalViewerSettingsPath());
+// "Tab stops" is off and the outside program is enabled; the settings file
+// is read only when the box is off.
+bool useExternalViewer(bool tabStopsChecked, const std::string& settingsPath = externalViewerSettingsPath());
+
+// The texts of the messages a command can give.
+std::string reportFolderMissingText(const std::string& path, const std::string& folder);
+std::string reportNotWritableText(const std::string& path);
+std::string reportNotWrittenText(const std::string& path);
+std::string externalViewerFailedText(std::string_view program, const std::string& path);
+
+// What one command does with the other parts of the program.
+struct ReportCommandActions {
+    // The generators: each writes the report at the path (replacing a file
+    // there) or leaves it as it was.
+    std::function<void(const std::string& path)> writeText;
+    // Empty for a report without a report XML form.
+    std::function<void(const std::string& path)> writeXml;
+    // True when the report file can be written (its folder exists and it may be replaced).
+    std::function<bool(const std::string& path)> canWrite;
+    // A new report window on the file.
+    std::function<void(const std::string& path, const ReportCommand& command)> openWindow;
+    // Hands report XML to the outside display program.
+    std::function<void(const std::string& path)> runExternalViewer;
+    // A message box.
+    std::function<void(const std::string& text)> tell;
+    // The form is decided at the click: "Tab stops" and Tessary.ini.
+    std::function<bool()> useExternalViewer;
+};
+
+// One report command (every button but Drives): the path in the reports
+// folder, then the text form and a new report window on the file, or for
+// the two reports with a report XML form, when the outside program is
+// used, report XML handed to it. A report that cannot be written is told,
+// and neither an older file of the same name is shown nor the outside
+// program started on it.
+void runReportCommand(const ReportCommand& command, std::string_view dataDir, const ReportCommandActions& actions);

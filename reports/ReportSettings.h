@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/Numbers.h"
+
+#include <cstdint>
+#include <string>
+
+// What the report generators read from Dunmarsh's main window, taken at the
+// moment a report button is pressed. The window fills it from its controls
+// (never from the settings file); the generators read only this, so they run
+// and test without a window. Texts are the controls' Windows-1252 texts as
+// shown; the numbers come from their leading integers, as the window's
+// reports always read them.
+struct ReportSettings {
+    // TformMain::selectedTeamId: the selected team's id as held (not cut,
+    // trailing blanks possible); empty when no team is selected.
+    std::string selectedTeamId;
+
+    // TformMain::tabStopsChecked(): the check box cbTabStops.
+    bool tabStops = false;
+    // TformMain::isArenaRules() and isCanadianRules(): the data directory's rules.
+    bool arenaRules = false;
+    bool canadianRules = false;
+
+    // The yard-line window: cbEntireField, and the texts of edYardlineFrom
+    // and edYardlineTo.
+    bool entireField = true;
+    std::string yardlineFromText = "1";
+    std::string yardlineToText = "99";
+
+    // The text of edLongPlay; the long plays command passes its leading
+    // integer to the generator as the threshold.
+    std::string longPlayText = "20";
+    // The texts of edMinRush and edMinRcv: minimums of the conference money
+    // percentage lists.
+    std::string minRushText = "10";
+    std::string minRcvText = "10";
+
+    int32_t yardlineFrom() const { return leadingInt(yardlineFromText); }
+    int32_t yardlineTo() const { return leadingInt(yardlineToText); }
+    int32_t longPlayThreshold() const { return leadingInt(longPlayText); }
+    int32_t minRushes() const { return leadingInt(minRushText); }
+    int32_t minReceptions() const { return leadingInt(minRcvText); }
+};

@@ -1,0 +1,112 @@
+#include "apps/dunmarsh/DunmarshApp.h"
+
+#include "playdb/TformLoadDir.h"
+#include "reports/ui/Fmdrv.h"
+#include "reports/ui/Fmmain.h"
+#include "reports/ui/Fmreport.h"
+#include "tests/reports/MainWindowTestFixture.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+const std::string dunmarshProgram = DUNMARSH_EXE;
+
+TEST(DunmarshStart, FourWindowsInTheirPlaces)
+{
+    SmallSeason dirs;
+    MessageRecorder messages;
+    {
+        std::unique_ptr<DunmarshWindows> windows = createDunmarshWindows();
+        ASSERT_NE(windows, nullptr);
+        ASSERT_NE(formMain, nullptr);
+        ASSERT_NE(formReport, nullptr);
+        ASSERT_NE(formDrives, nullptr);
+        EXPECT_EQ(&formLoadDir.host(), static_cast<const LoadDirHost*>(formMain));
+        EXPECT_FALSE(formReport->isVisible());
+        EXPECT_TRUE(formReport->reportLines.count() == 0);
+        EXPECT_FALSE(formDrives->isVisible());
+        EXPECT_EQ(fromQString(formDrives->windowTitle()), "Drives");
+        formMain->FormShow();
+        EXPECT_EQ(formLoadDir.gameList.count(), 1);
+    }
+    EXPECT_EQ(formMain, nullptr);
+    EXPECT_EQ(formReport, nullptr);
+    EXPECT_EQ(formDrives, nullptr);
+    EXPECT_EQ(formLoadDir.gameList.count(), 0);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST(DunmarshStart, MissingTeamListShowsTheExceptionBoxAndMakesNoWindows)
+{
+    SmallSeason dirs;
+    std::filesystem::remove(dirs.data + "/$teams$.fdr");
+    MessageRecorder messages;
+    EXPECT_EQ(createDunmarshWindows(), nullptr);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, "Cannot open file \"../data/$teams$.fdr\". No such file or directory");
+    EXPECT_EQ(messages.messages()[0].caption, "Dunmarsh");
+    EXPECT_EQ(messages.messages()[0].icon, MsgIcon::Error);
+    EXPECT_EQ(formMain, nullptr);
+    EXPECT_EQ(formReport, nullptr);
+    EXPECT_EQ(formDrives, nullptr);
+}
+
+TEST(DunmarshStart, MissingIconShowsTheExceptionBox)
+{
+    SmallSeason dirs;
+    std::filesystem::remove(dirs.start + "/zelfb.ico");
+    MessageRecorder messages;
+    EXPECT_EQ(createDunmarshWindows(), nullptr);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text,
+              "Cannot open file \"" + dirs.start + "/zelfb.ico\". No such file or directory");
+}
+
+// The program itself, in a copy of the bundled sample season: it comes up,
+// loads the season and ends as a closed window does when asked to stop.
+TEST(DunmarshProgram, RunsOnTheSampleSeason)
+{
+    TempDir dir;
+    const std::filesystem::path samples = std::filesystem::path(QV_SOURCE_DIR) / "samples";
+    std::filesystem::copy(samples / "start", dir.file("start"), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(samples / "data", dir.file("data"), std::filesystem::copy_options::recursive);
+
+    QProcess dunmarsh;
+    dunmarsh.setWorkingDirectory(QString::fromStdString(dir.file("start")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_LOGGING_RULES", "dunmarsh.load.info=true");
+    dunmarsh.setProcessEnvironment(environment);
+    dunmarsh.start(QString::fromStdString(dunmarshProgram), {});
+    ASSERT_TRUE(dunmarsh.waitForStarted(5000));
+
+    QByteArray errors;
+    QElapsedTimer waited;
+    waited.start();
+    while (!errors.contains("dunmarsh.load:") && waited.elapsed() < 30000 && dunmarsh.state() == QProcess::Running) {
+        dunmarsh.waitForReadyRead(200);
+        errors += dunmarsh.readAllStandardError();
+    }
+    dunmarsh.terminate();
+    const bool finished = dunmarsh.waitForFinished(15000);
+    if (!finished) {
+        dunmarsh.kill();
+        dunmarsh.waitForFinished(2000);
+    }
+    errors += dunmarsh.readAllStandardError();
+
+    EXPECT_NE(errors.indexOf("dunmarsh.load: ../data/dba: 51 games, 13 teams,"), -1) << errors.toStdString();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(dunmarsh.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(dunmarsh.exitCode(), 0);
+    // Its settings went where it started, not into the samples.
+    EXPECT_NE(readFile(dir.file("start/zelfb.ini")).find("LongThresh=20"), std::string::npos);
+}
+
+} // namespace

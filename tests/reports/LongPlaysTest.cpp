@@ -1,0 +1,642 @@
+#include "reports/RLONG.h"
+
+#include "platform/Files.h"
+#include "platform/Format.h"
+#include "tests/reports/LongPlaysFixture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One line of the two-column form: the left text in 85 columns, then the right.
+std::string row(const std::string& left, const std::string& right = "")
+{
+    return strFormat("%-85s%s", left.c_str(), right.c_str());
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+class LongPlaysText : public LongPlaysFixture {
+protected:
+    std::string runReport(int32_t threshold = 20)
+    {
+        longPlaysReport(loader, reportPath(), threshold, settings);
+        return readFile(reportPath());
+    }
+    std::vector<std::string> reportLines(int32_t threshold = 20) { return linesOf(runReport(threshold)); }
+
+    static bool contains(const std::vector<std::string>& lines, const std::string& line)
+    {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    // The right column's text of every line (blank-trimmed), or the whole line in the tab form.
+    static std::vector<std::string> rightColumn(const std::vector<std::string>& lines)
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : lines)
+            out.push_back(line.size() > 85 ? line.substr(85) : "");
+        return out;
+    }
+
+    // Adds a play straight to the database, for records no play file can give.
+    void addPlay(int32_t type, int32_t team, std::string_view player, int32_t gain, int32_t game, int32_t score = 0)
+    {
+        PlayRecord play;
+        play.index = loader.playList.count();
+        play.type = type;
+        play.context.team = team;
+        play.context.game = game;
+        play.player = nameIndex(loader, player);
+        play.gain = gain;
+        play.score = score;
+        loader.playList.add(play);
+    }
+};
+
+TEST_F(LongPlaysText, TheFixtureSeasonInTwoColumns)
+{
+    temp.write("data/fbgames.ini", "[Options]\nHeading=Northern League 2014\n");
+    loadSeason();
+    const std::string expected = joined({
+        "<size=11>",
+        "<lpi=5>",
+        "                              Northern League 2014",
+        "                              Tigers - Long Plays",
+        "<size=7>",
+        "<lpi=8>",
+        "",
+        row("20-YARD PLUS PLAYS", "LONG PLAYS BY THE NUMBERS"),
+        row("Yards  Type   Player(s)                                      Opponent            ",
+            "Long Plays By Yards  No.  TD"),
+        row("-----  ----   ---------                                      --------            ",
+            "100+................   1   1"),
+        row(" 102*  KR     Hill.........................................  Bears               ",
+            "90-99...............   0   0"),
+        row("  68*  Pass   Jones from Brown.............................  Hawks               ",
+            "80-89...............   0   0"),
+        row("  55   FGR    Cole.........................................  Hawks               ",
+            "70-79...............   0   0"),
+        row("  45*  Rush   Smith........................................  Hawks               ",
+            "60-69...............   1   1"),
+        row("  35   KR     Hill.........................................  Bears               ",
+            "50-59...............   1   0"),
+        row("  30   INT    Ward.........................................  Bears               ",
+            "40-49...............   1   1"),
+        row("  25   Rush   Smith........................................  Bears               ",
+            "30-39...............   2   0"),
+        row("  22*  PR     Hill.........................................  Hawks               ",
+            "20-29...............   3   1"),
+        row("  20   FR     Ward.........................................  Bears               ", ""),
+        row("", "Long Plays By Type   No.  TD"),
+        row("    * touchdown scored on play", "Rushing.............   2   1"),
+        row("", "Passing.............   1   1"),
+        row("", "Punt returns........   1   1"),
+        row("", "Kick returns........   2   1"),
+        row("", "Interceptions.......   1   0"),
+        row("", "Fumble returns......   1   0"),
+        row("", "Other...............   1   0"),
+        row("", "TOTAL...............   9   4"),
+        row(""),
+        row("", "20-YARD PLUS BY PLAYER"),
+        row("", "Player               No. TD  R  P KR PR IR FR"),
+        row("", "Hill................   3  2  0  0  2  1  0  0"),
+        row("", "Smith...............   2  1  2  0  0  0  0  0"),
+        row("", "Ward................   2  0  0  0  0  0  1  1"),
+        row("", "Jones...............   1  1  0  1  0  0  0  0"),
+        row("", "Cole................   1  0  0  0  0  0  0  1"),
+        row("", "TOTAL...............   9  4  2  1  2  1  1  2"),
+        row(""),
+        row("", "LONGEST PLAYS OF THE YEAR"),
+        row("", "Rushing"),
+        row("", "45   Smith vs Hawks (9/6/2014)"),
+        row(""),
+        row("", "Rushing Touchdown"),
+        row("", "45   Smith vs Hawks (9/6/2014)"),
+        row(""),
+        row("", "Passing"),
+        row("", "68   Jones from Brown"),
+        row("", "     vs Hawks (9/6/2014)"),
+        row(""),
+        row("", "Passing Touchdown"),
+        row("", "68   Jones from Brown"),
+        row("", "     vs Hawks (9/6/2014)"),
+        row(""),
+        row("", "Punt Return"),
+        row("", "22   Hill vs Hawks (9/6/2014)"),
+        row(""),
+        row("", "Kick Return"),
+        row("", "102  Hill vs Bears (9/13/2014)"),
+        row(""),
+        row("", "Interception Return"),
+        row("", "30   Ward vs Bears (9/13/2014)"),
+        row(""),
+        row("", "Fumble Return"),
+        row("", "20   Ward vs Bears (9/13/2014)"),
+        row(""),
+        row("", "Field Goal Return"),
+        row("", "55   Cole vs Hawks (9/6/2014)"),
+        row(""),
+        row("", "Punt"),
+        row("", "52   Punter vs Bears (9/13/2014)"),
+        row(""),
+        row("", "Field Goal"),
+        row("", "48   Kicker vs Hawks (9/6/2014)"),
+    });
+    EXPECT_EQ(runReport(), expected);
+}
+
+TEST_F(LongPlaysText, TheFixtureSeasonWithTabStops)
+{
+    loadSeason();
+    settings.tabStops = true;
+    const std::string expected = joined({
+        "<size=11>",
+        "<lpi=5>",
+        std::string(40, ' '), // the empty Heading, centred
+        "                              Tigers - Long Plays",
+        "<size=7>",
+        "<lpi=8>",
+        "",
+        "20-YARD PLUS PLAYS",
+        "\tYards\tType\tPlayer(s)\tOpponent",
+        "\t*102\tKR\tHill\tBears",
+        "\t*68\tPass\tJones from Brown\tHawks",
+        "\t 55\tFGR\tCole\tHawks",
+        "\t*45\tRush\tSmith\tHawks",
+        "\t 35\tKR\tHill\tBears",
+        "\t 30\tINT\tWard\tBears",
+        "\t 25\tRush\tSmith\tBears",
+        "\t*22\tPR\tHill\tHawks",
+        "\t 20\tFR\tWard\tBears",
+        "* touchdown scored on play",
+        "",
+        "LONG PLAYS BY THE NUMBERS",
+        "Long Plays By Yards\tNo.\tTD",
+        "100+\t1\t1",
+        "90-99\t0\t0",
+        "80-89\t0\t0",
+        "70-79\t0\t0",
+        "60-69\t1\t1",
+        "50-59\t1\t0",
+        "40-49\t1\t1",
+        "30-39\t2\t0",
+        "20-29\t3\t1",
+        "",
+        "Long Plays By Type\tNo.\tTD",
+        "Rushing\t2\t1",
+        "Passing\t1\t1",
+        "Punt returns\t1\t1",
+        "Kick returns\t2\t1",
+        "Interceptions\t1\t0",
+        "Fumble returns\t1\t0",
+        "Other\t1\t0",
+        "TOTAL\t9\t4",
+        "",
+        "20-YARD PLUS BY PLAYER",
+        "Player\tNo.\tTD\tR\tP\tKR\tPR\tIR\tFR",
+        "Hill\t3\t2\t0\t0\t2\t1\t0\t0",
+        "Smith\t2\t1\t2\t0\t0\t0\t0\t0",
+        "Ward\t2\t0\t0\t0\t0\t0\t1\t1",
+        "Jones\t1\t1\t0\t1\t0\t0\t0\t0",
+        "Cole\t1\t0\t0\t0\t0\t0\t0\t1",
+        "TOTAL\t9\t4\t2\t1\t2\t1\t1\t2",
+        "",
+        "LONGEST PLAYS OF THE YEAR",
+        "Rushing",
+        "45\tSmith vs Hawks (9/6/2014)",
+        "",
+        "Rushing Touchdown",
+        "45\tSmith vs Hawks (9/6/2014)",
+        "",
+        "Passing",
+        "68\tJones from Brown",
+        "\tvs Hawks (9/6/2014)",
+        "",
+        "Passing Touchdown",
+        "68\tJones from Brown",
+        "\tvs Hawks (9/6/2014)",
+        "",
+        "Punt Return",
+        "22\tHill vs Hawks (9/6/2014)",
+        "",
+        "Kick Return",
+        "102\tHill vs Bears (9/13/2014)",
+        "",
+        "Interception Return",
+        "30\tWard vs Bears (9/13/2014)",
+        "",
+        "Fumble Return",
+        "20\tWard vs Bears (9/13/2014)",
+        "",
+        "Field Goal Return",
+        "55\tCole vs Hawks (9/6/2014)",
+        "",
+        "Punt",
+        "52\tPunter vs Bears (9/13/2014)",
+        "",
+        "Field Goal",
+        "48\tKicker vs Hawks (9/6/2014)",
+    });
+    EXPECT_EQ(runReport(), expected);
+}
+
+TEST_F(LongPlaysText, NoTeamSelectedListsNothing)
+{
+    loadSeason();
+    settings.selectedTeamId = "";
+    settings.tabStops = true;
+    const std::vector<std::string> lines = reportLines();
+    // The title names no team rather than the first team of the list.
+    EXPECT_EQ(lines[3], "                                  - Long Plays");
+    EXPECT_EQ(lines[8], "\tYards\tType\tPlayer(s)\tOpponent");
+    EXPECT_EQ(lines[9], "* touchdown scored on play");
+    EXPECT_TRUE(contains(lines, "TOTAL\t0\t0"));
+    EXPECT_TRUE(contains(lines, "20-29\t0\t0"));
+    EXPECT_TRUE(contains(lines, "TOTAL\t0\t0\t0\t0\t0\t0\t0\t0"));
+    EXPECT_FALSE(contains(lines, "Field Goal Return"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "None"), 10);
+    const auto heads = std::find(lines.begin(), lines.end(), "Player\tNo.\tTD\tR\tP\tKR\tPR\tIR\tFR");
+    ASSERT_NE(heads, lines.end());
+    EXPECT_EQ(*(heads + 1), "TOTAL\t0\t0\t0\t0\t0\t0\t0\t0");
+}
+
+TEST_F(LongPlaysText, TheSelectedIdLosesItsTrailingBlanks)
+{
+    loadSeason();
+    settings.selectedTeamId = "T1   ";
+    settings.tabStops = true;
+    const std::vector<std::string> lines = reportLines();
+    EXPECT_EQ(lines[3], "                              Tigers - Long Plays");
+    EXPECT_TRUE(contains(lines, "TOTAL\t9\t4"));
+}
+
+TEST_F(LongPlaysText, AnUnknownTeamIsNotNamedAfterTheFirstTeam)
+{
+    loadSeason();
+    settings.selectedTeamId = "T9";
+    settings.tabStops = true;
+    EXPECT_EQ(reportLines()[3], "                                  - Long Plays");
+}
+
+TEST_F(LongPlaysText, TheThresholdSelectsAndLongThreshTitles)
+{
+    std::string elements(venueG1);
+    elements += play("rush", "team=\"T1\" name=\"Runner\" gain=\"25\"");
+    elements += play("rush", "team=\"T1\" name=\"Dasher\" gain=\"15\"");
+    writePlayFile("g1.xpl", elements);
+    loader.LoadDatabase();
+    settings.tabStops = true;
+
+    struct Case {
+        const char* name;
+        const char* longThresh; // "" leaves zelfb.ini without the key
+        int32_t threshold;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"threshold 30: the 25-yard run is neither listed nor counted",
+         "30",
+         30,
+         {"30-YARD PLUS PLAYS", "20-29\t0\t0", "Rushing\t0\t0", "30-YARD PLUS BY PLAYER"},
+         {"\t 25\tRush\tRunner\tHawks"}},
+        {"threshold 10: the 15-yard run is counted by type, in no band",
+         "10",
+         10,
+         {"\t 25\tRush\tRunner\tHawks", "\t 15\tRush\tDasher\tHawks", "20-29\t1\t0", "Rushing\t2\t0", "TOTAL\t2\t0",
+          "Dasher\t1\t0\t1\t0\t0\t0\t0\t0"},
+         {}},
+        // The titles follow the setting, the selection the argument.
+        {"the setting differs from the argument",
+         "45",
+         20,
+         {"45-YARD PLUS PLAYS", "45-YARD PLUS BY PLAYER", "\t 25\tRush\tRunner\tHawks"},
+         {}},
+        {"no setting titles with 20", "", 10, {"20-YARD PLUS PLAYS", "\t 15\tRush\tDasher\tHawks"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeFile(programIniPath);
+        if (*c.longThresh != '\0')
+            writeSetting("Analysis", "LongThresh", c.longThresh);
+        const std::vector<std::string> lines = reportLines(c.threshold);
+        for (const std::string& line : c.present)
+            EXPECT_TRUE(contains(lines, line)) << line;
+        for (const std::string& line : c.absent)
+            EXPECT_FALSE(contains(lines, line)) << line;
+    }
+}
+
+TEST_F(LongPlaysText, HeadingIsReadAtEveryRun)
+{
+    loadSeason();
+    temp.write("data/fbgames.ini", "[Options]\nHeading=First\n");
+    EXPECT_EQ(reportLines()[2], std::string(37, ' ') + "First");
+    temp.write("data/fbgames.ini", "[Options]\nHeading=Second Heading\n");
+    EXPECT_EQ(reportLines()[2], std::string(33, ' ') + "Second Heading");
+}
+
+TEST_F(LongPlaysText, EightyLongPlaysListSeventyFiveAndCountAll)
+{
+    loadManyRushes(80);
+    settings.tabStops = true;
+    const std::vector<std::string> lines = reportLines();
+    // The title, the heads and 75 rows, then the footnote.
+    ASSERT_GT(lines.size(), 85u);
+    EXPECT_EQ(lines[7], "20-YARD PLUS PLAYS");
+    EXPECT_EQ(lines[9], "\t 100\tRush\tBack0\tHawks");
+    EXPECT_EQ(lines[83], "\t 26\tRush\tBack4\tHawks");
+    EXPECT_EQ(lines[84], "* touchdown scored on play");
+    EXPECT_TRUE(contains(lines, "Rushing\t80\t0"));
+    EXPECT_TRUE(contains(lines, "TOTAL\t80\t0"));
+    EXPECT_TRUE(contains(lines, "100+\t1\t0"));
+    EXPECT_TRUE(contains(lines, "20-29\t9\t0"));
+    EXPECT_TRUE(contains(lines, "TOTAL\t80\t0\t80\t0\t0\t0\t0\t0"));
+}
+
+TEST_F(LongPlaysText, TheSeventySixthPlayIsTalliedButNotListed)
+{
+    loadManyRushes(76);
+    settings.tabStops = true;
+    const std::vector<std::string> lines = reportLines();
+    ASSERT_GT(lines.size(), 85u);
+    EXPECT_EQ(lines[83], "\t 26\tRush\tBack4\tHawks");
+    EXPECT_EQ(lines[84], "* touchdown scored on play");
+    EXPECT_FALSE(contains(lines, "\t 25\tRush\tBack5\tHawks"));
+    EXPECT_TRUE(contains(lines, "Rushing\t76\t0"));
+}
+
+TEST_F(LongPlaysText, TiedLongestPlaysAreAllListed)
+{
+    writePlayFile("g1.xpl", std::string(venueG1) +
+                                play("pass", "team=\"T1\" name=\"Jones\" qbname=\"Brown\" gain=\"68\" score=\"Y\"") +
+                                play("pass", "team=\"T1\" name=\"Lee\" qbname=\"Brown\" gain=\"68\" score=\"Y\"") +
+                                play("pass", "team=\"T1\" name=\"Moss\" qbname=\"Brown\" gain=\"70\"") +
+                                play("pass", "team=\"T1\" name=\"Dunn\" qbname=\"Brown\" gain=\"40\" score=\"Y\""));
+    loader.LoadDatabase();
+    settings.tabStops = true;
+    const std::vector<std::string> lines = reportLines();
+    const auto section = std::find(lines.begin(), lines.end(), "Passing Touchdown");
+    ASSERT_NE(section, lines.end());
+    ASSERT_GE(lines.end() - section, 6);
+    std::vector<std::string> listed(section + 1, section + 5);
+    std::vector<std::string> twoOrders[] = {
+        {"68\tJones from Brown", "\tvs Hawks (9/6/2014)", "68\tLee from Brown", "\tvs Hawks (9/6/2014)"},
+        {"68\tLee from Brown", "\tvs Hawks (9/6/2014)", "68\tJones from Brown", "\tvs Hawks (9/6/2014)"},
+    };
+    EXPECT_TRUE(listed == twoOrders[0] || listed == twoOrders[1]) << listed[0] << " / " << listed[2];
+    EXPECT_EQ(*(section + 5), "");
+    // Passing without the touchdown flag: the 70-yard pass alone.
+    const auto passing = std::find(lines.begin(), lines.end(), "Passing");
+    ASSERT_NE(passing, lines.end());
+    EXPECT_EQ(*(passing + 1), "70\tMoss from Brown");
+    EXPECT_EQ(*(passing + 3), "");
+}
+
+TEST_F(LongPlaysText, ArenaRules)
+{
+    loadSeason();
+    host.arenaRules = true;
+    settings.arenaRules = true;
+    settings.tabStops = true;
+    const std::vector<std::string> lines = reportLines();
+    EXPECT_TRUE(contains(lines, "\t*22\tMFG\tHill\tHawks"));
+    EXPECT_TRUE(contains(lines, "Missed FG returns\t1\t1"));
+    EXPECT_TRUE(contains(lines, "Player\tNo.\tTD\tR\tP\tKR\tFG\tIR\tFR"));
+    EXPECT_TRUE(contains(lines, "Missed FG Return"));
+    EXPECT_FALSE(contains(lines, "Field Goal Return"));
+    EXPECT_FALSE(contains(lines, "Punt"));
+    EXPECT_TRUE(contains(lines, "Field Goal"));
+    const auto bands = std::find(lines.begin(), lines.end(), "Long Plays By Yards\tNo.\tTD");
+    ASSERT_NE(bands, lines.end());
+    // The top row counts its own band only: the 55-yard return, not the 102-yard one.
+    const std::vector<std::string> rows(bands + 1, bands + 6);
+    EXPECT_EQ(rows, (std::vector<std::string>{"50+\t1\t0", "40-49\t1\t1", "30-39\t2\t0", "20-29\t3\t1", ""}));
+}
+
+TEST_F(LongPlaysText, CanadianRulesStartAtOneHundredAndTen)
+{
+    loadSeason();
+    settings.canadianRules = true;
+    settings.arenaRules = true; // Canadian wins
+    settings.tabStops = true;
+    const std::vector<std::string> lines = reportLines();
+    const auto bands = std::find(lines.begin(), lines.end(), "Long Plays By Yards\tNo.\tTD");
+    ASSERT_NE(bands, lines.end());
+    EXPECT_EQ(*(bands + 1), "110+\t0\t0");
+    EXPECT_EQ(*(bands + 2), "100-109\t1\t1");
+}
+
+TEST_F(LongPlaysText, APassWithoutPasser)
+{
+    writePlayFile("g1.xpl", std::string(venueG1) + play("pass", "team=\"T1\" name=\"Jones\" gain=\"30\" score=\"Y\""));
+    loader.LoadDatabase();
+    const std::vector<std::string> lines = reportLines();
+    EXPECT_EQ(lines[10].substr(0, 85),
+              row("  30*  Pass   Jones from ..................................  Hawks               "));
+    settings.tabStops = true;
+    const std::vector<std::string> tabbed = reportLines();
+    EXPECT_TRUE(contains(tabbed, "\t*30\tPass\tJones from \tHawks"));
+    EXPECT_TRUE(contains(tabbed, "30\tJones from "));
+}
+
+TEST_F(LongPlaysText, AMissingGameRecordPrintsEmptyTexts)
+{
+    loadSeason();
+    addPlay(PlayType::rush, 0, "Ghost", 90, 7);
+    settings.tabStops = true;
+    const std::vector<std::string> lines = reportLines();
+    EXPECT_TRUE(contains(lines, "\t 90\tRush\tGhost\t"));
+    EXPECT_TRUE(contains(lines, "90\tGhost vs  ()"));
+}
+
+TEST_F(LongPlaysText, ExtremeGainsStayInsideTheTables)
+{
+    loadSeason();
+    addPlay(PlayType::rush, 0, "Far", std::numeric_limits<int32_t>::max(), 0, 1);
+    addPlay(PlayType::rush, 0, "Back", std::numeric_limits<int32_t>::min(), 0, 1);
+    addPlay(PlayType::kickReturn, 0, "Long", 215, 0);
+    addPlay(PlayType::rush, 0, "Loss", -15, 0);
+    settings.tabStops = true;
+    const std::vector<std::string> lines = reportLines(std::numeric_limits<int32_t>::min());
+    EXPECT_TRUE(contains(lines, "\t*2147483647\tRush\tFar\tHawks"));
+    EXPECT_TRUE(contains(lines, "\t*-2147483648\tRush\tBack\tHawks"));
+    // In the by-type and by-player tables, in no printed band.
+    EXPECT_TRUE(contains(lines, "Rushing\t6\t3"));
+    EXPECT_TRUE(contains(lines, "100+\t1\t1"));
+    EXPECT_TRUE(contains(lines, "20-29\t3\t1"));
+    EXPECT_TRUE(contains(lines, "2147483647\tFar vs Hawks (9/6/2014)"));
+}
+
+TEST_F(LongPlaysText, ThePlayListStaysSortedByGain)
+{
+    loadSeason();
+    runReport();
+    int32_t previous = std::numeric_limits<int32_t>::max();
+    std::vector<int32_t> indexes;
+    for (const PlayRecord& p : loader.playList) {
+        EXPECT_LE(p.gain, previous);
+        previous = p.gain;
+        indexes.push_back(p.index);
+    }
+    std::sort(indexes.begin(), indexes.end());
+    for (size_t i = 0; i < indexes.size(); ++i)
+        EXPECT_EQ(indexes[i], static_cast<int32_t>(i));
+}
+
+TEST_F(LongPlaysText, AFileThatCannotBeWrittenIsPassedOverSilently)
+{
+    loadSeason();
+    const std::vector<int32_t> before = [&] {
+        std::vector<int32_t> gains;
+        for (const PlayRecord& p : loader.playList)
+            gains.push_back(p.gain);
+        return gains;
+    }();
+
+    longPlaysReport(loader, temp.file("data/missing/long.sum"), 20, settings);
+    EXPECT_FALSE(pathExists(temp.file("data/missing")));
+    EXPECT_TRUE(messages.messages().empty());
+    // Nothing was tallied: the play list keeps its load order.
+    std::vector<int32_t> after;
+    for (const PlayRecord& p : loader.playList)
+        after.push_back(p.gain);
+    EXPECT_EQ(after, before);
+
+    // A report the user made read-only is kept as it is.
+    const std::string kept = temp.write("data/reports/long.sum", "an older report\n");
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    longPlaysReport(loader, kept, 20, settings);
+    EXPECT_EQ(readFile(kept), "an older report\n");
+    fs::permissions(kept, fs::perms::owner_all);
+
+    // A folder standing at the path.
+    fs::remove(kept);
+    fs::create_directory(kept);
+    longPlaysReport(loader, kept, 20, settings);
+    EXPECT_TRUE(isDirectory(kept));
+}
+
+TEST_F(LongPlaysText, AnEarlierReportIsReplacedWholeAndNoTemporaryFileStays)
+{
+    loadSeason();
+    temp.write("data/reports/long.sum", std::string(100000, 'x'));
+    const std::string text = runReport();
+    EXPECT_TRUE(text.starts_with("<size=11>\n"));
+    EXPECT_EQ(text.find('x'), std::string::npos);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(temp.file("data/reports")))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".keep", "long.sum"}));
+}
+
+TEST_F(LongPlaysText, PlayersSortByCountThenTouchdowns)
+{
+    std::string elements(venueG1);
+    // A: 2 plays, 0 TD; B: 2 plays, 2 TD; C: 3 plays, 0 TD; D: 1 play, 1 TD.
+    for (const char* p : {"A:30:N", "A:31:N", "B:32:Y", "B:33:Y", "C:34:N", "C:35:N", "C:36:N", "D:37:Y"}) {
+        const std::string s(p);
+        elements += play("rush", "team=\"T1\" name=\"" + s.substr(0, 1) + "\" gain=\"" + s.substr(2, 2) +
+                                     "\" score=\"" + s.substr(5) + "\"");
+    }
+    writePlayFile("g1.xpl", elements);
+    loader.LoadDatabase();
+    settings.tabStops = true;
+    const std::vector<std::string> lines = reportLines();
+    const auto heads = std::find(lines.begin(), lines.end(), "Player\tNo.\tTD\tR\tP\tKR\tPR\tIR\tFR");
+    ASSERT_NE(heads, lines.end());
+    const std::vector<std::string> rows(heads + 1, heads + 6);
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "C\t3\t0\t3\t0\t0\t0\t0\t0",
+                        "B\t2\t2\t2\t0\t0\t0\t0\t0",
+                        "A\t2\t0\t2\t0\t0\t0\t0\t0",
+                        "D\t1\t1\t1\t0\t0\t0\t0\t0",
+                        "TOTAL\t8\t3\t8\t0\t0\t0\t0\t0",
+                    }));
+}
+
+// --- The shared rules of both forms ------------------------------------------
+
+TEST(LongPlayRules, BandsStayInRange)
+{
+    struct Case {
+        const char* name;
+        int32_t gain;
+        int band;
+    };
+    const Case cases[] = {
+        {"zero", 0, 0},
+        {"nine", 9, 0},
+        {"twenty-five", 25, 2},
+        {"one hundred", 100, 10},
+        {"one hundred and nine", 109, 10},
+        {"two hundred and nine", 209, 20},
+        {"two hundred and ten", 210, 20},
+        {"largest", std::numeric_limits<int32_t>::max(), 20},
+        {"loss of nine", -9, 0},
+        {"loss of ten", -10, 20},
+        {"smallest", std::numeric_limits<int32_t>::min(), 20},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(longPlayBand(c.gain), c.band) << c.name;
+}
+
+TEST(LongPlayRules, ComparatorsCompareWithoutSubtracting)
+{
+    LongPlayTally big, small;
+    big.count = std::numeric_limits<int32_t>::max();
+    small.count = std::numeric_limits<int32_t>::min();
+    EXPECT_LT(compareLongPlayers(big, small), 0);
+    EXPECT_GT(compareLongPlayers(small, big), 0);
+    small.count = big.count;
+    big.touchdowns = std::numeric_limits<int32_t>::max();
+    small.touchdowns = -1;
+    EXPECT_LT(compareLongPlayers(big, small), 0);
+    small.touchdowns = big.touchdowns;
+    EXPECT_EQ(compareLongPlayers(big, small), 0);
+
+    GalList<LongPlayTally> list;
+    for (const int32_t count : {0, std::numeric_limits<int32_t>::min(), 5, std::numeric_limits<int32_t>::max(), -3}) {
+        LongPlayTally t;
+        t.count = count;
+        list.add(t);
+    }
+    sortLongPlayers(list);
+    std::vector<int32_t> counts;
+    for (const LongPlayTally& t : list)
+        counts.push_back(t.count);
+    EXPECT_EQ(counts, (std::vector<int32_t>{std::numeric_limits<int32_t>::max(), 5, 0, -3,
+                                            std::numeric_limits<int32_t>::min()}));
+}
+
+TEST(LongPlayRules, APlayerIsTalliedOncePerTeam)
+{
+    GalList<LongPlayTally> list;
+    tallyLongPlayer(list, 1, 7, PlayType::rush, 1);
+    tallyLongPlayer(list, 1, 7, PlayType::fieldGoalReturn, 0);
+    tallyLongPlayer(list, 2, 7, PlayType::pass, 0);
+    tallyLongPlayer(list, 1, 7, PlayType::fieldGoal, 2);
+    ASSERT_EQ(list.count(), 2);
+    const LongPlayTally& first = *list.item(0);
+    EXPECT_EQ(first.count, 3);
+    EXPECT_EQ(first.touchdowns, 2);
+    EXPECT_EQ(first.rush, 1);
+    EXPECT_EQ(first.fieldGoalReturn, 1);
+    EXPECT_EQ(list.item(1)->pass, 1);
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include "reports/ui/Fmmain.h"
+
+#include "reports/ReportCommands.h"
+#include "reports/ui/Launcher.h"
+#include "reports/vRlong.h"
+#include "tests/reports/MainWindowTestFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The outside program as the commands start it: what was asked, and the answer.
+struct FakeLauncher {
+    struct Start {
+        std::string program;
+        std::vector<std::string> arguments;
+        bool operator==(const Start&) const = default;
+    };
+    std::vector<Start> starts;
+    bool succeeds = true;
+    ProgramLauncher previous;
+
+    FakeLauncher()
+    {
+        previous = setProgramLauncher([this](const std::string& program, const std::vector<std::string>& arguments) {
+            starts.push_back({program, arguments});
+            return succeeds;
+        });
+    }
+    ~FakeLauncher() { setProgramLauncher(std::move(previous)); }
+};
+
+struct ReportCommandsWindow : testing::Test {
+    SmallSeason dirs;
+    MessageRecorder messages;
+    FakeLauncher launcher;
+    MainWindowUnderTest window;
+    std::string longSum = "../data/reports/long.sum";
+
+    ReportCommandsWindow()
+    {
+        initRpxAttrs();
+        window->FormShow();
+    }
+
+    bool isTextReport() const { return readFile(longSum).starts_with("<size=11>\n<lpi=5>\n"); }
+    bool isReportXml() const { return readFile(longSum).starts_with("<report>\n"); }
+};
+
+TEST_F(ReportCommandsWindow, OnlyBuiltReportsCanRun)
+{
+    struct Row {
+        const char* name;
+        const char* caption;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"btnLongPlays", "Long plays", true},          {"btnPlayBreakdown", "Play breakdown", false},
+        {"btnMoneyTeam", "'Money' plays (TM)", false}, {"btnDownBreakdown", "Down breakdown", false},
+        {"btnTackleTeam", "Tackles (TM)", false},      {"btnDrives", "Drives", false},
+        {"btnMoneyConf", "'Money' plays (CO)", false}, {"btnPenSum", "Penalty summary", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto* button = window->findChild<QPushButton*>(row.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(fromQString(button->text()), row.caption);
+        EXPECT_EQ(button->isEnabled(), row.enabled);
+    }
+    // Their handlers do nothing until then.
+    window->btnPenSumClick();
+    window->btnMoneyTeamClick();
+    window->btnDrivesClick();
+    EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ReportCommandsWindow, TabStopsCheckedGivesTheTextReportWhateverTessaryIniSays)
+{
+    for (const char* enabled : {"1", "0"}) {
+        SCOPED_TRACE(enabled);
+        dirs.writeStart("Tessary.ini", std::string("[Tessary]\nEnabled=") + enabled + "\n");
+        window->cbTabStops->setChecked(true);
+        window->btnLongPlays->click();
+        EXPECT_TRUE(launcher.starts.empty());
+        EXPECT_TRUE(isTextReport()) << readFile(longSum);
+        // Rows with TAB characters between the fields.
+        EXPECT_NE(readFile(longSum).find("45\tSmith"), std::string::npos) << readFile(longSum);
+    }
+    const std::vector<TformReport*> reports = MainWindowUnderTest::reportWindows();
+    ASSERT_EQ(reports.size(), 2u);
+    for (const TformReport* report : reports) {
+        EXPECT_EQ(fromQString(report->windowTitle()), "Long Plays");
+        EXPECT_EQ(report->reportFileName, longSum);
+        EXPECT_FALSE(report->printLandscape);
+        EXPECT_GT(report->reportLines.count(), 0);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ReportCommandsWindow, NoTessaryIniHandsReportXmlToTessary)
+{
+    window->btnLongPlays->click();
+    EXPECT_TRUE(isReportXml()) << readFile(longSum);
+    EXPECT_EQ(launcher.starts, (std::vector<FakeLauncher::Start>{{"tessary", {longSum}}}));
+    EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ReportCommandsWindow, TessaryIniDecidesAtEveryClick)
+{
+    struct Row {
+        const char* name;
+        const char* content;
+        bool external;
+    };
+    const Row rows[] = {
+        {"enabled", "[Tessary]\nEnabled=1\n", true},
+        {"zero", "[Tessary]\nEnabled=0\n", false},
+        {"no number", "[Tessary]\nEnabled=off\n", false},
+        {"negative", "[Tessary]\nEnabled=-3\n", false},
+        {"no key", "[Tessary]\n", true},
+        {"empty file", "", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        launcher.starts.clear();
+        MainWindowUnderTest::closeReportWindows();
+        dirs.writeStart("Tessary.ini", row.content);
+        window->btnLongPlays->click();
+        EXPECT_EQ(launcher.starts.size(), row.external ? 1u : 0u);
+        EXPECT_EQ(MainWindowUnderTest::reportWindows().size(), row.external ? 0u : 1u);
+        EXPECT_EQ(isReportXml(), row.external);
+        EXPECT_EQ(isTextReport(), !row.external);
+    }
+}
+
+TEST_F(ReportCommandsWindow, EachClickOpensAnotherWindow)
+{
+    dirs.writeStart("Tessary.ini", "[Tessary]\nEnabled=0\n");
+    window->btnLongPlays->click();
+    window->btnLongPlays->click();
+    const std::vector<TformReport*> reports = MainWindowUnderTest::reportWindows();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[0], reports[1]);
+    EXPECT_EQ(reports[0]->reportFileName, reports[1]->reportFileName);
+}
+
+TEST_F(ReportCommandsWindow, ThresholdIsTheEditAtTheClick)
+{
+    dirs.writeStart("Tessary.ini", "[Tessary]\nEnabled=0\n");
+    window->cbTabStops->setChecked(true);
+    window->edLongPlay->setText("40");
+    window->btnLongPlays->click();
+    EXPECT_NE(readFile(longSum).find("40-YARD PLUS PLAYS\n"), std::string::npos) << readFile(longSum);
+    EXPECT_NE(readFile(longSum).find("\n40-49\t1\t1\n"), std::string::npos) << readFile(longSum);
+    window->edLongPlay->setText("50x");
+    window->btnLongPlays->click();
+    EXPECT_NE(readFile(longSum).find("50-YARD PLUS PLAYS\n"), std::string::npos) << readFile(longSum);
+    EXPECT_NE(readFile(longSum).find("\n40-49\t0\t0\n"), std::string::npos) << readFile(longSum);
+}
+
+TEST_F(ReportCommandsWindow, OutsideProgramThatCannotStartIsNamed)
+{
+    launcher.succeeds = false;
+    window->btnLongPlays->click();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text,
+              "Cannot start the report display program \"tessary\" for the report \"" + longSum + "\".");
+    EXPECT_EQ(messages.messages()[0].caption, "Dunmarsh");
+    EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
+}
+
+TEST_F(ReportCommandsWindow, PathWithBlanksStaysOneArgument)
+{
+    std::filesystem::rename(dirs.data, dirs.temp.file("the data"));
+    dirs.writeStart("zelfb.ini", "[Options]\nDirectory=../the data\n");
+    MainWindowUnderTest other;
+    other->FormShow();
+    other->btnLongPlays->click();
+    EXPECT_EQ(launcher.starts, (std::vector<FakeLauncher::Start>{{"tessary", {"../the data/reports/long.sum"}}}));
+}
+
+TEST_F(ReportCommandsWindow, MissingReportsFolderIsTold)
+{
+    std::filesystem::remove_all(dirs.data + "/reports");
+    for (const bool tabStops : {true, false}) {
+        SCOPED_TRACE(tabStops ? "text" : "report XML");
+        const MessageRecorder told;
+        window->cbTabStops->setChecked(tabStops);
+        window->btnLongPlays->click();
+        ASSERT_EQ(told.messages().size(), 1u);
+        EXPECT_EQ(told.messages()[0].text,
+                  "Cannot write the report \"" + longSum + "\": the folder \"../data/reports\" does not exist.");
+        EXPECT_EQ(told.messages()[0].icon, MsgIcon::Warning);
+    }
+    EXPECT_TRUE(launcher.starts.empty());
+    EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
+    EXPECT_FALSE(pathExists(dirs.data + "/reports"));
+}
+
+TEST_F(ReportCommandsWindow, ReadOnlyReportFileIsToldAndKept)
+{
+    const std::string old = dirs.writeData("reports/long.sum", "an older report\n");
+    std::filesystem::permissions(old, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    window->cbTabStops->setChecked(true);
+    window->btnLongPlays->click();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text,
+              "Cannot write the report \"" + longSum + "\": the file or its folder cannot be written to.");
+    EXPECT_EQ(readFile(old), "an older report\n");
+    EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
+}
+
+TEST_F(ReportCommandsWindow, EmptiedDatabaseGivesAReportWithoutData)
+{
+    window->cbTabStops->setChecked(true);
+    window->FormClick();
+    window->btnLongPlays->click();
+    ASSERT_EQ(MainWindowUnderTest::reportWindows().size(), 1u);
+    EXPECT_TRUE(isTextReport());
+    EXPECT_EQ(readFile(longSum).find("Smith"), std::string::npos) << readFile(longSum);
+}
+
+TEST_F(ReportCommandsWindow, ReportFollowsTheTeamChosen)
+{
+    window->cbTabStops->setChecked(true);
+    window->lbTeams->setCurrentRow(1);
+    window->btnLongPlays->click();
+    const std::string report = readFile(longSum);
+    EXPECT_NE(report.find("Xylo State - Long Plays"), std::string::npos) << report;
+    EXPECT_NE(report.find("33\tGreen"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Smith"), std::string::npos) << report;
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProgramLauncher, TellsWhetherTheProgramStarted)
+{
+    EXPECT_TRUE(startDetachedProgram("true", {"one argument with blanks"}));
+    EXPECT_FALSE(startDetachedProgram("qv-no-such-program-here", {"x"}));
+}
+
+}  // namespace
