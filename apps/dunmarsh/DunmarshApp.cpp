@@ -1,6 +1,6 @@
 #include "apps/dunmarsh/DunmarshApp.h"
 
-#include "apps/dunmarsh/QuitSignal.h"
+#include "platform/qt/TerminationSignal.h"
 #include "platform/qt/Application.h"
 #include "playdb/TformLoadDir.h"
 #include "reports/ui/Fmdrv.h"
@@ -68,7 +68,7 @@ int runDunmarsh(QApplication& app)
     if (!windows)
         return 0;
     formMain->endProgram = [] { QCoreApplication::quit(); };
-    const QuitSignal quitSignal([] {
+    const TerminationSignal quitSignal([] {
         if (formMain != nullptr)
             formMain->close();
     });

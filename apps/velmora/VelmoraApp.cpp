@@ -1,6 +1,6 @@
 #include "apps/velmora/VelmoraApp.h"
 
-#include "apps/velmora/TerminationSignal.h"
+#include "platform/qt/TerminationSignal.h"
 #include "platform/qt/Application.h"
 #include "viewer/ui/Fmcolors.h"
 #include "viewer/ui/Fmhelp.h"

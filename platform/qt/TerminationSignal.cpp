@@ -1,4 +1,4 @@
-#include "apps/dunmarsh/QuitSignal.h"
+#include "platform/qt/TerminationSignal.h"
 
 #include <QSocketNotifier>
 #include <csignal>
@@ -12,7 +12,7 @@ int signalFds[2] = {-1, -1};
 void onSignal(int)
 {
     const char byte = 1;
-    // Nothing else is safe in a signal handler; a full socket already holds a wake-up.
+    // Nothing else is safe in a signal handler; a full pipe already holds a wake-up.
     [[maybe_unused]] const ssize_t written = ::write(signalFds[0], &byte, 1);
 }
 
@@ -27,19 +27,19 @@ void setHandler(int signalNumber, void (*handler)(int))
 
 } // namespace
 
-QuitSignal::QuitSignal(std::function<void()> onQuit) : onQuit_(std::move(onQuit))
+TerminationSignal::TerminationSignal(std::function<void()> onTerminate) : onTerminate_(std::move(onTerminate))
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalFds) != 0) {
         signalFds[0] = signalFds[1] = -1;
         return;
     }
     notifier_ = std::make_unique<QSocketNotifier>(signalFds[1], QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, &QuitSignal::readSignal);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &TerminationSignal::readSignal);
     setHandler(SIGTERM, onSignal);
     setHandler(SIGINT, onSignal);
 }
 
-QuitSignal::~QuitSignal()
+TerminationSignal::~TerminationSignal()
 {
     if (signalFds[0] < 0)
         return;
@@ -51,11 +51,11 @@ QuitSignal::~QuitSignal()
     signalFds[0] = signalFds[1] = -1;
 }
 
-void QuitSignal::readSignal()
+void TerminationSignal::readSignal()
 {
     char buffer[16];
     while (::read(signalFds[1], buffer, sizeof buffer) > 0) {
     }
-    if (onQuit_)
-        onQuit_();
+    if (onTerminate_)
+        onTerminate_();
 }
