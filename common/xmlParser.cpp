@@ -757,7 +757,8 @@ XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlPa
     if (options.guessUtf16 && xmlIsTextUnicode(bytes, content->size(), &bigEndian)) {
         if ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF))
             text.remove_prefix(2);
-        converted = xmlWideToAnsi(text, bigEndian);
+        // Whole characters only: a stray last byte is half a character.
+        converted = xmlWideToAnsi(text.substr(0, text.size() - text.size() % 2), bigEndian);
         if (!converted) {
             result.code = XmlError::CharConversion;
             return {};
@@ -772,8 +773,10 @@ XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlPa
 XmlElement xmlOpenFileChecked(const std::string& path, std::string_view rootTag)
 {
     {
+        // A directory opens as a stream on some systems, but it is no file:
+        // like a missing one, it leaves the options as they were.
         std::ifstream in(path, std::ios::binary);
-        if (in) {
+        if (in && !isDirectory(path)) {
             std::array<unsigned char, 200> head{};
             in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
             const auto got = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));

@@ -75,8 +75,8 @@ XmlElement xmlOpenFileChecked(const std::string& path, std::string_view rootTag)
 
 // Reads a whole file: UTF-16 text (either byte order) is converted to
 // Windows-1252 first, a UTF-8 byte-order mark is skipped. A file that cannot
-// be opened gives code 12, an empty one code 2, UTF-16 text with nothing or an
-// odd number of bytes after its byte-order mark code 15.
+// be opened gives code 12, an empty one code 2, UTF-16 text with no whole
+// character after its byte-order mark code 15 (a stray last byte is dropped).
 XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlParseResult& result);
 
 // Parses a whole text (which ends at its first zero byte, if any) and finds

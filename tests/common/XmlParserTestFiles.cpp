@@ -99,7 +99,8 @@ const FileCase fileCases[] = {
      "Error: First Tag not found\nAt line 0, column 0.\nFirst Tag should be 'fbgame'.\n", ""},
     {"utf16-mark-only", "\xFF\xFE", "fbgame",
      "Error: unable to convert between UNICODE and MultiByte chars\nAt line 0, column 0.\n", ""},
-    {"utf16-odd-length", utf16(u"<fbgame/>", false, true) + "<", "fbgame",
+    {"utf16-odd-length", utf16(u"<fbgame/>", false, true) + "<", "fbgame", "", "fbgame"},
+    {"utf16-mark-and-one-byte", "\xFF\xFE<", "fbgame",
      "Error: unable to convert between UNICODE and MultiByte chars\nAt line 0, column 0.\n", ""},
 };
 
@@ -173,10 +174,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, XmlEncodingChoiceTest, ::testing::ValuesIn(encod
 
 TEST_F(XmlFileTest, UnopenableFileKeepsTheOptions)
 {
-    xmlSetGlobalOptions(false, false);
-    xmlOpenFileChecked(dir.file("missing.xml"), "fbgame");
-    EXPECT_FALSE(xmlGlobalOptions().guessUtf16);
-    EXPECT_FALSE(xmlGlobalOptions().utf8);
+    std::filesystem::create_directory(dir.file("folder.xml"));
+    for (const char* name : {"missing.xml", "folder.xml"}) {
+        xmlSetGlobalOptions(false, false);
+        xmlOpenFileChecked(dir.file(name), "fbgame");
+        EXPECT_FALSE(xmlGlobalOptions().guessUtf16) << name;
+        EXPECT_FALSE(xmlGlobalOptions().utf8) << name;
+    }
 }
 
 struct Utf16Case {
