@@ -27,6 +27,21 @@ std::string read(const Key& key)
     return readSetting(section, key.name, key.defaultValue);
 }
 
+// Where "%d" stops reading the start of the text: after white space, a sign
+// and digits; npos when there is no number.
+size_t endOfNumber(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    const size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    return i == digits ? std::string_view::npos : i;
+}
+
 } // namespace
 
 float leadingDecimal(const std::string& text)
@@ -45,9 +60,11 @@ ReportWindowSettings readReportWindowSettings()
     s.topMargin = leadingDecimal(read(topMarginKey));
     s.leftMargin = leadingDecimal(read(leftMarginKey));
     const std::string size = read(windowSizeKey);
+    // As "%d,%d" reads it: the width only when a comma follows the height at once.
     s.windowHeight = leadingInt(size);
-    const size_t comma = size.find(',');
-    s.windowWidth = comma == std::string::npos ? 0 : leadingInt(std::string_view(size).substr(comma + 1));
+    const size_t comma = endOfNumber(size);
+    if (comma != std::string_view::npos && comma < size.size() && size[comma] == ',')
+        s.windowWidth = leadingInt(std::string_view(size).substr(comma + 1));
     return s;
 }
 

@@ -265,7 +265,18 @@ void TformMain::connectHandlers()
     connect(cbEntireField, &QCheckBox::toggled, this, &TformMain::cbEntireFieldClick);
     // A change of the selected line, by mouse or arrow keys; the list taking
     // the focus only marks a line and loads nothing.
-    connect(lbTeams, &QListWidget::itemSelectionChanged, this, &TformMain::lbTeamsClick);
+    connect(lbTeams, &QListWidget::itemSelectionChanged, this, [this] {
+        pressChoseLine_ = true;
+        lbTeamsClick();
+    });
+    // A click on the line already chosen chooses it again: it reloads, as
+    // after a background click that emptied the database.
+    lbTeams->viewport()->installEventFilter(this);
+    connect(lbTeams, &QListWidget::itemClicked, this, [this] {
+        if (!pressChoseLine_)
+            lbTeamsClick();
+        pressChoseLine_ = false;
+    });
 
     connect(btnLongPlays, &QPushButton::clicked, this, &TformMain::btnLongPlaysClick);
     connect(btnPenSum, &QPushButton::clicked, this, &TformMain::btnPenSumClick);
@@ -555,6 +566,13 @@ void TformMain::closeEvent(QCloseEvent* event)
     event->accept();
     if (endProgram)
         QTimer::singleShot(0, this, [this] { endProgram(); });
+}
+
+bool TformMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lbTeams->viewport() && event->type() == QEvent::MouseButtonPress)
+        pressChoseLine_ = false;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TformMain::mousePressEvent(QMouseEvent* event)

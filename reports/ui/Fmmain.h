@@ -120,6 +120,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -134,6 +135,8 @@ private:
     TformLoadDir& database_;
     bool showScheduled_ = false;
     bool pressedOnBackground_ = false;
+    // The press of the current click on the team list changed the chosen line.
+    bool pressChoseLine_ = false;
 };
 
 extern TformMain* formMain;

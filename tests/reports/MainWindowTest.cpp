@@ -452,6 +452,51 @@ TEST(MainWindowTeams, ClickSelectsTheIdAndReloads)
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// A mouse press and release on a line of the team list, as the user clicks it.
+void mouseOnTeamLine(TformMain& window, int row, QEvent::Type type)
+{
+    QWidget* viewport = window.lbTeams->viewport();
+    const QPoint at = window.lbTeams->visualItemRect(window.lbTeams->item(row)).center();
+    const bool press = type == QEvent::MouseButtonPress;
+    QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, press ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &event);
+}
+
+void clickTeamLine(TformMain& window, int row)
+{
+    mouseOnTeamLine(window, row, QEvent::MouseButtonPress);
+    mouseOnTeamLine(window, row, QEvent::MouseButtonRelease);
+}
+
+TEST(MainWindowTeams, ClickingTheChosenLineAgainReloads)
+{
+    SmallSeason dirs;
+    MessageRecorder messages;
+    MainWindowUnderTest window;
+    clickTeamLine(*window, 1);
+    ASSERT_EQ(window->selectedTeamId, "XY");
+    ASSERT_EQ(window.database.playList.count(), 3);
+
+    // The background click empties the database; the same team clicked again loads it.
+    window->FormClick();
+    ASSERT_EQ(window.database.playList.count(), 0);
+    clickTeamLine(*window, 1);
+    EXPECT_EQ(window->selectedTeamId, "XY");
+    EXPECT_EQ(window.database.playList.count(), 3);
+
+    // A click that changes the line loads once, at the press: a second game
+    // that appears before the release is not read.
+    window->FormClick();
+    mouseOnTeamLine(*window, 0, QEvent::MouseButtonPress);
+    EXPECT_EQ(window->selectedTeamId, "ABC12345");
+    EXPECT_EQ(window.database.playList.count(), 3);
+    dirs.writeData("dba/G2.xpl", oneGamePlayFile);
+    mouseOnTeamLine(*window, 0, QEvent::MouseButtonRelease);
+    EXPECT_EQ(window.database.playList.count(), 3);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST(MainWindowTeams, ArrowKeysChooseToo)
 {
     SmallSeason dirs;

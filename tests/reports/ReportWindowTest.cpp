@@ -190,9 +190,18 @@ TEST_F(ReportWindow, DefaultSettings)
     EXPECT_EQ(window.leftMargin, 0.0f);
 }
 
+TEST_F(ReportWindow, AWindowSizeIsReadAsTwoNumbersSeparatedByAComma)
+{
+    for (const char* value : {"500,700", " 500, 700", "+500,700px"}) {
+        writeSetting("Report", "WindowSize", value);
+        TformReport window(nullptr, nullptr, reportPath, "");
+        EXPECT_EQ(window.size(), QSize(700, 500)) << value;
+    }
+}
+
 TEST_F(ReportWindow, AWindowSizeWithOneNumberKeepsTheDesignedSize)
 {
-    for (const char* value : {"500", "500,0", "0,700", "-5,700", "x,y"}) {
+    for (const char* value : {"500", "500,0", "0,700", "-5,700", "x,y", "500 ,700", "500x,700", ",700"}) {
         writeSetting("Report", "WindowSize", value);
         TformReport window(nullptr, nullptr, reportPath, "");
         EXPECT_EQ(window.size(), QSize(696, 480)) << value;

@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 #include "viewer/WebFetch.h"
+#include "viewer/ui/Fmopt.h"
 #include "viewer/ui/QtColor.h"
 
 #include <QFontInfo>
@@ -529,6 +530,51 @@ TEST_F(ViewerTest, FtpPathIsTakenAsALocalFileAndThenIgnoredByTheTimer)
     EXPECT_FALSE(pathExists("alive.txt"));
     EXPECT_EQ(viewer->live.aliveTicks, 5);
 }
+
+// Games viewed one after another in a run, and the arena mode each refresh
+// takes from the options holder: only a rules element changes the flag.
+struct ArenaStep {
+    const char* rules; // the rules element of the game, "" for none
+    bool arenaMode;
+};
+struct ArenaCase {
+    const char* name;
+    std::vector<ArenaStep> games;
+};
+
+const ArenaCase arenaCases[] = {
+    {"ArenaGame", {{"<rules qtrs=\"4\" arena=\"Y\"/>", true}}},
+    {"ArenaValueBeginningWithY", {{"<rules arena=\"Yes\"/>", true}}},
+    {"LowerCaseYIsNoArena", {{"<rules arena=\"y\"/>", false}}},
+    {"GameWithoutRulesKeepsTheFlagOfTheGameBefore", {{"<rules arena=\"Y\"/>", true}, {"", true}}},
+    {"RulesWithoutArenaClearTheFlag", {{"<rules arena=\"Y\"/>", true}, {"<rules qtrs=\"4\"/>", false}}},
+};
+
+struct ViewerArena : ViewerTest, ::testing::WithParamInterface<ArenaCase> {};
+
+TEST_P(ViewerArena, EveryRefreshTakesTheOptionsHoldersFlag)
+{
+    TformOptions options;
+    formOptions = &options;
+    struct Restore {
+        ~Restore() { formOptions = nullptr; }
+    } restore;
+    const std::string designed = "<rules qtrs=\"4\" minutes=\"15\" downs=\"4\" yds=\"10\" field=\"100\" toh=\"3\"/>\n";
+    int n = 0;
+    for (const ArenaStep& step : GetParam().games) {
+        std::string game = fixtureGame();
+        const size_t at = game.find(designed);
+        ASSERT_NE(at, std::string::npos);
+        game.replace(at, designed.size(), *step.rules ? std::string(step.rules) + "\n" : std::string());
+        viewAndClose(dir.write("arena" + std::to_string(++n) + ".xml", game));
+        EXPECT_EQ(viewer->reloadCount, n);
+        EXPECT_EQ(options.arenaRules, step.arenaMode) << "game " << n;
+        EXPECT_EQ(viewer->arenaMode, step.arenaMode) << "game " << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ViewerArena, ::testing::ValuesIn(arenaCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewerTest, SecondGameInTheSameRunOpensPaused)
 {
