@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -247,12 +249,78 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
                 times[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
 };
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The three measurements taken in turn, round after round, so that each
+// ratio compares runs made within a few milliseconds of each other: a
+// shared, busy machine slows both sides of a round alike. The medians of
+// the rounds' ratios are the figures the goal is about.
+struct PairedRatios {
+    double load = 0;  // whole road / bare parser pass
+    double parse = 0; // parse and fill from memory / bare parser pass
+    double bareMs = 0, loadMs = 0, parseMs = 0;
+    int rounds = 0;
+    bool complete = false;
+};
+
+PairedRatios measurePaired(Game& g, int rounds)
+{
+    using Clock = std::chrono::steady_clock;
+    auto model = std::make_unique<GameModel>();
+    auto reader = std::make_unique<TformLoadGame>(*model);
+    reader->context.programDir = g.dir;
+    reader->context.workFile = "zelfb1.xml";
+    TXmlEventParser bare;
+    bare.OnBeginElement = [](TXmlEventParser&, std::string_view) {};
+    bare.OnEmptyElement = [](TXmlEventParser&, std::string_view) {};
+    bare.OnEndElement = [](TXmlEventParser&, std::string_view) {};
+    const auto timed = [](auto&& run) {
+        const auto start = Clock::now();
+        run();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    PairedRatios out;
+    out.complete = true;
+    std::vector<double> bareTimes, loadTimes, parseTimes, loadRatios, parseRatios;
+    for (int round = -5; round < rounds; ++round) { // the first rounds warm up
+        const double b = timed([&] {
+            bare.setInputText(g.text);
+            benchmark::ClobberMemory();
+        });
+        bool loaded = false;
+        const double l = timed([&] { loaded = reader->LoadGameFile(g.path); });
+        const double p = timed([&] {
+            benchmark::DoNotOptimize(reader->ParseGameText(g.text));
+            benchmark::ClobberMemory();
+        });
+        out.complete = out.complete && loaded;
+        if (round < 0)
+            continue;
+        bareTimes.push_back(b);
+        loadTimes.push_back(l);
+        parseTimes.push_back(p);
+        loadRatios.push_back(l / b);
+        parseRatios.push_back(p / b);
+    }
+    out.rounds = rounds;
+    out.load = median(loadRatios);
+    out.parse = median(parseRatios);
+    out.bareMs = median(bareTimes);
+    out.loadMs = median(loadTimes);
+    out.parseMs = median(parseTimes);
+    return out;
+}
 
 } // namespace
 
@@ -270,9 +338,19 @@ int main(int argc, char** argv)
     const double bare = reporter.times["BM_BareParserPass"];
     const double parse = reporter.times["BM_ParseGameText"];
     std::printf("\ngame file: %.2f MB\n", static_cast<double>(g.text.size()) / 1048576.0);
-    if (load > 0 && bare > 0)
-        std::printf("load game file / bare parser pass: %.2fx (goal: at most 2x)\n", load / bare);
-    if (parse > 0 && bare > 0)
-        std::printf("parse and fill from memory / bare parser pass: %.2fx\n", parse / bare);
+    if (load > 0 && bare > 0 && parse > 0)
+        std::printf("benchmarks above: load %.2fx, parse and fill %.2fx the bare parser pass\n", load / bare,
+                    parse / bare);
+
+    const PairedRatios paired = measurePaired(g, 201);
+    if (!paired.complete) {
+        std::printf("the generated game did not load completely\n");
+        return 1;
+    }
+    std::printf("paired rounds: %d; median times: bare parser pass %.3f ms, load game file %.3f ms, "
+                "parse and fill %.3f ms\n",
+                paired.rounds, paired.bareMs, paired.loadMs, paired.parseMs);
+    std::printf("load game file / bare parser pass: %.2fx (goal: at most 2x)\n", paired.load);
+    std::printf("parse and fill from memory / bare parser pass: %.2fx\n", paired.parse);
     return 0;
 }

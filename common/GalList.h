@@ -33,6 +33,8 @@ galItemBytes(const T& record)
 // every item added. Items never move in memory, so a pointer from item()
 // stays valid until the list is freed; callers may change items in place.
 template <class T> class GalList {
+    static_assert(!std::is_same_v<T, bool>, "a list of flags has no addressable items");
+
 public:
     static constexpr int growthStep = 50;
     static constexpr int sortKeyBytes = 80;
@@ -42,16 +44,20 @@ public:
     GalList(const GalList&) = delete;
     GalList& operator=(const GalList&) = delete;
     GalList(GalList&& other) noexcept
-        : items_(std::move(other.items_)), capacity_(std::exchange(other.capacity_, 0)),
-          keyOffset_(std::exchange(other.keyOffset_, 1)), order_(std::exchange(other.order_, 'a'))
+        : items_(std::move(other.items_)), blocks_(std::move(other.blocks_)),
+          capacity_(std::exchange(other.capacity_, 0)), keyOffset_(std::exchange(other.keyOffset_, 1)),
+          order_(std::exchange(other.order_, 'a'))
     {
         other.items_.clear();
+        other.blocks_.clear();
     }
     GalList& operator=(GalList&& other) noexcept
     {
         if (this != &other) {
             items_ = std::move(other.items_);
             other.items_.clear();
+            blocks_ = std::move(other.blocks_);
+            other.blocks_.clear();
             capacity_ = std::exchange(other.capacity_, 0);
             keyOffset_ = std::exchange(other.keyOffset_, 1);
             order_ = std::exchange(other.order_, 'a');
@@ -62,7 +68,8 @@ public:
     // Empties a list that holds nothing and sets its sort key.
     void initSorted(int keyOffset, char order)
     {
-        std::vector<std::unique_ptr<T>>().swap(items_);
+        std::vector<T*>().swap(items_);
+        std::vector<std::vector<T>>().swap(blocks_);
         capacity_ = 0;
         keyOffset_ = keyOffset;
         order_ = order;
@@ -78,17 +85,21 @@ public:
     // Appends an item built in place from the arguments.
     template <class... Args> int emplace(Args&&... args)
     {
-        alloc(count() + 1);
+        if (count() >= capacity_)
+            alloc(count() + 1);
         try {
-            items_.push_back(std::make_unique<T>(std::forward<Args>(args)...));
+            std::vector<T>& block =
+                !blocks_.empty() && blocks_.back().size() < blocks_.back().capacity() ? blocks_.back() : newBlock();
+            block.emplace_back(std::forward<Args>(args)...); // within the block's room: nothing moves
+            items_.push_back(&block.back());                 // room made by alloc: cannot fail
         } catch (const std::bad_alloc&) {
             galFatalAllocation("GalItemAlloc");
         }
         return 0;
     }
 
-    T* item(int index) { return inRange(index) ? items_[static_cast<size_t>(index)].get() : nullptr; }
-    const T* item(int index) const { return inRange(index) ? items_[static_cast<size_t>(index)].get() : nullptr; }
+    T* item(int index) { return inRange(index) ? items_[static_cast<size_t>(index)] : nullptr; }
+    const T* item(int index) const { return inRange(index) ? items_[static_cast<size_t>(index)] : nullptr; }
 
     int count() const { return static_cast<int>(items_.size()); }
     int capacity() const { return capacity_; }
@@ -101,7 +112,7 @@ public:
     {
         const size_t offset = keyOffset_ > 1 ? static_cast<size_t>(keyOffset_ - 1) : 0;
         const bool descending = order_ == 'd';
-        std::sort(items_.begin(), items_.end(), [&](const auto& a, const auto& b) {
+        std::sort(items_.begin(), items_.end(), [&](const T* a, const T* b) {
             const int c = compareKeys(keyOf(*a, offset), keyOf(*b, offset));
             return descending ? c > 0 : c < 0;
         });
@@ -112,7 +123,7 @@ public:
     public:
         explicit BasicIterator(Inner it) : it_(it) {}
         Item& operator*() const { return **it_; }
-        Item* operator->() const { return it_->get(); }
+        Item* operator->() const { return *it_; }
         BasicIterator& operator++()
         {
             ++it_;
@@ -123,8 +134,8 @@ public:
     private:
         Inner it_;
     };
-    using Iterator = BasicIterator<T, typename std::vector<std::unique_ptr<T>>::iterator>;
-    using ConstIterator = BasicIterator<const T, typename std::vector<std::unique_ptr<T>>::const_iterator>;
+    using Iterator = BasicIterator<T, typename std::vector<T*>::iterator>;
+    using ConstIterator = BasicIterator<const T, typename std::vector<T*>::const_iterator>;
     Iterator begin() { return Iterator(items_.begin()); }
     Iterator end() { return Iterator(items_.end()); }
     ConstIterator begin() const { return ConstIterator(items_.cbegin()); }
@@ -150,6 +161,19 @@ private:
         capacity_ += growthStep;
     }
 
+    // A new, empty block: blocks double from a few items up to about 64 KiB,
+    // so a long list costs a handful of allocations and a short one little memory.
+    std::vector<T>& newBlock()
+    {
+        constexpr size_t firstBlock = 8;
+        constexpr size_t largestBlock = std::max<size_t>(firstBlock, (size_t{1} << 16) / sizeof(T));
+        const size_t items = blocks_.empty() ? firstBlock : std::min(blocks_.back().capacity() * 2, largestBlock);
+        std::vector<T> block;
+        block.reserve(items);
+        blocks_.push_back(std::move(block));
+        return blocks_.back();
+    }
+
     static std::string_view keyOf(const T& item, size_t offset)
     {
         const std::string_view bytes = galItemBytes(item);
@@ -169,7 +193,8 @@ private:
         return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     }
 
-    std::vector<std::unique_ptr<T>> items_;
+    std::vector<T*> items_;               // the items in list order; a sort reorders only these
+    std::vector<std::vector<T>> blocks_; // where the items live; a block never grows past its room
     int capacity_ = 0;
     int keyOffset_ = 1;
     char order_ = 'a';

@@ -76,22 +76,9 @@ private:
     TXmlEventParser& parser_;
 };
 
-void TXmlEventParser::checkIndex(int index) const
+void TXmlEventParser::throwIndexError()
 {
-    if (index < 1 || index > attrCount_)
-        throw XmlEventParserError("XmlEventParser. Attribute index out of range.");
-}
-
-std::string_view TXmlEventParser::GetAttrName(int index) const
-{
-    checkIndex(index);
-    return attrs_[static_cast<size_t>(index - 1)].name;
-}
-
-std::string_view TXmlEventParser::GetAttrValue(int index) const
-{
-    checkIndex(index);
-    return attrs_[static_cast<size_t>(index - 1)].value;
+    throw XmlEventParserError("XmlEventParser. Attribute index out of range.");
 }
 
 void TXmlEventParser::setInputText(std::string_view text)

@@ -74,8 +74,8 @@ public:
     // in document order. The count is 0 anywhere else, where any index raises
     // XmlEventParserError, as does an index outside 1 to the count.
     int GetAttrCount() const { return attrCount_; }
-    std::string_view GetAttrName(int index) const;
-    std::string_view GetAttrValue(int index) const;
+    std::string_view GetAttrName(int index) const { return attribute(index).name; }
+    std::string_view GetAttrValue(int index) const { return attribute(index).value; }
 
 private:
     struct Attribute {
@@ -88,7 +88,14 @@ private:
     const char* parseStartTag(const char* p, const char* end, const ParseState& on);
     const char* parseEndTag(const char* p, const char* end, const ParseState& on);
     const char* skipOtherMarkup(const char* p, const char* end, ParseState& on) const;
-    void checkIndex(int index) const;
+    // Inline, as readers ask for every attribute of every element.
+    const Attribute& attribute(int index) const
+    {
+        if (index < 1 || index > attrCount_)
+            throwIndexError();
+        return attrs_[static_cast<size_t>(index - 1)];
+    }
+    [[noreturn]] static void throwIndexError();
 
     std::array<Attribute, maxAttributes> attrs_{};
     int attrCount_ = 0;

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,55 +30,82 @@ private:
 };
 
 // Reads the whole working copy into the buffer, which keeps its room from
-// one load to the next; false when the file cannot be read.
+// one load to the next (so a load of the same size writes no byte twice);
+// false when the file cannot be read.
 bool readCopy(const std::string& path, std::string& text)
 {
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    struct Descriptor {
+        int fd;
+        ~Descriptor()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.fd < 0)
         return false;
-    text.clear();
     struct stat st {};
-    if (::fstat(::fileno(file.get()), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        text.resize(static_cast<size_t>(st.st_size));
-        text.resize(std::fread(text.data(), 1, text.size(), file.get()));
+    const size_t expected =
+        ::fstat(file.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    // One byte more than the size says, so that the end shows without another
+    // round; whatever the size said, read on to the end: the file may have grown.
+    text.resize(std::max(expected + 1, size_t{4096}));
+    size_t length = 0;
+    for (;;) {
+        if (length == text.size())
+            text.resize(text.size() * 2);
+        const ssize_t got = ::read(file.fd, text.data() + length, text.size() - length);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            text.clear();
+            return false;
+        }
+        length += static_cast<size_t>(got);
     }
-    // Whatever the size said, read on to the end: the file may have grown.
-    std::array<char, 1 << 14> chunk;
-    for (size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0;)
-        text.append(chunk.data(), got);
-    return !std::ferror(file.get());
+    text.resize(length);
+    return true;
 }
 
 using Reader = void (TformLoadGame::*)(TXmlEventParser&);
 
-// What a begin (or empty) element does: a section to enter, then a reader.
+// What the end of an element does.
+enum class EndAction : uint8_t {
+    none,
+    nextPlayer,   // player: the next slot
+    leaveSection, // team, dnp, scores, drives, fgas, plays, qtr
+    finish,       // fbgame: the whole document was read
+};
+
+// What a begin (or empty) element does: a section to enter, then a reader;
+// and what its end does.
 struct ElementAction {
     const char* section; // null: the section stays
     Reader reader;       // null: nothing to read
+    EndAction end = EndAction::none;
 };
 
 struct NamedAction {
-    std::string_view name;
+    NameKey key;
     ElementAction action;
 };
 
 // The actions by element name, in a small open-addressed table: one hash of
-// the name and, nearly always, one comparison per element.
+// the name's key and, nearly always, one comparison per element.
 class ActionTable {
 public:
     ActionTable()
     {
         using T = TformLoadGame;
-        const NamedAction actions[] = {
-            {"fbgame", {nullptr, &T::ReadFbgame}},
+        const std::pair<std::string_view, ElementAction> actions[] = {
+            {"fbgame", {nullptr, &T::ReadFbgame, EndAction::finish}},
             {"venue", {nullptr, &T::ReadVenue}},
             {"officials", {nullptr, &T::ReadOfficials}},
             {"note", {nullptr, &T::ReadNote}},
             {"rules", {nullptr, &T::ReadRules}},
-            {"team", {"team", &T::ReadTeam}},
+            {"team", {"team", &T::ReadTeam, EndAction::leaveSection}},
             {"linescore", {nullptr, &T::ReadLinescore}},
             {"totals", {nullptr, nullptr}},
             {"firstdowns", {nullptr, &T::ReadFirstdowns}},
@@ -97,16 +127,16 @@ public:
             {"fg", {nullptr, &T::ReadFg}},
             {"defense", {nullptr, &T::ReadDefense}},
             {"scoring", {nullptr, &T::ReadScoring}},
-            {"dnp", {"dnp", &T::ReadDnp}},
-            {"player", {nullptr, &T::ReadPlayer}},
-            {"scores", {"scores", nullptr}},
+            {"dnp", {"dnp", &T::ReadDnp, EndAction::leaveSection}},
+            {"player", {nullptr, &T::ReadPlayer, EndAction::nextPlayer}},
+            {"scores", {"scores", nullptr, EndAction::leaveSection}},
             {"score", {nullptr, &T::ReadScore}},
-            {"fgas", {"fgas", nullptr}},
+            {"fgas", {"fgas", nullptr, EndAction::leaveSection}},
             {"fga", {nullptr, &T::ReadFga}},
-            {"drives", {"drives", nullptr}},
+            {"drives", {"drives", nullptr, EndAction::leaveSection}},
             {"drive", {nullptr, &T::ReadDrive}},
-            {"qtr", {"qtr", &T::ReadQtr}},
-            {"plays", {"plays", nullptr}},
+            {"qtr", {"qtr", &T::ReadQtr, EndAction::leaveSection}},
+            {"plays", {"plays", nullptr, EndAction::leaveSection}},
             {"play", {nullptr, &T::ReadPlay}},
             {"drivestart", {nullptr, &T::ReadDrivestart}},
             {"drivesum", {nullptr, &T::ReadDrivesum}},
@@ -114,44 +144,43 @@ public:
             {"downtogo", {nullptr, &T::ReadDowntogo}},
             {"qtrsummary", {"summary", &T::ReadQtrsummary}},
         };
-        for (const NamedAction& a : actions) {
-            size_t i = slotOf(a.name);
-            while (!slots_[i].name.empty())
+        for (const auto& [name, action] : actions) {
+            const NameKey key = nameKey(name);
+            size_t i = slotOf(key);
+            while (used_[i])
                 i = (i + 1) % slots_.size();
-            slots_[i] = a;
+            slots_[i] = {key, action};
+            used_[i] = true;
         }
     }
 
-    // The action for a lower-cased element name, or null for an element the
+    // The action for an element name's key, or null for an element the
     // reader does not know.
-    const ElementAction* find(std::string_view name) const
+    const ElementAction* find(const NameKey& key) const
     {
-        if (name.empty())
-            return nullptr;
-        for (size_t i = slotOf(name);; i = (i + 1) % slots_.size()) {
-            const NamedAction& slot = slots_[i];
-            if (slot.name.empty())
-                return nullptr;
-            if (slot.name == name)
-                return &slot.action;
+        for (size_t i = slotOf(key); used_[i]; i = (i + 1) % slots_.size()) {
+            if (slots_[i].key == key)
+                return &slots_[i].action;
         }
+        return nullptr;
     }
 
 private:
-    static size_t slotOf(std::string_view name)
+    // One multiplication of the first eight bytes: it spreads the known names
+    // over the slots without a collision, so a lookup nearly always ends at
+    // its first slot (the probing stays for any name added later).
+    static size_t slotOf(const NameKey& key)
     {
-        size_t h = name.size();
-        for (const char c : name)
-            h = h * 31 + static_cast<unsigned char>(c);
-        return h % 128;
+        return static_cast<size_t>((key.head * 0x1CE8280DD224635Bu) >> 57); // 0 to 127
     }
     std::array<NamedAction, 128> slots_{};
+    std::array<bool, 128> used_{};
 };
 
-const ElementAction* findAction(std::string_view name)
+const ElementAction* findAction(const NameKey& key)
 {
     static const ActionTable table;
-    return table.find(name);
+    return table.find(key);
 }
 
 } // namespace
@@ -173,7 +202,7 @@ TformLoadGame::TformLoadGame(GameModel& model) : model_(model)
 void TformLoadGame::ResetLoadState()
 {
     lastPlayText.clear();
-    lastPlayIndex_ = -1;
+    playTextIndices_.clear();
     curQtr = 1;
     possTeam = 1;
     down = 0;
@@ -190,6 +219,9 @@ void TformLoadGame::ResetLoadState()
     section.clear();
     for (auto& list : playLists)
         GalListFree(list);
+    // The texts leave the list whole; their room serves the next parse's texts.
+    retiredTexts_ = std::move(playTexts);
+    nextRetired_ = 0;
     GalListFree(playTexts);
     model_.situation.qtr = 1;
 }
@@ -231,14 +263,17 @@ bool TformLoadGame::ParseGameText(std::string_view text)
         bool wasBusy;
         ~Finish()
         {
-            if (const std::string* text = reader.playTexts.item(reader.lastPlayIndex_))
+            if (const std::string* text = reader.lastPlay())
                 reader.lastPlayText = *text;
+            // What the parse did not take of the earlier texts goes now.
+            GalListFree(reader.retiredTexts_);
             reader.busy = wasBusy;
         }
     } finish{*this, wasBusy};
 
     complete = false;
     model_.gameReset(RESET_ALL);
+    rosterChanged();
     ResetLoadState();
     parserGame.Reset = true;
     parserGame.FlushOnEOL = false;
@@ -256,15 +291,14 @@ const std::string& TformLoadGame::playText(const PlayLine& line) const
 
 void TformLoadGame::parserGameBeginElement(TXmlEventParser& sender, std::string_view entry)
 {
-    LowerName lower;
-    const std::string_view name = lower(entry);
-    const ElementAction* found = findAction(name);
+    const NameKey key = loadNameKey(entry);
+    const ElementAction* found = findAction(key);
     if (found == nullptr)
         return;
     const ElementAction& action = *found;
     if (action.section)
         section = action.section;
-    else if (name == "player" && section == "team")
+    else if (key == nameKey("player") && std::string_view(section) == "team")
         section = "teamplayer";
     if (action.reader)
         (this->*action.reader)(sender);
@@ -277,16 +311,22 @@ void TformLoadGame::parserGameEmptyElement(TXmlEventParser& sender, std::string_
 
 void TformLoadGame::parserGameEndElement(TXmlEventParser&, std::string_view entry)
 {
-    LowerName lower;
-    const std::string_view name = lower(entry);
-    if (name == "player") {
+    const ElementAction* found = findAction(loadNameKey(entry));
+    if (found == nullptr)
+        return;
+    switch (found->end) {
+    case EndAction::none:
+        break;
+    case EndAction::nextPlayer:
         if (curPlayer < GameModel::playerSlots)
             ++curPlayer;
-    } else if (name == "team" || name == "dnp" || name == "scores" || name == "drives" || name == "fgas" ||
-               name == "plays" || name == "qtr") {
+        break;
+    case EndAction::leaveSection:
         section.clear();
-    } else if (name == "fbgame") {
+        break;
+    case EndAction::finish:
         complete = true;
+        break;
     }
 }
 
@@ -302,9 +342,10 @@ StatLine& TformLoadGame::currentPlayer()
 StatLine& TformLoadGame::statTarget()
 {
     const auto team = static_cast<size_t>(GameModel::clampSide(curTeam));
-    if (section == "team")
+    const std::string_view in = section;
+    if (in == "team")
         return model_.teamTotals[team];
-    if (section == "summary")
+    if (in == "summary")
         return model_.qtrLines[static_cast<size_t>(GameModel::clampQuarter(qtrNumber))][team];
     return currentPlayer();
 }
@@ -312,20 +353,62 @@ StatLine& TformLoadGame::statTarget()
 TeamSummary& TformLoadGame::summaryTarget()
 {
     const auto team = static_cast<size_t>(GameModel::clampSide(curTeam));
-    if (section == "summary")
+    if (std::string_view(section) == "summary")
         return model_.qtrSummary[static_cast<size_t>(GameModel::clampQuarter(qtrNumber))][team];
     return model_.teamSummary[team];
 }
 
 int32_t TformLoadGame::addPlayText(std::string_view text)
 {
-    playTexts.emplace(text);
+    if (std::string* room = retiredTexts_.item(nextRetired_)) {
+        ++nextRetired_;
+        room->clear(); // then an append into the room: no general replacement
+        room->append(text);
+        playTexts.add(std::move(*room));
+    } else {
+        playTexts.emplace(text);
+    }
     return textCount++;
 }
 
-void TformLoadGame::addPlayLine(PlayLine line)
+std::string TformLoadGame::textRoom()
 {
-    playLists[static_cast<size_t>(GameModel::clampQuarter(qtrNumber))].add(std::move(line));
+    std::string room;
+    if (std::string* retired = retiredTexts_.item(nextRetired_)) {
+        ++nextRetired_;
+        room = std::move(*retired);
+        room.clear();
+    }
+    return room;
+}
+
+int32_t TformLoadGame::addBuiltText(std::string&& text)
+{
+    playTexts.add(std::move(text));
+    return textCount++;
+}
+
+PlayLine& TformLoadGame::newPlayLine(int32_t kind)
+{
+    GalList<PlayLine>& list = playLists[static_cast<size_t>(std::clamp(qtrNumber, 0, GameModel::periodSlots - 1))];
+    list.emplace();
+    PlayLine& line = *list.item(list.count() - 1);
+    line.kind = kind;
+    if (kind == 'p' || kind == 'c') {
+        line.type = ' ';
+        line.first = ' ';
+    }
+    return line;
+}
+
+const std::string* TformLoadGame::lastPlay() const
+{
+    for (auto index = playTextIndices_.rbegin(); index != playTextIndices_.rend(); ++index) {
+        const std::string* text = playTexts.item(*index);
+        if (text && text->find("drive start") == std::string::npos)
+            return text;
+    }
+    return nullptr;
 }
 
 namespace {
@@ -334,6 +417,29 @@ std::string_view trimmedRight(std::string_view text)
 {
     const size_t last = text.find_last_not_of(' ');
     return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+// Blanks only (or nothing), eight at a time: a side's free slots are mostly blanks.
+bool onlyBlanks(std::string_view text)
+{
+    constexpr uint64_t blanks = 0x2020202020202020u;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word != blanks)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (text[i] != ' ')
+            return false;
+    return true;
+}
+
+// The stored text with its trailing blanks removed equals text, which has none.
+bool equalsTrimmed(std::string_view stored, std::string_view text)
+{
+    return stored.starts_with(text) && onlyBlanks(stored.substr(text.size()));
 }
 
 } // namespace
@@ -366,10 +472,70 @@ std::string TformLoadGame::UniForName(int team, std::string_view name) const
     const auto& slots = model_.players[static_cast<size_t>(team)];
     for (int i = 0; i < GameModel::playerSlots; ++i) {
         const StatLine& slot = slots[static_cast<size_t>(i)];
-        if (GalIsBlank(slot.shortName))
+        if (onlyBlanks(slot.shortName))
             continue;
-        if (slotCheckKey(team, i) == check || trimmedRight(slot.name) == full)
+        if (slotCheckKey(team, i) == check || equalsTrimmed(slot.name, full))
             return slot.uniform;
     }
     return {};
+}
+
+namespace {
+
+// The first slot listed for a text in a sorted index, or none.
+std::optional<int> firstSlotOf(const std::vector<std::pair<std::string, int>>& index, std::string_view text)
+{
+    const auto at = std::lower_bound(index.begin(), index.end(), text,
+                                     [](const auto& entry, std::string_view t) { return entry.first < t; });
+    if (at == index.end() || at->first != text)
+        return std::nullopt;
+    return at->second;
+}
+
+} // namespace
+
+void TformLoadGame::buildUniformIndex(int team) const
+{
+    UniformIndex& index = uniformIndex_[static_cast<size_t>(team)];
+    index.byKey.clear();
+    index.byName.clear();
+    const auto& slots = model_.players[static_cast<size_t>(team)];
+    for (int i = 0; i < GameModel::playerSlots; ++i) {
+        const StatLine& slot = slots[static_cast<size_t>(i)];
+        if (onlyBlanks(slot.shortName))
+            continue;
+        index.byKey.emplace_back(slotCheckKey(team, i), i);
+        index.byName.emplace_back(trimmedRight(slot.name), i);
+    }
+    // By text, then slot: a text's first entry is its first slot.
+    std::sort(index.byKey.begin(), index.byKey.end());
+    std::sort(index.byName.begin(), index.byName.end());
+    index.valid = true;
+}
+
+std::string TformLoadGame::uniformWhileReading(int team, std::string_view name) const
+{
+    // What UniForName gives, from an index of the side's slots: the scoring
+    // plays and field-goal attempts ask for several names each.
+    if (GalIsBlank(name))
+        return {};
+    team = GameModel::clampSide(team);
+    const std::string_view full = trimmedRight(name.substr(0, std::min(name.size(), StatLine::nameWidth)));
+    std::string check = cutToWidth(name, StatLine::shortNameWidth);
+    GalTrimRight(makeCheckName(check));
+    if (!uniformIndex_[static_cast<size_t>(team)].valid)
+        buildUniformIndex(team);
+    const UniformIndex& index = uniformIndex_[static_cast<size_t>(team)];
+    const std::optional<int> byKey = firstSlotOf(index.byKey, check);
+    const std::optional<int> byName = firstSlotOf(index.byName, full);
+    if (!byKey && !byName)
+        return {};
+    const int slot = std::min(byKey.value_or(GameModel::playerSlots), byName.value_or(GameModel::playerSlots));
+    return model_.players[static_cast<size_t>(team)][static_cast<size_t>(slot)].uniform;
+}
+
+void TformLoadGame::rosterChanged()
+{
+    for (UniformIndex& index : uniformIndex_)
+        index.valid = false;
 }

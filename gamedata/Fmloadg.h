@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // Velmora's game reader: copies a game file (root element fbgame) to this
 // run's working copy, resets the game model and fills it from the copy, one
@@ -132,7 +134,29 @@ private:
     TeamSummary& summaryTarget();
     // Appends a text to playTexts and gives its index.
     int32_t addPlayText(std::string_view text);
-    void addPlayLine(PlayLine line);
+    // An empty text with the room of an earlier parse's text, for a reader
+    // that builds a text; addBuiltText appends it.
+    std::string textRoom();
+    int32_t addBuiltText(std::string&& text);
+    // A new line of the kind at the end of the current quarter's list, to be
+    // filled in place.
+    PlayLine& newPlayLine(int32_t kind);
+    // The text of the last play that does not start a drive, or null.
+    const std::string* lastPlay() const;
+
+    // UniForName for the readers, from an index of each side's slots that a
+    // parse makes when first asked and drops when a player element or a reset
+    // changes the slots (rosterChanged); nothing else changes them while a
+    // parse runs.
+    std::string uniformWhileReading(int team, std::string_view name) const;
+    void rosterChanged();
+    void buildUniformIndex(int team) const;
+    struct UniformIndex {
+        bool valid = false;
+        std::vector<std::pair<std::string, int>> byKey;  // check key and slot, sorted
+        std::vector<std::pair<std::string, int>> byName; // name without trailing blanks and slot, sorted
+    };
+    mutable std::array<UniformIndex, GameModel::sides> uniformIndex_;
 
     // The check key of a slot's short name, made once per short name.
     const std::string& slotCheckKey(int team, int slot) const;
@@ -145,9 +169,16 @@ private:
 
     GameModel& model_;
     StatLine scratchPlayer_;
-    std::string copyText_;
-    // The text of the last play that sets lastPlayText, taken once the parse ends.
-    int32_t lastPlayIndex_ = -1; // the working copy's bytes, room kept between loads
+    std::string copyText_; // the working copy's bytes, room kept between loads
+    // The text indices of the plays' texts, in order: once the parse ends, the
+    // last of them that does not start a drive gives lastPlayText.
+    std::vector<int32_t> playTextIndices_;
+    // During a parse, the texts of the one before: their room serves this
+    // parse's texts in turn, so a reload allocates next to nothing.
+    GalList<std::string> retiredTexts_;
+    int nextRetired_ = 0;
+    // A drive start's poss value, kept past its attribute.
+    std::string possText_;
 };
 
 // The program's game reader.

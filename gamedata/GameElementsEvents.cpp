@@ -44,11 +44,12 @@ void readDriveEnd(std::string_view value, std::string& how, size_t howWidth, int
 
 void TformLoadGame::ReadScore(TXmlEventParser& parser)
 {
-    if (section == "qtr") {
+    const std::string_view in = section;
+    if (in == "qtr") {
         ReadPlayScore(parser);
         return;
     }
-    if (section != "scores" || model_.scoringPlayCount >= GameModel::scoringPlayCapacity)
+    if (in != "scores" || model_.scoringPlayCount >= GameModel::scoringPlayCapacity)
         return;
     ScoringPlay& s = model_.scoringPlays[static_cast<size_t>(++model_.scoringPlayCount)];
     forEachAttr(parser, [&](const ElementAttr& a) {
@@ -68,11 +69,11 @@ void TformLoadGame::ReadScore(TXmlEventParser& parser)
         } else if (n == "yds")
             s.yards = leadingInt(v);
         else if (n == "scorer")
-            s.scorer = UniForName(s.team, v);
+            s.scorer = uniformWhileReading(s.team, v);
         else if (n == "passer")
-            s.passer = UniForName(s.team, v);
+            s.passer = uniformWhileReading(s.team, v);
         else if (n == "patby")
-            s.patBy = UniForName(s.team, v);
+            s.patBy = uniformWhileReading(s.team, v);
         else if (n == "pattype") {
             if (v == "RUSH")
                 s.patFlags |= 1;
@@ -107,7 +108,7 @@ void TformLoadGame::ReadScore(TXmlEventParser& parser)
 
 void TformLoadGame::ReadFga(TXmlEventParser& parser)
 {
-    if (section != "fgas" || model_.fgAttemptCount >= GameModel::fgAttemptCapacity)
+    if (std::string_view(section) != "fgas" || model_.fgAttemptCount >= GameModel::fgAttemptCapacity)
         return;
     FieldGoalAttempt& f = model_.fgAttempts[static_cast<size_t>(++model_.fgAttemptCount)];
     forEachAttr(parser, [&](const ElementAttr& a) {
@@ -122,7 +123,7 @@ void TformLoadGame::ReadFga(TXmlEventParser& parser)
         else if (n == "distance")
             f.distance = lowByte(leadingInt(v));
         else if (n == "kicker")
-            f.kicker = UniForName(f.team, v);
+            f.kicker = uniformWhileReading(f.team, v);
         else if (n == "result") {
             const std::string r = asciiUpper(v);
             if (r == "GOOD")
@@ -145,7 +146,7 @@ void TformLoadGame::ReadFga(TXmlEventParser& parser)
 
 void TformLoadGame::ReadDrive(TXmlEventParser& parser)
 {
-    if (section != "drives" || model_.driveCount >= GameModel::driveCapacity)
+    if (std::string_view(section) != "drives" || model_.driveCount >= GameModel::driveCapacity)
         return;
     DriveEntry& d = model_.driveEntries[static_cast<size_t>(++model_.driveCount)];
     forEachAttr(parser, [&](const ElementAttr& a) {

@@ -180,32 +180,31 @@ void TformLoadGame::ReadDnp(TXmlEventParser& parser)
 
 void TformLoadGame::ReadPlayer(TXmlEventParser& parser)
 {
+    rosterChanged();
     StatLine& p = currentPlayer();
-    forEachAttr(parser, [&](const ElementAttr& a) {
-        const std::string_view n = a.name;
-        const std::string_view v = a.value;
-        if (n == "uni")
-            storePadded(p.uniform, v, StatLine::uniformWidth);
-        else if (n == "code")
-            storePadded(p.code, v, StatLine::codeWidth);
-        else if (n == "name")
-            storePadded(p.name, v, StatLine::nameWidth);
-        else if (n == "shortname")
-            storePadded(p.shortName, v, StatLine::shortNameWidth);
-        else if (n == "checkname") {
+    forEachNamedAttr(parser, [&](const NamedAttr& a) {
+        if (a.is("uni"))
+            storePadded(p.uniform, a.value(), StatLine::uniformWidth);
+        else if (a.is("code"))
+            storePadded(p.code, a.value(), StatLine::codeWidth);
+        else if (a.is("name"))
+            storePadded(p.name, a.value(), StatLine::nameWidth);
+        else if (a.is("shortname"))
+            storePadded(p.shortName, a.value(), StatLine::shortNameWidth);
+        else if (a.is("checkname")) {
             if (GalIsBlank(p.shortName))
-                storePadded(p.shortName, v, StatLine::shortNameWidth);
-        } else if (n == "gs")
+                storePadded(p.shortName, a.value(), StatLine::shortNameWidth);
+        } else if (a.is("gs"))
             p.gs = 1;
-        else if (n == "gp")
+        else if (a.is("gp"))
             p.gp = 1;
-        else if (n == "startpos")
-            storeField(p.startPos, v, StatLine::posWidth);
-        else if (n == "class")
-            storeField(p.playerClass, v, StatLine::classWidth);
-        else if (n == "opos")
-            storeField(p.offPos, v, StatLine::posWidth);
-        else if (n == "dpos")
-            storeField(p.defPos, v, StatLine::posWidth);
+        else if (a.is("startpos"))
+            storeField(p.startPos, a.value(), StatLine::posWidth);
+        else if (a.is("class"))
+            storeField(p.playerClass, a.value(), StatLine::classWidth);
+        else if (a.is("opos"))
+            storeField(p.offPos, a.value(), StatLine::posWidth);
+        else if (a.is("dpos"))
+            storeField(p.defPos, a.value(), StatLine::posWidth);
     });
 }

@@ -5,13 +5,12 @@
 #include "gamedata/ReadHelpers.h"
 #include "platform/Numbers.h"
 
-#include <initializer_list>
 
 namespace {
 
 // One attribute of a statistics element and the field it fills.
 struct StatField {
-    std::string_view attr;
+    NameKey attr;
     int32_t StatLine::*wide = nullptr;
     uint8_t StatLine::*byte = nullptr;
     bool negate = false; // stored as minus the number written
@@ -19,30 +18,45 @@ struct StatField {
 
 constexpr StatField I(std::string_view attr, int32_t StatLine::*field)
 {
-    return {attr, field, nullptr, false};
+    return {nameKey(attr), field, nullptr, false};
 }
 constexpr StatField Neg(std::string_view attr, int32_t StatLine::*field)
 {
-    return {attr, field, nullptr, true};
+    return {nameKey(attr), field, nullptr, true};
 }
 constexpr StatField B(std::string_view attr, uint8_t StatLine::*field)
 {
-    return {attr, nullptr, field, false};
+    return {nameKey(attr), nullptr, field, false};
 }
 
-void readStatFields(const TXmlEventParser& parser, StatLine& line, std::initializer_list<StatField> fields)
+// The fields of an element with their names' key set, made while the program is built.
+template <size_t N> struct StatFields {
+    consteval StatFields(const std::array<StatField, N>& list) : fields(list), names(keysOf(list)) {}
+    std::array<StatField, N> fields;
+    KeySet<N> names;
+
+private:
+    static consteval KeySet<N> keysOf(const std::array<StatField, N>& list)
+    {
+        std::array<NameKey, N> keys{};
+        for (size_t i = 0; i < N; ++i)
+            keys[i] = list[i].attr;
+        return KeySet<N>(keys);
+    }
+};
+
+template <size_t N> void readStatFields(const TXmlEventParser& parser, StatLine& line, const StatFields<N>& known)
 {
-    forEachAttr(parser, [&](const ElementAttr& a) {
-        for (const StatField& f : fields) {
-            if (a.name != f.attr)
-                continue;
-            const int32_t number = leadingInt(a.value);
-            if (f.wide)
-                line.*f.wide = f.negate ? saturate32(-int64_t{number}) : number;
-            else
-                line.*f.byte = lowByte(number);
+    forEachKeyedAttr(parser, [&](const KeyedAttr& a) {
+        const int i = known.names.find(a.key);
+        if (i < 0)
             return;
-        }
+        const StatField& f = known.fields[static_cast<size_t>(i)];
+        const int32_t number = readInt(a.value());
+        if (f.wide)
+            line.*f.wide = f.negate ? saturate32(-int64_t{number}) : number;
+        else
+            line.*f.byte = lowByte(number);
     });
 }
 
@@ -52,100 +66,111 @@ using L = StatLine;
 
 void TformLoadGame::ReadRush(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {I("att", &L::rushAtt), I("yds", &L::rushYds), Neg("loss", &L::rushLoss), B("td", &L::rushTd),
-                    B("long", &L::rushLong)});
+    static constexpr StatFields fields{std::array{I("att", &L::rushAtt), I("yds", &L::rushYds), Neg("loss", &L::rushLoss),
+                                           B("td", &L::rushTd), B("long", &L::rushLong)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadPass(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {I("comp", &L::passComp), I("att", &L::passAtt), B("int", &L::passInt), I("yds", &L::passYds),
-                    B("td", &L::passTd), B("long", &L::passLong), B("sacks", &L::passSacks),
-                    I("sackyds", &L::passSackYds)});
+    static constexpr StatFields fields{std::array{I("comp", &L::passComp), I("att", &L::passAtt),    B("int", &L::passInt),
+                                           I("yds", &L::passYds),   B("td", &L::passTd),      B("long", &L::passLong),
+                                           B("sacks", &L::passSacks), I("sackyds", &L::passSackYds)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadRcv(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {I("no", &L::rcvNo), I("yds", &L::rcvYds), B("td", &L::rcvTd), B("long", &L::rcvLong)});
+    static constexpr StatFields fields{std::array{I("no", &L::rcvNo), I("yds", &L::rcvYds), B("td", &L::rcvTd),
+                                           B("long", &L::rcvLong)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadPunt(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {I("no", &L::puntNo), I("yds", &L::puntYds), B("long", &L::puntLong), B("blkd", &L::puntBlkd),
-                    B("tb", &L::puntTb), B("fc", &L::puntFc), B("plus50", &L::puntPlus50),
-                    B("inside20", &L::puntInside20)});
+    static constexpr StatFields fields{std::array{I("no", &L::puntNo),         I("yds", &L::puntYds),
+                                           B("long", &L::puntLong),     B("blkd", &L::puntBlkd),
+                                           B("tb", &L::puntTb),         B("fc", &L::puntFc),
+                                           B("plus50", &L::puntPlus50), B("inside20", &L::puntInside20)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadKo(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {I("no", &L::koNo), I("yds", &L::koYds), B("tb", &L::koTb), B("ob", &L::koOb)});
+    static constexpr StatFields fields{std::array{I("no", &L::koNo), I("yds", &L::koYds), B("tb", &L::koTb),
+                                           B("ob", &L::koOb)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadPr(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {I("no", &L::prNo), I("yds", &L::prYds), B("td", &L::prTd), B("long", &L::prLong)});
+    static constexpr StatFields fields{std::array{I("no", &L::prNo), I("yds", &L::prYds), B("td", &L::prTd),
+                                           B("long", &L::prLong)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadKr(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {I("no", &L::krNo), I("yds", &L::krYds), B("td", &L::krTd), B("long", &L::krLong)});
+    static constexpr StatFields fields{std::array{I("no", &L::krNo), I("yds", &L::krYds), B("td", &L::krTd),
+                                           B("long", &L::krLong)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadIr(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {I("no", &L::irNo), I("yds", &L::irYds), B("td", &L::irTd), B("long", &L::irLong)});
+    static constexpr StatFields fields{std::array{I("no", &L::irNo), I("yds", &L::irYds), B("td", &L::irTd),
+                                           B("long", &L::irLong)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadFr(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {I("no", &L::frNo), I("yds", &L::frYds), B("td", &L::frTd), B("long", &L::frLong)});
+    static constexpr StatFields fields{std::array{I("no", &L::frNo), I("yds", &L::frYds), B("td", &L::frTd),
+                                           B("long", &L::frLong)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadPat(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {I("kickatt", &L::patKickAtt), I("kickmade", &L::patKickMade), B("rushatt", &L::patRushAtt),
-                    B("rushmade", &L::patRushMade), B("passatt", &L::patPassAtt), B("passmade", &L::patPassMade),
-                    B("rcvatt", &L::patRcvAtt), B("rcvmade", &L::patRcvMade), B("retfatt", &L::patRetfAtt),
-                    B("retfmade", &L::patRetfMade), B("retkatt", &L::patRetkAtt), B("retkmade", &L::patRetkMade)});
+    static constexpr StatFields fields{std::array{
+        I("kickatt", &L::patKickAtt), I("kickmade", &L::patKickMade), B("rushatt", &L::patRushAtt),
+        B("rushmade", &L::patRushMade), B("passatt", &L::patPassAtt), B("passmade", &L::patPassMade),
+        B("rcvatt", &L::patRcvAtt),     B("rcvmade", &L::patRcvMade), B("retfatt", &L::patRetfAtt),
+        B("retfmade", &L::patRetfMade), B("retkatt", &L::patRetkAtt), B("retkmade", &L::patRetkMade)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadFg(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {B("att", &L::fgAtt), B("made", &L::fgMade), B("long", &L::fgLong), B("blkd", &L::fgBlkd)});
+    static constexpr StatFields fields{std::array{B("att", &L::fgAtt), B("made", &L::fgMade), B("long", &L::fgLong),
+                                           B("blkd", &L::fgBlkd)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadDefense(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {I("tackua", &L::tackSolo), I("tacka", &L::tackAst), B("tflua", &L::tflSolo), B("tfla", &L::tflAst),
-                    Neg("tflyds", &L::tflYds), I("sacks", &L::sackSolo), I("sackua", &L::sackSolo),
-                    I("sacka", &L::sackAst), Neg("sackyds", &L::sackYds), B("brup", &L::brup), B("qbh", &L::qbh),
-                    B("int", &L::defInt), B("fr", &L::defFr), B("saf", &L::defSaf), B("blkd", &L::defBlkd),
-                    B("ff", &L::defFf)});
+    static constexpr StatFields fields{std::array{
+        I("tackua", &L::tackSolo), I("tacka", &L::tackAst),      B("tflua", &L::tflSolo), B("tfla", &L::tflAst),
+        Neg("tflyds", &L::tflYds), I("sacks", &L::sackSolo),     I("sackua", &L::sackSolo), I("sacka", &L::sackAst),
+        Neg("sackyds", &L::sackYds), B("brup", &L::brup),        B("qbh", &L::qbh),       B("int", &L::defInt),
+        B("fr", &L::defFr),        B("saf", &L::defSaf),         B("blkd", &L::defBlkd),  B("ff", &L::defFf)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadScoring(TXmlEventParser& parser)
 {
-    readStatFields(parser, statTarget(),
-                   {B("td", &L::scoreTd), B("fg", &L::scoreFg), B("saf", &L::scoreSaf), I("patkick", &L::patKickMade),
-                    B("patrush", &L::patRushMade), B("patrcv", &L::patRcvMade), B("patretkick", &L::patRetkMade),
-                    B("patretfumb", &L::patRetfMade), B("rouge", &L::rouges)});
+    static constexpr StatFields fields{std::array{
+        B("td", &L::scoreTd),           B("fg", &L::scoreFg),         B("saf", &L::scoreSaf),
+        I("patkick", &L::patKickMade),  B("patrush", &L::patRushMade), B("patrcv", &L::patRcvMade),
+        B("patretkick", &L::patRetkMade), B("patretfumb", &L::patRetfMade), B("rouge", &L::rouges)}};
+    readStatFields(parser, statTarget(), fields);
 }
 
 void TformLoadGame::ReadFumbles(TXmlEventParser& parser)
 {
     StatLine& line = statTarget();
-    const bool alsoSummary = section == "team" || section == "summary";
+    const std::string_view in = section;
+    const bool alsoSummary = in == "team" || in == "summary";
     TeamSummary* summary = alsoSummary ? &summaryTarget() : nullptr;
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.name == "no") {
@@ -218,7 +243,7 @@ void TformLoadGame::ReadMisc(TXmlEventParser& parser)
 
 void TformLoadGame::ReadRedzone(TXmlEventParser& parser)
 {
-    if (section == "summary")
+    if (std::string_view(section) == "summary")
         return;
     RedZoneLine& r = model_.redZone[static_cast<size_t>(GameModel::clampSide(curTeam))];
     struct Field {

@@ -22,10 +22,8 @@ std::string asciiUpper(std::string_view text)
     return out;
 }
 
-std::string_view DecodedValue::operator()(std::string_view raw)
+std::string_view DecodedValue::decoded(std::string_view raw)
 {
-    if (raw.find('&') == std::string_view::npos)
-        return raw;
     buffer_ = GalXmlDecode(raw);
     return buffer_;
 }
@@ -41,29 +39,34 @@ bool isScanSpace(char c)
 
 int scanInts(std::string_view text, char separator, int32_t* out, int maxCount)
 {
-    size_t i = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     int stored = 0;
     while (stored < maxCount) {
         if (stored > 0) {
-            if (i >= text.size() || text[i] != separator)
+            if (p == end || *p != separator)
                 break;
-            ++i;
+            ++p;
         }
-        while (i < text.size() && isScanSpace(text[i]))
-            ++i;
         bool negative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            negative = text[i] == '-';
-            ++i;
+        if (p == end || !isDigit(*p)) { // most numbers start at once
+            while (p != end && isScanSpace(*p))
+                ++p;
+            if (p != end && (*p == '+' || *p == '-')) {
+                negative = *p == '-';
+                ++p;
+            }
+            if (p == end || !isDigit(*p))
+                break;
         }
-        if (i >= text.size() || text[i] < '0' || text[i] > '9')
-            break;
+        // Past the limit the value only has to stay there.
         constexpr int64_t limit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-        int64_t value = 0;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-            value = std::min(value * 10 + (text[i] - '0'), limit);
-            ++i;
-        }
+        int64_t value = *p++ - '0';
+        for (; p != end && isDigit(*p); ++p)
+            if (value < limit)
+                value = value * 10 + (*p - '0');
+        value = std::min(value, limit);
         if (negative)
             value = -value;
         out[stored++] = static_cast<int32_t>(std::min<int64_t>(value, std::numeric_limits<int32_t>::max()));

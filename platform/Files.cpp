@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <ctime>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <fstream>
@@ -34,6 +35,26 @@ bool writeAll(int fd, const char* data, size_t size)
     return true;
 }
 
+// Puts the finished temporary file in the target's place in one step. Over an
+// existing regular file the two names are exchanged and the old file then
+// removed: a plain rename over a file makes some file systems (ext4) write the
+// new file out to the disk at once, which costs many times the copy itself.
+// Where the exchange is not available, a rename does the same job.
+bool moveIntoPlace(const std::string& temp, const fs::path& target, bool overFile)
+{
+#ifdef RENAME_EXCHANGE
+    if (overFile && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        ::unlink(temp.c_str()); // now the old content
+        return true;
+    }
+#else
+    (void)overFile;
+#endif
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    return !ec;
+}
+
 // Writes a new file beside the target with fill(fd) and moves it over the
 // target only when everything was written, so the target is never half done.
 // A durable replacement also reaches the disk before it takes the old one's place.
@@ -53,19 +74,73 @@ template <class Fill> bool replaceFile(const std::string& path, bool durable, Fi
     if (fd < 0)
         return false;
     bool ok = fill(fd);
+    struct stat st {};
+    const bool targetExists = ::stat(target.c_str(), &st) == 0;
     if (ok) {
-        struct stat st {};
-        const mode_t mode = ::stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~currentUmask());
+        const mode_t mode = targetExists ? (st.st_mode & 07777) : (0666 & ~currentUmask());
         ok = ::fchmod(fd, mode) == 0 && (!durable || ::fsync(fd) == 0);
     }
     ok = ::close(fd) == 0 && ok;
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
+    // A durable file is on the disk already: the plain rename has nothing to write.
+    if (ok)
+        ok = moveIntoPlace(temp, target, !durable && targetExists && S_ISREG(st.st_mode));
     if (!ok)
         removeFile(temp);
     return ok;
+}
+
+// A file descriptor closed however the copy ends.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Copies the rest of in to out: inside the kernel where it can, else through
+// a buffer. False when a read or write fails.
+bool copyContent(int in, int out)
+{
+#ifdef __linux__
+    bool copiedAny = false;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t{1} << 30, 0);
+        if (n > 0) {
+            copiedAny = true;
+            continue;
+        }
+        if (n == 0 && copiedAny)
+            return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        // Not supported here, or nothing at the start (some files only show
+        // their content to a read): the buffer goes on from where this stopped
+        // and meets any real error itself.
+        break;
+    }
+#endif
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (!writeAll(out, buffer.data(), static_cast<size_t>(n)))
+            return false;
+    }
 }
 
 } // namespace
@@ -74,19 +149,11 @@ bool copyFile(const std::string& from, const std::string& to)
 {
     // Copied by content: a read-only source must not make the next copy over
     // the same target fail, and a reader of the target never sees half a copy.
-    std::ifstream in(from, std::ios::binary);
-    if (!in || isDirectory(from))
+    const FileHandle in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat st {};
+    if (in.get() < 0 || ::fstat(in.get(), &st) != 0 || S_ISDIR(st.st_mode))
         return false;
-    return replaceFile(to, false, [&in](int fd) {
-        std::vector<char> buffer(1 << 16);
-        while (in) {
-            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            const auto n = static_cast<size_t>(in.gcount());
-            if (n > 0 && !writeAll(fd, buffer.data(), n))
-                return false;
-        }
-        return !in.bad();
-    });
+    return replaceFile(to, false, [&in](int fd) { return copyContent(in.get(), fd); });
 }
 
 bool isRegularFile(const std::string& path)
