@@ -18,6 +18,23 @@ void sortLongPlayers(GalList<LongPlayTally>& list)
     sortTallies(list, compareLongPlayers);
 }
 
+LongPlayTally longPlayersTotal(const GalList<LongPlayTally>& list)
+{
+    LongPlayTally total;
+    for (const LongPlayTally& t : list) {
+        total.count += t.count;
+        total.touchdowns += t.touchdowns;
+        total.rush += t.rush;
+        total.pass += t.pass;
+        total.puntReturn += t.puntReturn;
+        total.kickReturn += t.kickReturn;
+        total.interceptionReturn += t.interceptionReturn;
+        total.fumbleReturn += t.fumbleReturn;
+        total.fieldGoalReturn += t.fieldGoalReturn;
+    }
+    return total;
+}
+
 void tallyLongPlayer(GalList<LongPlayTally>& list, int32_t team, int32_t player, int32_t kind, int32_t score)
 {
     LongPlayTally fresh;
@@ -368,20 +385,9 @@ struct LongPlaysRun {
             addLine(list, strFormat("%-20s %3s %2s %2s %2s %2s %2s %2s %2s", "Player", "No.", "TD", "R", "P", "KR",
                                     pr.c_str(), "IR", "FR"));
         sortLongPlayers(tallies);
-        LongPlayTally total;
-        for (const LongPlayTally& t : tallies) {
+        for (const LongPlayTally& t : tallies)
             playerRow(list, nameAt(db(), t.player), t);
-            total.count += t.count;
-            total.touchdowns += t.touchdowns;
-            total.rush += t.rush;
-            total.pass += t.pass;
-            total.puntReturn += t.puntReturn;
-            total.kickReturn += t.kickReturn;
-            total.interceptionReturn += t.interceptionReturn;
-            total.fumbleReturn += t.fumbleReturn;
-            total.fieldGoalReturn += t.fieldGoalReturn;
-        }
-        playerRow(list, "TOTAL", total);
+        playerRow(list, "TOTAL", longPlayersTotal(tallies));
     }
 
     void longestPlaysTitle(GalList<std::string>& list, int32_t mask, int flags) const

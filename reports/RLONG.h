@@ -44,6 +44,9 @@ struct LongPlayTally {
     int32_t fieldGoalReturn = 0;
 };
 
+// The TOTAL row: the counters of every player's tally added up.
+LongPlayTally longPlayersTotal(const GalList<LongPlayTally>& list);
+
 // Count descending, then touchdowns descending (negative: left first).
 int compareLongPlayers(const LongPlayTally& left, const LongPlayTally& right);
 void sortLongPlayers(GalList<LongPlayTally>& list);

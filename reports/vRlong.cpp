@@ -252,20 +252,9 @@ struct LongPlaysXmlRun {
         const std::string pr = longPlaysPuntReturnHead(context);
         headerRow(out, {"Player", "No.", "TD", "R", "P", "KR", pr, "IR", "FR"});
         sortLongPlayers(tallies);
-        LongPlayTally total;
-        for (const LongPlayTally& t : tallies) {
+        for (const LongPlayTally& t : tallies)
             playerRow(out, nameAt(db(), t.player), t);
-            total.count += t.count;
-            total.touchdowns += t.touchdowns;
-            total.rush += t.rush;
-            total.pass += t.pass;
-            total.puntReturn += t.puntReturn;
-            total.kickReturn += t.kickReturn;
-            total.interceptionReturn += t.interceptionReturn;
-            total.fumbleReturn += t.fumbleReturn;
-            total.fieldGoalReturn += t.fieldGoalReturn;
-        }
-        playerRow(out, "TOTAL", total);
+        playerRow(out, "TOTAL", longPlayersTotal(tallies));
         rpxTableEnd(w, out);
         rpxText(w, out, "", false, "");
     }
