@@ -4,6 +4,7 @@
 #include "common/XmlEventParser.h"
 #include "gamedata/Fmloadg.h"
 #include "platform/Files.h"
+#include "platform/Numbers.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 
@@ -18,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -326,6 +328,17 @@ PairedRatios measurePaired(Game& g, int rounds)
 
 int main(int argc, char** argv)
 {
+    // --paired_rounds=N (201 by default; 0 leaves the paired measurement out)
+    int pairedRounds = 201;
+    constexpr std::string_view roundsFlag = "--paired_rounds=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with(roundsFlag)) {
+            pairedRounds = leadingInt(argv[i] + roundsFlag.size());
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -342,7 +355,9 @@ int main(int argc, char** argv)
         std::printf("benchmarks above: load %.2fx, parse and fill %.2fx the bare parser pass\n", load / bare,
                     parse / bare);
 
-    const PairedRatios paired = measurePaired(g, 201);
+    if (pairedRounds <= 0)
+        return 0;
+    const PairedRatios paired = measurePaired(g, pairedRounds);
     if (!paired.complete) {
         std::printf("the generated game did not load completely\n");
         return 1;
