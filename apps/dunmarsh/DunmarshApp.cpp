@@ -50,14 +50,9 @@ void DunmarshWindows::destroy()
 
 std::unique_ptr<DunmarshWindows> createDunmarshWindows()
 {
-    try {
-        return std::make_unique<DunmarshWindows>();
-    } catch (const std::exception& e) {
-        GalApplication::showException(e.what());
-    } catch (...) {
-        GalApplication::showException("Unknown exception");
-    }
-    return nullptr;
+    std::unique_ptr<DunmarshWindows> windows;
+    GalApplication::runShowingExceptions([&] { windows = std::make_unique<DunmarshWindows>(); });
+    return windows;
 }
 
 int runDunmarsh(QApplication& app)
@@ -73,12 +68,6 @@ int runDunmarsh(QApplication& app)
             formMain->close();
     });
     formMain->show();
-    try {
-        app.exec();
-    } catch (const std::exception& e) {
-        GalApplication::showException(e.what());
-    } catch (...) {
-        GalApplication::showException("Unknown exception");
-    }
+    GalApplication::runShowingExceptions([&app] { app.exec(); });
     return 0;
 }

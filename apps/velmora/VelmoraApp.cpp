@@ -66,14 +66,9 @@ void VelmoraWindows::destroy()
 
 std::unique_ptr<VelmoraWindows> createVelmoraWindows(const TformMain::Start& start)
 {
-    try {
-        return std::make_unique<VelmoraWindows>(start);
-    } catch (const std::exception& e) {
-        GalApplication::showException(e.what());
-    } catch (...) {
-        GalApplication::showException("Unknown exception");
-    }
-    return nullptr;
+    std::unique_ptr<VelmoraWindows> windows;
+    GalApplication::runShowingExceptions([&] { windows = std::make_unique<VelmoraWindows>(start); });
+    return windows;
 }
 
 int runVelmora(QApplication& app)
@@ -89,12 +84,6 @@ int runVelmora(QApplication& app)
             formMain->endRun();
     });
     formMain->show();
-    try {
-        app.exec();
-    } catch (const std::exception& e) {
-        GalApplication::showException(e.what());
-    } catch (...) {
-        GalApplication::showException("Unknown exception");
-    }
+    GalApplication::runShowingExceptions([&app] { app.exec(); });
     return 0;
 }

@@ -15,8 +15,16 @@ GalApplication::GalApplication(int& argc, char** argv) : QApplication(argc, argv
 
 bool GalApplication::notify(QObject* receiver, QEvent* event)
 {
+    bool handled = false;
+    runShowingExceptions([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+bool GalApplication::runShowingExceptions(const std::function<void()>& work)
+{
     try {
-        return QApplication::notify(receiver, event);
+        work();
+        return true;
     } catch (const std::exception& e) {
         showException(e.what());
     } catch (...) {

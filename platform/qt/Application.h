@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 #include <string>
 
 // The application object of both programs. An exception that reaches the
@@ -13,6 +14,10 @@ public:
 
     // The standard exception box: the error's text with the application title.
     static void showException(const std::string& what);
+
+    // Runs work; an exception it raises is shown in the standard exception
+    // box and false returned.
+    static bool runShowingExceptions(const std::function<void()>& work);
 };
 
 // Routes the platform message box to Qt message boxes.
