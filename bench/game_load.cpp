@@ -2,7 +2,7 @@
 // copy, read, parse, fill the model) and runs a bare TXmlEventParser pass with
 // no-op handlers over the same bytes in the same run; prints the ratio.
 #include "common/XmlEventParser.h"
-#include "gamedata/Fmloadg.h"
+#include "gamedata/GameReader.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Format.h"

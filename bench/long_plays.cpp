@@ -3,18 +3,18 @@
 // on a canvas that draws nothing. Prints each figure beside the season's load
 // time of the same run; the goal is under 20 ms for each report and the page.
 #include "common/GalList.h"
-#include "common/Rpcommon.h"
+#include "common/Settings.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "playdb/PlainLoadDirHost.h"
-#include "playdb/TformLoadDir.h"
-#include "reports/RLONG.h"
-#include "reports/ReportCanvas.h"
-#include "reports/ReportMarkup.h"
-#include "reports/ReportRenderer.h"
-#include "reports/ReportSettings.h"
-#include "reports/vRlong.h"
+#include "playdb/PlayFileLoader.h"
+#include "reports/generators/LongPlays.h"
+#include "reports/markup/ReportCanvas.h"
+#include "reports/markup/ReportMarkup.h"
+#include "reports/markup/ReportRenderer.h"
+#include "reports/generators/ReportSettings.h"
+#include "reports/xml/LongPlaysXml.h"
 
 #include <benchmark/benchmark.h>
 

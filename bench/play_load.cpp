@@ -7,7 +7,7 @@
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "playdb/PlainLoadDirHost.h"
-#include "playdb/TformLoadDir.h"
+#include "playdb/PlayFileLoader.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

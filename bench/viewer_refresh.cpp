@@ -2,11 +2,11 @@
 // RefreshDisplay from the loaded model (offscreen), and one tick of the
 // one-second timer when nothing changed. The goals: a refresh of the large
 // game under a twentieth of the tick, a quiet tick under a millisecond.
-#include "gamedata/Fmloadg.h"
+#include "gamedata/GameReader.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
-#include "viewer/ui/Fmviewer.h"
+#include "viewer/ui/ViewerWindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // reset, parse, fill the model), then reads the model back the way the pages
 // do and checks that every count and field stayed inside its bounds.
 #include "gamedata/DisplayText.h"
-#include "gamedata/Fmloadg.h"
+#include "gamedata/GameReader.h"
 #include "gamedata/LineWrapper.h"
 #include "gamedata/PlayerLookup.h"
 

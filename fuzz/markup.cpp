@@ -1,7 +1,7 @@
 // Arbitrary report text through the mark-up counting rules and the renderer,
 // on the screen and on every printed page, drawn on a canvas that counts.
-#include "reports/ReportMarkup.h"
-#include "reports/ReportRenderer.h"
+#include "reports/markup/ReportMarkup.h"
+#include "reports/markup/ReportRenderer.h"
 
 #include <algorithm>
 #include <cstddef>

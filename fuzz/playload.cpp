@@ -4,7 +4,7 @@
 #include "platform/MessageBox.h"
 #include "playdb/PlainLoadDirHost.h"
 #include "playdb/PlayLookups.h"
-#include "playdb/TformLoadDir.h"
+#include "playdb/PlayFileLoader.h"
 
 #include <algorithm>
 #include <cstddef>

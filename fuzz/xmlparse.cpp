@@ -2,7 +2,7 @@
 // byte chooses the set-up: bit 0 the UTF-8 stepping, bit 1 the root tag
 // ("fbgame" or none), bit 2 whether the rest is first taken through the
 // UTF-16 test and conversion as a file would be. The rest is the text.
-#include "common/xmlParser.h"
+#include "common/XmlDomParser.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The game reader's event lists: scoring plays, field-goal attempts, drives.
-#include "gamedata/Fmloadg.h"
+#include "gamedata/GameReader.h"
 
 #include "common/GalText.h"
 #include "gamedata/ReadHelpers.h"

@@ -1,5 +1,5 @@
 // The game reader's header, rules, team and roster elements.
-#include "gamedata/Fmloadg.h"
+#include "gamedata/GameReader.h"
 
 #include "common/GalText.h"
 #include "gamedata/ReadHelpers.h"

@@ -1,6 +1,6 @@
 // The game reader's statistics elements: a team total, a player's line or a
 // team's quarter line, by section; and the team summaries and red-zone lines.
-#include "gamedata/Fmloadg.h"
+#include "gamedata/GameReader.h"
 
 #include "gamedata/ReadHelpers.h"
 #include "platform/Numbers.h"

@@ -1,5 +1,5 @@
 // The game reader's play-by-play lines (per quarter) and the live situation.
-#include "gamedata/Fmloadg.h"
+#include "gamedata/GameReader.h"
 
 #include "gamedata/DisplayText.h"
 #include "gamedata/ReadHelpers.h"

@@ -1,7 +1,7 @@
 #include "reports/MainSettings.h"
 
 #include "common/GalText.h"
-#include "common/Rpcommon.h"
+#include "common/Settings.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"

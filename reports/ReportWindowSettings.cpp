@@ -1,6 +1,6 @@
 #include "reports/ReportWindowSettings.h"
 
-#include "common/Rpcommon.h"
+#include "common/Settings.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>

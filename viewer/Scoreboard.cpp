@@ -2,7 +2,7 @@
 
 #include "common/GalText.h"
 #include "gamedata/DisplayText.h"
-#include "gamedata/Fmloadg.h"
+#include "gamedata/GameReader.h"
 #include "platform/Format.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 
 #include "platform/qt/TerminationSignal.h"
 #include "platform/qt/Application.h"
-#include "playdb/TformLoadDir.h"
-#include "reports/ui/Fmdrv.h"
-#include "reports/ui/Fmmain.h"
-#include "reports/ui/Fmreport.h"
-#include "reports/vRlong.h"
+#include "playdb/PlayFileLoader.h"
+#include "reports/ui/DriveSummaryWindow.h"
+#include "reports/ui/MainWindow.h"
+#include "reports/ui/ReportWindow.h"
+#include "reports/xml/LongPlaysXml.h"
 
 #include <exception>
 

@@ -2,11 +2,11 @@
 
 #include "platform/qt/TerminationSignal.h"
 #include "platform/qt/Application.h"
-#include "viewer/ui/Fmcolors.h"
-#include "viewer/ui/Fmhelp.h"
-#include "viewer/ui/Fmopt.h"
-#include "viewer/ui/Fmplayer.h"
-#include "viewer/ui/Fmviewer.h"
+#include "viewer/ui/ColorsWindow.h"
+#include "viewer/ui/HelpWindow.h"
+#include "viewer/ui/OptionsWindow.h"
+#include "viewer/ui/PlayerWindow.h"
+#include "viewer/ui/ViewerWindow.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/ui/Fmmain.h"
+#include "viewer/ui/MainWindow.h"
 
 #include <QApplication>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "common/qt/WindowPlacement.h"
 
 #include "common/GalText.h"
-#include "common/Rpcommon.h"
+#include "common/Settings.h"
 
 #include <QWidget>
 

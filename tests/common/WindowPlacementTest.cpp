@@ -1,6 +1,6 @@
 #include "common/qt/WindowPlacement.h"
 
-#include "common/Rpcommon.h"
+#include "common/Settings.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

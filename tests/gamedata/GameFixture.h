@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamedata/Fmloadg.h"
+#include "gamedata/GameReader.h"
 #include "gamedata/GameModel.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "gamedata/Fmloadg.h"
+#include "gamedata/GameReader.h"
 
 #include "gamedata/PlayerLookup.h"
 #include "platform/Files.h"

@@ -1,7 +1,7 @@
-#include "gamedata/Fmloadc.h"
-#include "gamedata/Fmloads.h"
+#include "gamedata/CareerReader.h"
+#include "gamedata/SeasonReader.h"
 
-#include "gamedata/Fmloadg.h"
+#include "gamedata/GameReader.h"
 #include "gamedata/GameModel.h"
 #include "tests/support/TestSupport.h"
 

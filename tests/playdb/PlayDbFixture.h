@@ -2,7 +2,7 @@
 
 #include "playdb/PlainLoadDirHost.h"
 #include "playdb/PlayLookups.h"
-#include "playdb/TformLoadDir.h"
+#include "playdb/PlayFileLoader.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "playdb/PenaltyTypes.h"
 #include "playdb/PlainLoadDirHost.h"
 #include "playdb/PlayLookups.h"
-#include "playdb/TformLoadDir.h"
+#include "playdb/PlayFileLoader.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

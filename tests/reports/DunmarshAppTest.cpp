@@ -1,9 +1,9 @@
 #include "apps/dunmarsh/DunmarshApp.h"
 
-#include "playdb/TformLoadDir.h"
-#include "reports/ui/Fmdrv.h"
-#include "reports/ui/Fmmain.h"
-#include "reports/ui/Fmreport.h"
+#include "playdb/PlayFileLoader.h"
+#include "reports/ui/DriveSummaryWindow.h"
+#include "reports/ui/MainWindow.h"
+#include "reports/ui/ReportWindow.h"
 #include "tests/reports/MainWindowTestFixture.h"
 
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/GalXml.h"
-#include "common/Rpcommon.h"
+#include "common/Settings.h"
 #include "playdb/PlainLoadDirHost.h"
 #include "playdb/PlayLookups.h"
-#include "playdb/TformLoadDir.h"
-#include "reports/ReportSettings.h"
+#include "playdb/PlayFileLoader.h"
+#include "reports/generators/ReportSettings.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "reports/RLONG.h"
+#include "reports/generators/LongPlays.h"
 
 #include "platform/Files.h"
 #include "platform/Format.h"

@@ -1,7 +1,7 @@
-#include "reports/vRlong.h"
+#include "reports/xml/LongPlaysXml.h"
 
 #include "platform/Files.h"
-#include "reports/Crpxxml.h"
+#include "reports/xml/ReportXmlWriter.h"
 #include "tests/reports/LongPlaysFixture.h"
 
 #include <algorithm>

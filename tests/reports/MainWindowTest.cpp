@@ -1,4 +1,4 @@
-#include "reports/ui/Fmmain.h"
+#include "reports/ui/MainWindow.h"
 
 #include "reports/MainSettings.h"
 #include "tests/reports/MainWindowTestFixture.h"

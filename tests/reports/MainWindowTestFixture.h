@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/Rpcommon.h"
+#include "common/Settings.h"
 #include "platform/Files.h"
 #include "platform/qt/Encoding.h"
-#include "playdb/TformLoadDir.h"
-#include "reports/ui/Fmmain.h"
-#include "reports/ui/Fmreport.h"
+#include "playdb/PlayFileLoader.h"
+#include "reports/ui/MainWindow.h"
+#include "reports/ui/ReportWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

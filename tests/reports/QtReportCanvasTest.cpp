@@ -1,6 +1,6 @@
 #include "reports/ui/QtReportCanvas.h"
 
-#include "reports/ReportRenderer.h"
+#include "reports/markup/ReportRenderer.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFontInfo>

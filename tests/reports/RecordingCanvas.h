@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ReportCanvas.h"
+#include "reports/markup/ReportCanvas.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
-#include "reports/ui/Fmmain.h"
+#include "reports/ui/MainWindow.h"
 
 #include "reports/ReportCommands.h"
 #include "reports/ui/Launcher.h"
-#include "reports/vRlong.h"
+#include "reports/xml/LongPlaysXml.h"
 #include "tests/reports/MainWindowTestFixture.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "reports/ReportFrame.h"
+#include "reports/generators/ReportFrame.h"
 
 #include "platform/Files.h"
 #include "tests/reports/LongPlaysFixture.h"

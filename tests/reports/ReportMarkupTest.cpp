@@ -1,4 +1,4 @@
-#include "reports/ReportMarkup.h"
+#include "reports/markup/ReportMarkup.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "reports/ReportRenderer.h"
+#include "reports/markup/ReportRenderer.h"
 
 #include "tests/reports/RecordingCanvas.h"
 #include "tests/support/TestSupport.h"

@@ -1,6 +1,6 @@
-#include "reports/ui/Fmreport.h"
+#include "reports/ui/ReportWindow.h"
 
-#include "common/Rpcommon.h"
+#include "common/Settings.h"
 #include "platform/Files.h"
 #include "reports/ui/Dialogs.h"
 #include "tests/reports/RecordingCanvas.h"

@@ -1,5 +1,5 @@
-#include "viewer/ui/Fmhelp.h"
-#include "viewer/ui/Fmopt.h"
+#include "viewer/ui/HelpWindow.h"
+#include "viewer/ui/OptionsWindow.h"
 
 #include "platform/Files.h"
 #include "tests/support/TestSupport.h"

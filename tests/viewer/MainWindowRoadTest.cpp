@@ -1,12 +1,12 @@
-#include "viewer/ui/Fmmain.h"
+#include "viewer/ui/MainWindow.h"
 
-#include "gamedata/Fmloadc.h"
-#include "gamedata/Fmloads.h"
+#include "gamedata/CareerReader.h"
+#include "gamedata/SeasonReader.h"
 #include "platform/Files.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 #include "viewer/WebFetch.h"
-#include "viewer/ui/Fmviewer.h"
+#include "viewer/ui/ViewerWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "viewer/ui/Fmmain.h"
+#include "viewer/ui/MainWindow.h"
 
-#include "common/Rpcommon.h"
+#include "common/Settings.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "tests/support/TestSupport.h"
-#include "viewer/ui/Fmhelp.h"
+#include "viewer/ui/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,11 +3,11 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "tests/support/TestSupport.h"
-#include "viewer/ui/Fmcolors.h"
-#include "viewer/ui/Fmhelp.h"
-#include "viewer/ui/Fmopt.h"
-#include "viewer/ui/Fmplayer.h"
-#include "viewer/ui/Fmviewer.h"
+#include "viewer/ui/ColorsWindow.h"
+#include "viewer/ui/HelpWindow.h"
+#include "viewer/ui/OptionsWindow.h"
+#include "viewer/ui/PlayerWindow.h"
+#include "viewer/ui/ViewerWindow.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,13 +1,13 @@
-#include "viewer/ui/Fmviewer.h"
+#include "viewer/ui/ViewerWindow.h"
 
-#include "common/Rpcommon.h"
-#include "gamedata/Fmloadg.h"
+#include "common/Settings.h"
+#include "gamedata/GameReader.h"
 #include "platform/Files.h"
 #include "platform/qt/Encoding.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 #include "viewer/WebFetch.h"
-#include "viewer/ui/Fmopt.h"
+#include "viewer/ui/OptionsWindow.h"
 #include "viewer/ui/QtColor.h"
 
 #include <QFontInfo>

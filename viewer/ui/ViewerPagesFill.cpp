@@ -1,7 +1,7 @@
 // The page fillers and the zoom. Each page's lines are built by plain
 // functions over the game model; these members only put them into the
 // page's widgets. Pages not filled yet stay as they are.
-#include "viewer/ui/Fmviewer.h"
+#include "viewer/ui/ViewerWindow.h"
 
 void TformViewer::FillGeneralInfo() {}
 

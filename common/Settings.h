@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The program settings file (zelfb.ini); each main window sets it before the
+// first read.
+extern std::string programIniPath;
+// The directory settings file (fbgames.ini of the data directory); only read.
+extern std::string dirIniPath;
+
+inline constexpr size_t settingValueLimit = 132;
+
+// A key of the program settings file, or the default when the file, section
+// or key is missing; cut to 132 characters.
+std::string readSetting(std::string_view section, std::string_view key, std::string_view defaultValue);
+// Writes a key of the program settings file; a failed write is not reported.
+void writeSetting(std::string_view section, std::string_view key, std::string_view value);
+// A key of the directory settings file, as readSetting reads.
+std::string readDirSetting(std::string_view section, std::string_view key, std::string_view defaultValue);
+
+// The four numbers of a window placement value "top,left,width,height"; a
+// missing or unreadable number is 0.
+struct WindowPlacement {
+    int top = 0;
+    int left = 0;
+    int width = 0;
+    int height = 0;
+};
+WindowPlacement parseWindowPlacement(std::string_view value);
+std::string formatWindowPlacement(const WindowPlacement& placement);

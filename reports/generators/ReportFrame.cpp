@@ -1,0 +1,160 @@
+#include "reports/generators/ReportFrame.h"
+
+#include "common/GalText.h"
+#include "common/Settings.h"
+#include "platform/Files.h"
+#include "platform/Format.h"
+#include "playdb/PlayLookups.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+ReportContext makeReportContext(TformLoadDir& database, const ReportSettings& settings)
+{
+    ReportContext context;
+    context.database = &database;
+    context.selectedTeamId = settings.selectedTeamId;
+    GalTrimRight(context.selectedTeamId);
+    context.entireField = settings.entireField;
+    context.yardlineFrom = settings.yardlineFrom();
+    context.yardlineTo = settings.yardlineTo();
+    context.tabStops = settings.tabStops;
+    context.arenaRules = settings.arenaRules;
+    context.canadianRules = settings.canadianRules;
+    return context;
+}
+
+bool isTeamSelected(const ReportContext& context)
+{
+    return !GalIsBlank(context.selectedTeamId);
+}
+
+bool passesTeamTest(const ReportContext& context, int32_t teamIndex, TeamTest mode)
+{
+    if (!isTeamSelected(context))
+        return mode == TeamTest::SelectedOrAll;
+    return teamIdAt(*context.database, teamIndex) == context.selectedTeamId;
+}
+
+bool passesConferenceTest(const ReportContext& context, int32_t teamIndex)
+{
+    return isConferenceTeam(*context.database, teamIdAt(*context.database, teamIndex));
+}
+
+bool passesYardlineWindow(const ReportContext& context, int32_t ballOn)
+{
+    return context.entireField || (context.yardlineFrom <= ballOn && ballOn <= context.yardlineTo);
+}
+
+std::string reportTeamName(const ReportContext& context)
+{
+    if (!isTeamSelected(context))
+        return {};
+    const TformLoadDir& db = *context.database;
+    const int32_t index = teamIndex(db, context.selectedTeamId);
+    // An unknown id finds position 0, another team: its name would be wrong here.
+    std::string stored = context.selectedTeamId.substr(0, TeamRecord::idWidth);
+    if (teamIdAt(db, index) != GalTrimRight(stored))
+        return {};
+    return teamNameAt(db, index);
+}
+
+std::string yardlineSuffix(const ReportContext& context)
+{
+    if (context.entireField)
+        return {};
+    return strFormat(" [Yardlines %i to %i]", context.yardlineFrom, context.yardlineTo);
+}
+
+std::string reportHeading()
+{
+    return readDirSetting("Options", "Heading", "");
+}
+
+std::string centredText(std::string_view text, int width)
+{
+    std::string line(text);
+    return GalCenter(line, width);
+}
+
+std::string dotPadded(std::string_view text, int width)
+{
+    std::string field(text);
+    return GalPadRightWith(field, width, '.');
+}
+
+void writePageHeader(std::ostream& out, const PageHeader& header)
+{
+    out << "<size=11>\n"
+        << "<lpi=5>\n"
+        << centredText(reportHeading(), header.width) << '\n'
+        << centredText(header.title, header.width) << '\n';
+    if (header.moneyDefinition) {
+        out << "<size=7>\n"
+            << "<lpi=6>\n"
+            << centredText("Money plays are defined as plays resulting in first down or a touchdown", 140) << '\n';
+    }
+    out << "<size=" << header.bodySize << ">\n"
+        << "<lpi=" << header.bodyLpi << ">\n"
+        << '\n';
+}
+
+void ensurePlaysSortedByGain(TformLoadDir& database)
+{
+    const PlayRecord* previous = nullptr;
+    for (const PlayRecord& play : database.playList) {
+        if (previous != nullptr && previous->gain < play.gain) {
+            sortPlaysByGain(database);
+            return;
+        }
+        previous = &play;
+    }
+}
+
+double safeRatio(int32_t a, int32_t b)
+{
+    return b == 0 ? 0.0 : static_cast<double>(a) / static_cast<double>(b);
+}
+
+namespace {
+
+bool writable(const fs::path& path)
+{
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+// A file the user made read-only is kept, whoever runs the program.
+bool hasWriteBit(const fs::path& path)
+{
+    std::error_code ec;
+    const fs::perms perms = fs::status(path, ec).permissions();
+    if (ec)
+        return false;
+    return (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) != fs::perms::none;
+}
+
+} // namespace
+
+bool canWriteReportFile(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    const fs::path target(path);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    if (!isDirectory(folder.string()) || !writable(folder))
+        return false;
+    if (pathExists(path)) {
+        if (isDirectory(path))
+            return false;
+        if (!writable(target) || !hasWriteBit(target))
+            return false;
+    }
+    return true;
+}
+
+bool commitReportFile(const std::string& path, std::string_view content)
+{
+    return writeFileAtomically(path, content);
+}

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "common/GalList.h"
+#include "playdb/PlayFileLoader.h"
+#include "reports/generators/ReportSettings.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What every report generator shares: the report context taken on entry, the
+// page header block, the team, conference and yard-line tests, tallies,
+// sorting and the report file itself. A generator is a function from the
+// database and a settings snapshot to a file.
+
+// The context of one run, filled on entry from the database and the snapshot.
+struct ReportContext {
+    TformLoadDir* database = nullptr;
+    // The selected team id with its trailing blanks removed; blank means none.
+    std::string selectedTeamId;
+    // The yard-line window, read from the controls' snapshot.
+    bool entireField = true;
+    int32_t yardlineFrom = 0;
+    int32_t yardlineTo = 0;
+    bool tabStops = false;
+    bool arenaRules = false;
+    bool canadianRules = false;
+};
+
+// Steps 1 to 3 of every entry: the database, the team copy and the window.
+ReportContext makeReportContext(TformLoadDir& database, const ReportSettings& settings);
+
+// --- Record tests ------------------------------------------------------------
+
+enum class TeamTest {
+    SelectedOnly,  // no team selected: nothing passes
+    SelectedOrAll, // no team selected: every team passes
+};
+
+bool isTeamSelected(const ReportContext& context);
+// The record's team (an index) has the selected id, exactly.
+bool passesTeamTest(const ReportContext& context, int32_t teamIndex, TeamTest mode);
+// The record's team is one of the conference list.
+bool passesConferenceTest(const ReportContext& context, int32_t teamIndex);
+// Entire field, or from <= ball on <= to.
+bool passesYardlineWindow(const ReportContext& context, int32_t ballOn);
+
+// --- Page header block -------------------------------------------------------
+
+struct PageHeader {
+    std::string title; // before centring
+    int width = 80;    // the centring width W
+    int bodySize = 10; // "<size=B>" after the titles
+    int bodyLpi = 6;   // "<lpi=L>"
+    bool moneyDefinition = false;
+};
+
+// The team name of a team report's title; the empty text when no team is
+// selected (the name lookup of an empty id would give the first team's).
+std::string reportTeamName(const ReportContext& context);
+// " [Yardlines <from> to <to>]" while the window applies, else "".
+std::string yardlineSuffix(const ReportContext& context);
+// The directory setting [Options] Heading, read anew at every call.
+std::string reportHeading();
+// The text centred in the width (trailing blanks removed; a text not shorter
+// than the width is left as it is).
+std::string centredText(std::string_view text, int width);
+// The text padded with dots to the width, or cut to it.
+std::string dotPadded(std::string_view text, int width);
+
+// The header block at the top of each page; reads Heading each time.
+void writePageHeader(std::ostream& out, const PageHeader& header);
+
+// --- Tallies and sorting -----------------------------------------------------
+
+// The first tally for which the key matches, appended (a copy of the fresh
+// record) when there is none.
+template <class T, class Match> T& findOrAddTally(GalList<T>& list, Match matches, const T& fresh)
+{
+    for (T& tally : list) {
+        if (matches(tally))
+            return tally;
+    }
+    list.add(fresh);
+    return *list.item(list.count() - 1);
+}
+
+// A three-way comparison, largest first: negative when the left key goes
+// first. Compared, never subtracted, so extreme values cannot overflow.
+inline int compareDescending(int32_t left, int32_t right)
+{
+    return left > right ? -1 : (left < right ? 1 : 0);
+}
+inline int compareDescending(double left, double right)
+{
+    return left > right ? -1 : (left < right ? 1 : 0);
+}
+
+// Sorts a list in place by a three-way comparator (negative: left first).
+// Ties come in no defined order. Each slot keeps its place in memory.
+template <class T, class Compare> void sortTallies(GalList<T>& list, Compare compare)
+{
+    std::vector<T> items;
+    items.reserve(static_cast<size_t>(list.count()));
+    for (const T& item : list)
+        items.push_back(item);
+    std::sort(items.begin(), items.end(), [&](const T& a, const T& b) { return compare(a, b) < 0; });
+    int i = 0;
+    for (T& item : list)
+        item = std::move(items[static_cast<size_t>(i++)]);
+}
+
+// Sorts playList by gain unless it is in that order already (a second sort
+// would only shuffle equal gains, whose order is not defined).
+void ensurePlaysSortedByGain(TformLoadDir& database);
+
+// a / b, 0 when b is 0.
+double safeRatio(int32_t a, int32_t b);
+
+// --- The report file ---------------------------------------------------------
+
+// True when a report can be written at the path: its folder exists and is
+// writable, and a file already there may be replaced. A generator asks this
+// on entry and returns silently when it is false.
+bool canWriteReportFile(const std::string& path);
+// Puts the complete report in place, or leaves the path as it was.
+bool commitReportFile(const std::string& path, std::string_view content);
+
+// --- Line lists --------------------------------------------------------------
+
+// Appends a copy of the line.
+inline void addLine(GalList<std::string>& list, std::string_view line)
+{
+    GalListAddString(list, line);
+}

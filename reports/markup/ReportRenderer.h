@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/GalList.h"
+#include "reports/markup/ReportCanvas.h"
+
+#include <functional>
+#include <string>
+
+// What one pass of the renderer reads from its report window.
+struct ReportView {
+    const GalList<std::string>* lines = nullptr; // none draws an empty report
+    std::string fontName;
+    bool boldAll = false;       // everything bold; the bold directives do nothing
+    float topMargin = 0.0f;     // inches
+    float leftMargin = 0.0f;    // inches
+    int verticalPosition = 0;   // screen: printable lines scrolled away
+    int horizontalPosition = 0; // screen: characters at 10 per inch scrolled away
+    int panelHeight = 0;        // screen: the button panel above the text
+};
+
+enum class PaintMode { Screen = 0, Printer = 1 };
+
+// Told of an image file that exists but is not a Windows bitmap; it is drawn
+// as its red mark-up line like a missing file.
+using BadImageSink = std::function<void(const std::string& path)>;
+
+// One pass over the report's lines. On the screen the whole report is drawn
+// from the vertical scroll position on, with page markers and the end
+// marker; on the printer only the text lines of the page `page` (and every
+// image). Nothing is kept from one pass to the next.
+void PaintReport(ReportCanvas& canvas, const ReportView& view, PaintMode mode, int page,
+                 const BadImageSink& onBadImage = {});
+
+struct PageRange {
+    int first = 1;
+    int last = 1;
+    bool operator==(const PageRange&) const = default;
+};
+
+// The pages to print from a print dialog's choice: from and to both 0 ("All
+// pages") give every page; other values are kept within 1 to pageCount.
+PageRange resolvePrintRange(int fromPage, int toPage, int pageCount);
+
+// Prints the pages of the range, one pass per page, a new sheet between them.
+void PrintReportPages(ReportCanvas& canvas, const ReportView& view, PageRange range,
+                      const BadImageSink& onBadImage = {});

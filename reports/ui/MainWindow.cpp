@@ -1,0 +1,593 @@
+#include "reports/ui/MainWindow.h"
+
+#include "common/GalText.h"
+#include "common/Settings.h"
+#include "platform/Files.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Encoding.h"
+#include "playdb/PlayFileLoader.h"
+#include "reports/MainSettings.h"
+#include "reports/generators/LongPlays.h"
+#include "reports/generators/ReportFrame.h"
+#include "reports/ui/ReportWindow.h"
+#include "reports/ui/Launcher.h"
+#include "reports/xml/LongPlaysXml.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QValidator>
+#include <exception>
+#include <stdexcept>
+
+TformMain* formMain = nullptr;
+
+// What each load of the database read; off unless QT_LOGGING_RULES turns
+// "dunmarsh.load.info" on.
+Q_LOGGING_CATEGORY(dunmarshLoad, "dunmarsh.load", QtWarningMsg)
+
+namespace {
+
+constexpr int designedWidth = 627;
+constexpr int designedHeight = 455;
+
+// The hourglass for as long as a load runs, however it ends.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Handlers run inside Qt's event loop, which exceptions must not cross: the
+// standard exception box tells, and the program goes on.
+template <class Work> void guarded(Work work)
+{
+    try {
+        work();
+    } catch (const std::exception& e) {
+        GalApplication::showException(e.what());
+    } catch (...) {
+        GalApplication::showException("Unknown exception");
+    }
+}
+
+// At most `limit` typed characters. A longer text set by the program stays
+// whole, and the user may still shorten it.
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(QLineEdit* edit, int limit) : QValidator(edit), edit_(edit), limit_(limit)
+    {
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { shownLength_ = text.size(); });
+    }
+
+    State validate(QString& input, int& /*pos*/) const override
+    {
+        // Text set by the program leaves the edit unmodified.
+        if (!edit_->isModified() || input.size() <= limit_ || input.size() <= shownLength_)
+            return Acceptable;
+        return Invalid;
+    }
+
+private:
+    QLineEdit* edit_;
+    int limit_;
+    qsizetype shownLength_ = 0;
+};
+
+QString pathText(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string currentDirectory()
+{
+    return QFile::encodeName(QDir::currentPath()).toStdString();
+}
+
+void loadApplicationIcon(const std::string& path)
+{
+    if (!isRegularFile(path))
+        throw std::runtime_error(
+            cannotOpenFileText(path, pathExists(path) ? "It is a folder, not a file" : "No such file or directory"));
+    QImageReader reader(pathText(path));
+    if (!reader.canRead())
+        throw std::runtime_error(cannotOpenFileText(path, "It holds no icon that can be read"));
+    QApplication::setWindowIcon(QIcon(pathText(path)));
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h = 17)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(x, y, w, h);
+    return label;
+}
+
+QLabel* addHeading(QWidget* parent, const char* name, const char* text, int x, int y, int w)
+{
+    QLabel* label = addLabel(parent, name, text, x, y, w, 22);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSize(12);
+    label->setFont(font);
+    return label;
+}
+
+QLineEdit* addEdit(QWidget* parent, const char* name, int x, int y, int w)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(x, y, w, 23);
+    return edit;
+}
+
+QPushButton* addButton(QWidget* parent, const ReportCommand& command, int x, int y)
+{
+    auto* button = new QPushButton(QString::fromLatin1(command.buttonCaption), parent);
+    button->setObjectName(command.button);
+    button->setGeometry(x, y, 137, 25);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QCheckBox* addCheckBox(QWidget* parent, const char* name, const char* text, int x, int y, int w)
+{
+    auto* box = new QCheckBox(QString::fromLatin1(text), parent);
+    box->setObjectName(name);
+    box->setGeometry(x, y, w, 21);
+    return box;
+}
+
+// "Lucida Sans Typewriter" as designed, else a monospace family: the team
+// list's columns only line up in a fixed-pitch font.
+QFont teamListFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Lucida Sans Typewriter"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSize(9);
+    return font;
+}
+
+std::string editText(const QLineEdit* edit)
+{
+    return fromQString(edit->text());
+}
+
+} // namespace
+
+TformMain::TformMain(TformLoadDir& database, QWidget* parent) : QWidget(parent), database_(database)
+{
+    createControls();
+    connectHandlers();
+    readStartSettings();
+}
+
+TformMain::~TformMain()
+{
+    if (formMain == this)
+        formMain = nullptr;
+}
+
+void TformMain::createControls()
+{
+    setObjectName("formMain");
+    setWindowTitle(QString::fromLatin1(dunmarshTitle));
+    setFixedSize(designedWidth, designedHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Label6 = addHeading(this, "Label6", "Team reports", 16, 8, 200);
+    btnLongPlays = addButton(this, reportCommand(ReportCommandId::LongPlays), 16, 38);
+    Label1 = addLabel(this, "Label1", "Long play threshhold:", 164, 42, 130);
+    edLongPlay = addEdit(this, "edLongPlay", 296, 39, 40);
+    edLongPlay->setValidator(new LengthLimit(edLongPlay, shortEditLength));
+
+    btnPlayBreakdown = addButton(this, reportCommand(ReportCommandId::PlayBreakdown), 16, 74);
+    cbEntireField = addCheckBox(this, "cbEntireField", "Include entire field", 164, 76, 170);
+    lblYardlines = addLabel(this, "lblYardlines", "Yardlines:", 164, 106, 62);
+    edYardlineFrom = addEdit(this, "edYardlineFrom", 228, 103, 40);
+    edYardlineFrom->setValidator(new LengthLimit(edYardlineFrom, shortEditLength));
+    lblYardlinesTo = addLabel(this, "lblYardlinesTo", "to", 274, 106, 16);
+    edYardlineTo = addEdit(this, "edYardlineTo", 294, 103, 40);
+    edYardlineTo->setValidator(new LengthLimit(edYardlineTo, shortEditLength));
+    lblYardlineNote = addLabel(this, "lblYardlineNote", "", 164, 132, 180, 68);
+    lblYardlineNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    btnMoneyTeam = addButton(this, reportCommand(ReportCommandId::MoneyTeam), 16, 206);
+    btnDownBreakdown = addButton(this, reportCommand(ReportCommandId::DownBreakdown), 16, 240);
+    btnTackleTeam = addButton(this, reportCommand(ReportCommandId::TackleTeam), 16, 274);
+    btnDrives = addButton(this, reportCommand(ReportCommandId::Drives), 16, 308);
+    cbTabStops = addCheckBox(this, "cbTabStops", "Tab stops", 16, 348, 120);
+
+    Label2 = addLabel(this, "Label2", "Select team:", 360, 12, 200);
+    lbTeams = new QListWidget(this);
+    lbTeams->setObjectName("lbTeams");
+    lbTeams->setGeometry(360, 32, 251, 186);
+    lbTeams->setFont(teamListFont());
+    lbTeams->setSelectionMode(QAbstractItemView::SingleSelection);
+    lbTeams->setUniformItemSizes(true);
+
+    Label7 = addHeading(this, "Label7", "Conference reports", 360, 230, 240);
+    btnMoneyConf = addButton(this, reportCommand(ReportCommandId::MoneyConference), 360, 260);
+    btnPenSum = addButton(this, reportCommand(ReportCommandId::PenaltySummary), 360, 294);
+    Label3 = addLabel(this, "Label3", "Minimum rushes:", 360, 334, 130);
+    edMinRush = addEdit(this, "edMinRush", 496, 331, 40);
+    Label4 = addLabel(this, "Label4", "Minimum receptions", 360, 362, 130);
+    edMinRcv = addEdit(this, "edMinRcv", 496, 359, 40);
+    Label5 = addLabel(this, "Label5", "Minimum passes", 360, 390, 130);
+    edMinPass = addEdit(this, "edMinPass", 496, 387, 40);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setGeometry(0, designedHeight - 28, designedWidth, 28);
+    Panel1->setAutoFillBackground(true);
+    lblDir = addLabel(Panel1, "lblDir", "", 8, 5, 400);
+    lblTeam = addLabel(Panel1, "lblTeam", "", 420, 5, 200);
+
+    // A report whose generator this build lacks keeps its button disabled.
+    for (const ReportCommand& command : reportCommands) {
+        QPushButton* button = reportButton(command.id);
+        button->setEnabled(static_cast<bool>(reportActions(command.id).writeText));
+    }
+}
+
+void TformMain::connectHandlers()
+{
+    connect(edLongPlay, &QLineEdit::textChanged, this, &TformMain::edLongPlayChange);
+    connect(edMinRush, &QLineEdit::textChanged, this, &TformMain::edMinRushChange);
+    connect(edMinRcv, &QLineEdit::textChanged, this, &TformMain::edMinRcvChange);
+    connect(edMinPass, &QLineEdit::textChanged, this, &TformMain::edMinPassChange);
+    connect(edYardlineFrom, &QLineEdit::textChanged, this, &TformMain::edYardlineFromChange);
+    connect(edYardlineTo, &QLineEdit::textChanged, this, &TformMain::edYardlineToChange);
+    connect(cbEntireField, &QCheckBox::toggled, this, &TformMain::cbEntireFieldClick);
+    // A change of the selected line, by mouse or arrow keys; the list taking
+    // the focus only marks a line and loads nothing.
+    connect(lbTeams, &QListWidget::itemSelectionChanged, this, [this] {
+        pressChoseLine_ = true;
+        lbTeamsClick();
+    });
+    // A click on the line already chosen chooses it again: it reloads, as
+    // after a background click that emptied the database.
+    lbTeams->viewport()->installEventFilter(this);
+    connect(lbTeams, &QListWidget::itemClicked, this, [this] {
+        if (!pressChoseLine_)
+            lbTeamsClick();
+        pressChoseLine_ = false;
+    });
+
+    connect(btnLongPlays, &QPushButton::clicked, this, &TformMain::btnLongPlaysClick);
+    connect(btnPenSum, &QPushButton::clicked, this, &TformMain::btnPenSumClick);
+    connect(btnPlayBreakdown, &QPushButton::clicked, this, &TformMain::btnPlayBreakdownClick);
+    connect(btnMoneyTeam, &QPushButton::clicked, this, &TformMain::btnMoneyTeamClick);
+    connect(btnMoneyConf, &QPushButton::clicked, this, &TformMain::btnMoneyConfClick);
+    connect(btnDownBreakdown, &QPushButton::clicked, this, &TformMain::btnDownBreakdownClick);
+    connect(btnTackleTeam, &QPushButton::clicked, this, &TformMain::btnTackleTeamClick);
+    connect(btnDrives, &QPushButton::clicked, this, &TformMain::btnDrivesClick);
+}
+
+void TformMain::readStartSettings()
+{
+    startDir = currentDirectory();
+    programIniPath = programSettingsPath(startDir);
+
+    loadApplicationIcon(programIconPath(startDir));
+    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(dunmarshTitle));
+
+    dataDir = readMainSetting(MainKey::Directory);
+    dirIniPath = directorySettingsPath(dataDir);
+    lblDir->setText(toQString(dataDirLabel(dataDir)));
+
+    // Each change handler writes its key back as it is filled.
+    edLongPlay->setText(toQString(readMainSetting(MainKey::LongThresh)));
+    edMinRush->setText(toQString(readMainSetting(MainKey::MinRush)));
+    edMinRcv->setText(toQString(readMainSetting(MainKey::MinRcv)));
+    edMinPass->setText(toQString(readMainSetting(MainKey::MinPass)));
+    cbEntireField->setChecked(entireFieldChecked(readMainSetting(MainKey::EntireField)));
+    edYardlineFrom->setText(toQString(readMainSetting(MainKey::YardlineFrom)));
+    edYardlineTo->setText(toQString(readMainSetting(MainKey::YardlineTo)));
+
+    updateYardlineControls();
+    lblYardlineNote->setText(QString::fromLatin1(yardlineNoteText));
+
+    dbaDir = dbaDirectoryOf(dataDir);
+
+    selectedTeamId = readMainSetting(MainKey::Team);
+    lblTeam->setText(toQString(selectedTeamId));
+
+    arenaRules = false;
+    canadianRules = false;
+    if (ruleFlagSet(readMainSetting(MainKey::Arena)) || ruleFlagSet(readMainSetting(MainKey::IPFL)))
+        arenaRules = true;
+    if (ruleFlagSet(readMainSetting(MainKey::CFL)))
+        canadianRules = true;
+
+    penaltyTypes = readPenaltyCodes(startDir);
+
+    const GalList<std::string> teams = readTeamList(dataDir);
+    const QSignalBlocker quiet(lbTeams);
+    for (const std::string& line : teams)
+        lbTeams->addItem(toQString(line));
+}
+
+bool TformMain::tabStopsChecked() const
+{
+    return cbTabStops->isChecked();
+}
+
+ReportSettings TformMain::reportSettings() const
+{
+    ReportSettings settings;
+    settings.selectedTeamId = selectedTeamId;
+    settings.tabStops = tabStopsChecked();
+    settings.arenaRules = arenaRules;
+    settings.canadianRules = canadianRules;
+    settings.entireField = cbEntireField->isChecked();
+    settings.yardlineFromText = editText(edYardlineFrom);
+    settings.yardlineToText = editText(edYardlineTo);
+    settings.longPlayText = editText(edLongPlay);
+    settings.minRushText = editText(edMinRush);
+    settings.minRcvText = editText(edMinRcv);
+    return settings;
+}
+
+void TformMain::FormActivate()
+{
+    setWindowTitle(QString::fromLatin1(dunmarshCaption));
+}
+
+void TformMain::FormShow()
+{
+    if (shownOnce)
+        return;
+    shownOnce = true;
+    reloadDatabase(false);
+}
+
+void TformMain::FormClick()
+{
+    database_.ClearDatabase();
+}
+
+void TformMain::FormClose()
+{
+    penaltyTypes.free();
+}
+
+void TformMain::reloadDatabase(bool clearFirst)
+{
+    if (clearFirst)
+        database_.ClearDatabase();
+    const BusyCursor busy;
+    guarded([this] {
+        database_.LoadDatabase();
+        qCInfo(dunmarshLoad, "%s: %d games, %d teams, %d plays", database_.loadDirPath.c_str(),
+               database_.gameList.count(), database_.teamList.count(), database_.playList.count());
+    });
+}
+
+void TformMain::lbTeamsClick()
+{
+    const QList<QListWidgetItem*> selected = lbTeams->selectedItems();
+    if (selected.isEmpty())
+        return;
+    selectedTeamId = teamIdOfLine(fromQString(selected.front()->text()));
+    lblTeam->setText(toQString(selectedTeamId));
+    reloadDatabase(true);
+}
+
+void TformMain::edLongPlayChange()
+{
+    writeAnalysisText(MainKey::LongThresh, editText(edLongPlay));
+}
+
+void TformMain::edMinRushChange()
+{
+    writeAnalysisText(MainKey::MinRush, editText(edMinRush));
+}
+
+void TformMain::edMinRcvChange()
+{
+    writeAnalysisText(MainKey::MinRcv, editText(edMinRcv));
+}
+
+void TformMain::edMinPassChange()
+{
+    writeAnalysisText(MainKey::MinPass, editText(edMinPass));
+}
+
+void TformMain::edYardlineFromChange()
+{
+    writeAnalysisText(MainKey::YardlineFrom, editText(edYardlineFrom));
+}
+
+void TformMain::edYardlineToChange()
+{
+    writeAnalysisText(MainKey::YardlineTo, editText(edYardlineTo));
+}
+
+void TformMain::cbEntireFieldClick()
+{
+    writeEntireField(cbEntireField->isChecked());
+    updateYardlineControls();
+}
+
+void TformMain::updateYardlineControls()
+{
+    const bool window = !cbEntireField->isChecked();
+    edYardlineFrom->setEnabled(window);
+    edYardlineTo->setEnabled(window);
+    lblYardlines->setEnabled(window);
+    lblYardlinesTo->setEnabled(window);
+}
+
+QPushButton* TformMain::reportButton(ReportCommandId id) const
+{
+    switch (id) {
+    case ReportCommandId::LongPlays:
+        return btnLongPlays;
+    case ReportCommandId::PenaltySummary:
+        return btnPenSum;
+    case ReportCommandId::PlayBreakdown:
+        return btnPlayBreakdown;
+    case ReportCommandId::MoneyTeam:
+        return btnMoneyTeam;
+    case ReportCommandId::MoneyConference:
+        return btnMoneyConf;
+    case ReportCommandId::DownBreakdown:
+        return btnDownBreakdown;
+    case ReportCommandId::TackleTeam:
+        return btnTackleTeam;
+    case ReportCommandId::Drives:
+        return btnDrives;
+    }
+    return nullptr;
+}
+
+ReportCommandActions TformMain::reportActions(ReportCommandId id)
+{
+    ReportCommandActions actions;
+    switch (id) {
+    case ReportCommandId::LongPlays:
+        // The threshold is the edit's leading integer at the click.
+        actions.writeText = [this](const std::string& path) {
+            const ReportSettings settings = reportSettings();
+            longPlaysReport(database_, path, settings.longPlayThreshold(), settings);
+        };
+        actions.writeXml = [this](const std::string& path) {
+            const ReportSettings settings = reportSettings();
+            longPlaysReportXml(database_, path, settings.longPlayThreshold(), settings);
+        };
+        break;
+    default:
+        // Built by later work; the button stays disabled until then.
+        break;
+    }
+    actions.canWrite = [](const std::string& path) { return canWriteReportFile(path); };
+    actions.openWindow = [](const std::string& path, const ReportCommand& command) {
+        openReportWindow(path, command.caption, command.landscape);
+    };
+    actions.runExternalViewer = [](const std::string& path) { runExternalViewer(path); };
+    actions.tell = [](const std::string& text) { showMessage(text, dunmarshTitle, MsgIcon::Warning); };
+    actions.useExternalViewer = [this] { return useExternalViewer(tabStopsChecked()); };
+    return actions;
+}
+
+void TformMain::runReport(ReportCommandId id)
+{
+    const ReportCommandActions actions = reportActions(id);
+    if (!actions.writeText)
+        return;
+    guarded([&] { runReportCommand(reportCommand(id), dataDir, actions); });
+}
+
+void TformMain::btnLongPlaysClick()
+{
+    runReport(ReportCommandId::LongPlays);
+}
+
+void TformMain::btnPenSumClick()
+{
+    runReport(ReportCommandId::PenaltySummary);
+}
+
+void TformMain::btnPlayBreakdownClick()
+{
+    runReport(ReportCommandId::PlayBreakdown);
+}
+
+void TformMain::btnMoneyTeamClick()
+{
+    runReport(ReportCommandId::MoneyTeam);
+}
+
+void TformMain::btnMoneyConfClick()
+{
+    runReport(ReportCommandId::MoneyConference);
+}
+
+void TformMain::btnDownBreakdownClick()
+{
+    runReport(ReportCommandId::DownBreakdown);
+}
+
+void TformMain::btnTackleTeamClick()
+{
+    runReport(ReportCommandId::TackleTeam);
+}
+
+void TformMain::btnDrivesClick()
+{
+    // The drive summary window comes with the drive summary itself.
+}
+
+void TformMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The load runs once the window stands on the screen.
+    if (!showScheduled_) {
+        showScheduled_ = true;
+        QTimer::singleShot(0, this, &TformMain::FormShow);
+    }
+}
+
+void TformMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TformMain::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+    if (endProgram)
+        QTimer::singleShot(0, this, [this] { endProgram(); });
+}
+
+bool TformMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lbTeams->viewport() && event->type() == QEvent::MouseButtonPress)
+        pressChoseLine_ = false;
+    return QWidget::eventFilter(watched, event);
+}
+
+void TformMain::mousePressEvent(QMouseEvent* event)
+{
+    pressedOnBackground_ = event->button() == Qt::LeftButton && childAt(event->position().toPoint()) == nullptr;
+    QWidget::mousePressEvent(event);
+}
+
+void TformMain::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    const bool click =
+        pressedOnBackground_ && event->button() == Qt::LeftButton && rect().contains(at) && childAt(at) == nullptr;
+    pressedOnBackground_ = false;
+    QWidget::mouseReleaseEvent(event);
+    if (click)
+        FormClick();
+}

@@ -1,9 +1,0 @@
-#include "viewer/ui/Fmopt.h"
-
-TformOptions* formOptions = nullptr;
-
-TformOptions::TformOptions(QWidget* parent) : QWidget(parent, Qt::Window)
-{
-    setObjectName("formOptions");
-    setWindowTitle("Options");
-}

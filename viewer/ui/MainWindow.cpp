@@ -1,0 +1,536 @@
+#include "viewer/ui/MainWindow.h"
+
+#include "common/GalText.h"
+#include "common/Settings.h"
+#include "gamedata/CareerReader.h"
+#include "gamedata/SeasonReader.h"
+#include "platform/Files.h"
+#include "platform/MessageBox.h"
+#include "platform/Paths.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Encoding.h"
+#include "viewer/MainLogic.h"
+#include "viewer/ui/HelpWindow.h"
+#include "viewer/ui/ViewerWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+TformMain* formMain = nullptr;
+
+namespace {
+
+OpenFileDialogFunction& dialogFunction()
+{
+    static OpenFileDialogFunction dialog = openFileWithQtDialog;
+    return dialog;
+}
+
+QLabel* addLabel(QWidget* parent, const char* text, int x, int y, int w)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(x, y, w, 17);
+    return label;
+}
+
+QLineEdit* addEdit(QWidget* parent, const char* name, int x, int y, int w)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(x, y, w, 23);
+    return edit;
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h)
+{
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setObjectName(name);
+    button->setGeometry(x, y, w, h);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The platform's file error for an icon that cannot be had.
+std::string iconError(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return "Cannot open file \"" + path + "\". " + std::strerror(errno);
+    std::fclose(file);
+    return "Cannot open file \"" + path + "\". It holds no icon that can be read";
+}
+
+void loadApplicationIcon(const std::string& path)
+{
+    const QString name = QFile::decodeName(path.c_str());
+    QImageReader reader(name);
+    if (!isRegularFile(path) || !reader.canRead())
+        throw std::runtime_error(iconError(path));
+    QApplication::setWindowIcon(QIcon(name));
+}
+
+} // namespace
+
+OpenFileDialogFunction setOpenFileDialogFunction(OpenFileDialogFunction dialog)
+{
+    OpenFileDialogFunction previous = std::move(dialogFunction());
+    dialogFunction() = dialog ? std::move(dialog) : OpenFileDialogFunction(openFileWithQtDialog);
+    return previous;
+}
+
+std::optional<std::string> openFileWithQtDialog(QWidget* parent, const OpenFileRequest& request)
+{
+    QFileDialog dialog(parent, toQString(request.title), toQString(request.initialDir), toQString(request.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return fromQString(dialog.selectedFiles().front());
+}
+
+TformMain::Start TformMain::thisProgram()
+{
+    Start start;
+    const std::string programFile = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    const std::string currentDir = QFile::encodeName(QDir::currentPath()).toStdString();
+    start.programDir = programDirOf(programFile, currentDir);
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        start.arguments.push_back(QFile::encodeName(arguments[i]).toStdString());
+    return start;
+}
+
+TformMain::TformMain(const Start& start, QWidget* parent) : QMainWindow(parent), arguments_(start.arguments)
+{
+    createControls();
+    setDefaultCalls();
+
+    programDir = start.programDir;
+    programIniPath = pathJoin(programDir, programSettingsFile);
+    dirIniPath = pathJoin(programDir, directorySettingsFile);
+
+    loadApplicationIcon(pathJoin(programDir, programIconFile));
+    QGuiApplication::setApplicationDisplayName(velmoraTitle);
+
+    // Every start moves the counter on, view-only or not, so runs side by
+    // side never share a working copy.
+    const RunCounter counter =
+        advanceRunCounter(readSetting(mainSettingsSection, sequenceSetting.key, sequenceSetting.defaultValue));
+    workFile = counter.workFile;
+    writeSetting(mainSettingsSection, sequenceSetting.key, counter.nextSequence);
+
+    std::string alive = readSetting(mainSettingsSection, aliveSetting.key, aliveSetting.defaultValue);
+    aliveFile = GalTrimRight(alive);
+
+    noSave = readCommandLine(arguments_).viewOnly;
+    downloaded = false;
+    lblInfo->setText(QString());
+
+    connectHandlers();
+}
+
+TformMain::~TformMain()
+{
+    if (formMain == this)
+        formMain = nullptr;
+}
+
+void TformMain::createControls()
+{
+    setObjectName("formMain");
+    setWindowTitle(mainWindowCaption);
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    client->setFixedSize(520, 328);
+
+    pnlTop = new QWidget(client);
+    pnlTop->setObjectName("pnlTop");
+    pnlTop->setGeometry(0, 0, 520, 8);
+
+    pgMain = new QTabWidget(client);
+    pgMain->setObjectName("pgMain");
+    pgMain->setGeometry(4, 8, 512, 290);
+    tbView = new QWidget;
+    tbView->setObjectName("tbView");
+    pgMain->addTab(tbView, QStringLiteral("View"));
+
+    addLabel(tbView, "Game XML file:", 12, 10, 300);
+    edXmlFile = addEdit(tbView, "edXmlFile", 12, 28, 396);
+    btnBrowseGame = addButton(tbView, "btnBrowseGame", "Browse", 416, 27, 75, 25);
+
+    addLabel(tbView, "Season XML files (optional):", 12, 62, 300);
+    addLabel(tbView, "Visitor:", 24, 84, 56);
+    edSeasonXmlVis = addEdit(tbView, "edSeasonXmlVis", 80, 81, 328);
+    btnBrowseSeasXmlVis = addButton(tbView, "btnBrowseSeasXmlVis", "Browse", 416, 80, 75, 25);
+    addLabel(tbView, "Home:", 24, 112, 56);
+    edSeasonXmlHome = addEdit(tbView, "edSeasonXmlHome", 80, 109, 328);
+    btnBrowseSeasXmlHome = addButton(tbView, "btnBrowseSeasXmlHome", "Browse", 416, 108, 75, 25);
+
+    addLabel(tbView, "Career XML files (optional):", 12, 142, 300);
+    addLabel(tbView, "Visitor:", 24, 164, 56);
+    edCareerXmlVis = addEdit(tbView, "edCareerXmlVis", 80, 161, 328);
+    btnBrowseCarXmlVis = addButton(tbView, "btnBrowseCarXmlVis", "Browse", 416, 160, 75, 25);
+    addLabel(tbView, "Home:", 24, 192, 56);
+    edCareerXmlHome = addEdit(tbView, "edCareerXmlHome", 80, 189, 328);
+    btnBrowseCarXmlHome = addButton(tbView, "btnBrowseCarXmlHome", "Browse", 416, 188, 75, 25);
+
+    btnView = addButton(tbView, "btnView", "View", 206, 220, 90, 28);
+    btnView->setDefault(true);
+
+    pnlBot = new QWidget(client);
+    pnlBot->setObjectName("pnlBot");
+    pnlBot->setGeometry(0, 300, 520, 28);
+    lblInfo = new QLabel(pnlBot);
+    lblInfo->setObjectName("lblInfo");
+    lblInfo->setTextFormat(Qt::PlainText);
+    lblInfo->setGeometry(6, 5, 508, 18);
+
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    File1 = MainMenu1->addMenu(QStringLiteral("File"));
+    File1->setObjectName("File1");
+    Options1 = File1->addAction(QStringLiteral("Options"));
+    Options1->setObjectName("Options1");
+    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    Exit1->setObjectName("Exit1");
+    Help1 = MainMenu1->addMenu(QStringLiteral("Help"));
+    Help1->setObjectName("Help1");
+    Setup1 = Help1->addAction(QStringLiteral("Setup"));
+    Setup1->setObjectName("Setup1");
+    Viewer1 = Help1->addAction(QStringLiteral("Viewer"));
+    Viewer1->setObjectName("Viewer1");
+    Sample1 = MainMenu1->addAction(QStringLiteral("Sample"));
+    Sample1->setObjectName("Sample1");
+
+    adjustSize();
+    setFixedSize(size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TformMain::connectHandlers()
+{
+    connect(edXmlFile, &QLineEdit::textChanged, this, &TformMain::edXmlFileChange);
+    connect(edSeasonXmlVis, &QLineEdit::textChanged, this, &TformMain::edSeasonXmlVisChange);
+    connect(edSeasonXmlHome, &QLineEdit::textChanged, this, &TformMain::edSeasonXmlHomeChange);
+    connect(edCareerXmlVis, &QLineEdit::textChanged, this, &TformMain::edCareerXmlVisChange);
+    connect(edCareerXmlHome, &QLineEdit::textChanged, this, &TformMain::edCareerXmlHomeChange);
+    // Enter in any box presses View, the window's default button.
+    for (QLineEdit* box : {edXmlFile, edSeasonXmlVis, edSeasonXmlHome, edCareerXmlVis, edCareerXmlHome})
+        connect(box, &QLineEdit::returnPressed, btnView, &QPushButton::click);
+    connect(btnView, &QPushButton::clicked, this, [this] { btnViewClick(btnView); });
+    connect(btnBrowseGame, &QPushButton::clicked, this, &TformMain::btnBrowseGameClick);
+    connect(btnBrowseSeasXmlVis, &QPushButton::clicked, this, &TformMain::btnBrowseSeasXmlVisClick);
+    connect(btnBrowseSeasXmlHome, &QPushButton::clicked, this, &TformMain::btnBrowseSeasXmlHomeClick);
+    connect(btnBrowseCarXmlVis, &QPushButton::clicked, this, &TformMain::btnBrowseCarXmlVisClick);
+    connect(btnBrowseCarXmlHome, &QPushButton::clicked, this, &TformMain::btnBrowseCarXmlHomeClick);
+    connect(Options1, &QAction::triggered, this, &TformMain::Options1Click);
+    connect(Exit1, &QAction::triggered, this, &TformMain::Exit1Click);
+    connect(Setup1, &QAction::triggered, this, &TformMain::Setup1Click);
+    connect(Viewer1, &QAction::triggered, this, &TformMain::Viewer1Click);
+    connect(Sample1, &QAction::triggered, this, &TformMain::Sample1Click);
+}
+
+void TformMain::setDefaultCalls()
+{
+    loadSeasonFile = [](int side, const std::string& path) { return formLoadSeason.LoadSeasonFile(side, path); };
+    loadCareerFile = [](int side, const std::string& path) { formLoadCareer.LoadCareerFile(side, path); };
+    fetchXmlFile = [this](const std::string& address, const std::string& target, bool reportFailure) {
+        downloaded = false;
+        if (formViewer != nullptr)
+            formViewer->FetchXmlFile(address, target, reportFailure);
+    };
+    viewGame = [](const std::string& path) {
+        if (formViewer != nullptr)
+            formViewer->ViewGame(path);
+    };
+    closeViewer = [] {
+        if (formViewer != nullptr)
+            formViewer->close();
+    };
+    showHelpFile = [](const std::string& file) {
+        if (formHelp != nullptr)
+            formHelp->ShowHelpFile(file);
+    };
+    endProgram = [] { QCoreApplication::quit(); };
+}
+
+void TformMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // An activation that arrives late, when a View has already hidden the
+    // window, must not reload the paths under the running View.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !viewing_)
+        FormActivate();
+}
+
+void TformMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!painted_)
+        QTimer::singleShot(0, this, &TformMain::FormPaint);
+}
+
+void TformMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (closed_)
+        return;
+    closed_ = true;
+    FormClose();
+    if (endProgram)
+        endProgram();
+}
+
+void TformMain::FormActivate()
+{
+    activatedOnce_ = true;
+    setWindowTitle(mainWindowCaption);
+    const auto load = [this](QLineEdit* box, std::string& member, const MainSetting& setting) {
+        member = readSetting(mainSettingsSection, setting.key, setting.defaultValue);
+        box->setText(toQString(member));
+    };
+    load(edXmlFile, gameFile, gameSetting);
+    load(edCareerXmlVis, careerFile[0], careerSettings[0]);
+    load(edCareerXmlHome, careerFile[1], careerSettings[1]);
+    load(edSeasonXmlVis, seasonFile[0], seasonSettings[0]);
+    load(edSeasonXmlHome, seasonFile[1], seasonSettings[1]);
+}
+
+void TformMain::FormPaint()
+{
+    if (painted_)
+        return;
+    painted_ = true;
+    const CommandLine commandLine = readCommandLine(arguments_);
+    if (commandLine.viewPath.empty())
+        return;
+    // The view takes its season and career files from the boxes as the
+    // activation fills them; the first paint may come before it.
+    if (!activatedOnce_)
+        FormActivate();
+    gameFile = commandLine.viewPath;
+    btnViewClick(nullptr);
+    gameFile = fromQString(edXmlFile->text());
+    close();
+}
+
+void TformMain::FormClose()
+{
+    for (const std::string& file : exitCleanupFiles(programDir, workFile)) {
+        if (isRegularFile(file))
+            removeFile(file);
+    }
+}
+
+void TformMain::btnViewClick(QObject* sender)
+{
+    // Events keep running while a season file is fetched and while the
+    // viewer is shown: a second View must wait for this one to end.
+    if (viewing_ || closed_)
+        return;
+
+    // However the View ends (also by an error out of a reader), the window
+    // is usable again and shows again if it was hidden for the viewer.
+    struct ViewUnderWay {
+        explicit ViewUnderWay(TformMain& window) : w(window)
+        {
+            w.viewing_ = true;
+            w.setEnabled(false);
+        }
+        ~ViewUnderWay()
+        {
+            w.setEnabled(true);
+            w.viewing_ = false;
+            if (w.endRequested_)
+                w.close();
+            else if (hidden && !w.closed_)
+                w.show();
+        }
+        ViewUnderWay(const ViewUnderWay&) = delete;
+        ViewUnderWay& operator=(const ViewUnderWay&) = delete;
+        TformMain& w;
+        bool hidden = false;
+    } view(*this);
+
+    TeamFileCalls calls;
+    calls.loadSeasonFile = loadSeasonFile;
+    calls.loadCareerFile = loadCareerFile;
+    calls.fetchXmlFile = [this](const std::string& address, const std::string& target) {
+        fetchXmlFile(address, target, true);
+        return downloaded;
+    };
+    loadTeamFiles(seasonFile, careerFile, calls);
+
+    if (sender != nullptr)
+        gameFile = fromQString(edXmlFile->text());
+    if (gameFile.empty() || endRequested_ || closed_)
+        return;
+
+    const LookupResult lookup = resolveLookup(gameFile);
+    if (!lookup) {
+        if (lookup.exceptionBox())
+            GalApplication::showException(lookup.failureText());
+        else
+            showMessage(lookup.failureText(), velmoraTitle);
+        return;
+    }
+    gameFile = lookup.gamePath;
+
+    view.hidden = true;
+    hide();
+    viewGame(gameFile);
+}
+
+void TformMain::boxChanged(QLineEdit* box, std::string& member, std::string_view key)
+{
+    member = trimPathText(fromQString(box->text()));
+    if (!noSave)
+        writeSetting(mainSettingsSection, key, member);
+}
+
+void TformMain::edXmlFileChange()
+{
+    boxChanged(edXmlFile, gameFile, gameSetting.key);
+}
+
+void TformMain::edSeasonXmlVisChange()
+{
+    boxChanged(edSeasonXmlVis, seasonFile[0], seasonSettings[0].key);
+}
+
+void TformMain::edSeasonXmlHomeChange()
+{
+    boxChanged(edSeasonXmlHome, seasonFile[1], seasonSettings[1].key);
+}
+
+void TformMain::edCareerXmlVisChange()
+{
+    boxChanged(edCareerXmlVis, careerFile[0], careerSettings[0].key);
+}
+
+void TformMain::edCareerXmlHomeChange()
+{
+    boxChanged(edCareerXmlHome, careerFile[1], careerSettings[1].key);
+}
+
+void TformMain::SelectXmlFile(QLineEdit* box)
+{
+    OpenFileRequest request;
+    request.title = "Select XML file";
+    request.initialDir = browseInitialFolder(fromQString(box->text()));
+    request.filter = "XML files (*.xml);;All files (*)";
+    if (const std::optional<std::string> chosen = dialogFunction()(this, request))
+        box->setText(toQString(*chosen));
+    btnView->setFocus();
+}
+
+void TformMain::btnBrowseGameClick()
+{
+    SelectXmlFile(edXmlFile);
+}
+
+void TformMain::btnBrowseSeasXmlVisClick()
+{
+    SelectXmlFile(edSeasonXmlVis);
+}
+
+void TformMain::btnBrowseSeasXmlHomeClick()
+{
+    SelectXmlFile(edSeasonXmlHome);
+}
+
+void TformMain::btnBrowseCarXmlVisClick()
+{
+    SelectXmlFile(edCareerXmlVis);
+}
+
+void TformMain::btnBrowseCarXmlHomeClick()
+{
+    SelectXmlFile(edCareerXmlHome);
+}
+
+void TformMain::Exit1Click()
+{
+    close();
+}
+
+void TformMain::Options1Click() {}
+
+void TformMain::showHelp(const char* name)
+{
+    try {
+        showHelpFile(helpFilePath(name, programDir));
+    } catch (const std::exception& e) {
+        GalApplication::showException(e.what());
+    }
+}
+
+void TformMain::Setup1Click()
+{
+    showHelp(setupHelpFile);
+}
+
+void TformMain::Viewer1Click()
+{
+    showHelp(viewerHelpFile);
+}
+
+void TformMain::Sample1Click()
+{
+    if (viewing_)
+        return;
+    gameFile = pathJoin(programDir, "samples/fbgame.xml");
+    seasonFile = {std::string(), pathJoin(programDir, "samples/home.xml")};
+    careerFile = {std::string(), std::string()};
+    btnViewClick(nullptr);
+    // The sample changes neither the boxes nor the settings.
+    gameFile = fromQString(edXmlFile->text());
+    seasonFile = {fromQString(edSeasonXmlVis->text()), fromQString(edSeasonXmlHome->text())};
+    careerFile = {fromQString(edCareerXmlVis->text()), fromQString(edCareerXmlHome->text())};
+}
+
+void TformMain::endRun()
+{
+    if (!viewing_) {
+        close();
+        return;
+    }
+    endRequested_ = true;
+    if (closeViewer)
+        closeViewer();
+}
+
+void TformMain::showMainInfo(const std::string& text)
+{
+    lblInfo->setText(toQString(text));
+}
+
+void TformMain::showViewerHelp()
+{
+    Viewer1Click();
+}
