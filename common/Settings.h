@@ -3,6 +3,11 @@
 #include <string>
 #include <string_view>
 
+// The files both programs keep their settings in, and their icon.
+inline constexpr char programSettingsFile[] = "zelfb.ini";
+inline constexpr char directorySettingsFile[] = "fbgames.ini";
+inline constexpr char programIconFile[] = "zelfb.ico";
+
 // The program settings file (zelfb.ini); each main window sets it before the
 // first read.
 extern std::string programIniPath;

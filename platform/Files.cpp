@@ -294,3 +294,17 @@ bool isDirectory(const std::string& path)
     std::error_code ec;
     return fs::is_directory(path, ec);
 }
+
+std::string cannotOpenFileText(const std::string& path, std::string_view reason)
+{
+    return "Cannot open file \"" + path + "\". " + std::string(reason);
+}
+
+std::string unreadableReason(const std::string& path)
+{
+    if (!pathExists(path))
+        return "No such file or directory";
+    if (isDirectory(path))
+        return "It is a folder, not a file";
+    return "It cannot be read";
+}

@@ -54,3 +54,10 @@ bool pathExists(const std::string& path);
 
 // True when the directory exists.
 bool isDirectory(const std::string& path);
+
+// "Cannot open file "<path>". <reason>", the error of a file a program
+// cannot start without.
+std::string cannotOpenFileText(const std::string& path, std::string_view reason);
+// Why a file cannot be read: "No such file or directory", "It is a folder,
+// not a file" or "It cannot be read".
+std::string unreadableReason(const std::string& path);

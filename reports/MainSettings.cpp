@@ -77,24 +77,6 @@ std::string teamIdOfLine(std::string_view line)
     return id;
 }
 
-std::string cannotOpenFileText(const std::string& path, std::string_view reason)
-{
-    return "Cannot open file \"" + path + "\". " + std::string(reason);
-}
-
-namespace {
-
-std::string unreadableReason(const std::string& path)
-{
-    if (!pathExists(path))
-        return "No such file or directory";
-    if (isDirectory(path))
-        return "It is a folder, not a file";
-    return "It cannot be read";
-}
-
-} // namespace
-
 GalList<std::string> readTeamList(const std::string& dataDir)
 {
     const std::string path = pathJoin(dataDir, teamListFile);

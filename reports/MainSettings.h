@@ -12,9 +12,6 @@
 
 inline constexpr char dunmarshTitle[] = "Dunmarsh";
 inline constexpr char dunmarshCaption[] = "Dunmarsh Version 4.16.00";
-inline constexpr char programSettingsFile[] = "zelfb.ini";
-inline constexpr char programIconFile[] = "zelfb.ico";
-inline constexpr char directorySettingsFile[] = "fbgames.ini";
 inline constexpr char penaltyCodesFile[] = "$pen";
 inline constexpr char teamListFile[] = "$teams$.fdr";
 inline constexpr char yardlineNoteText[] =
@@ -104,7 +101,6 @@ GalList<std::string> readTeamList(const std::string& dataDir);
 // The application icon's path: start-up fails when it is missing or holds
 // no image, with the same kind of error as the team list.
 std::string programIconPath(std::string_view startDir);
-std::string cannotOpenFileText(const std::string& path, std::string_view reason);
 
 // The penalty code list $pen of the start directory, upper-cased; a missing
 // file gives an empty list, without a message.

@@ -12,9 +12,6 @@
 
 inline constexpr char velmoraTitle[] = "Velmora";
 inline constexpr char mainWindowCaption[] = "Zel For Football - Velmora - v4.16.00 - May 17 2014";
-inline constexpr char programIconFile[] = "zelfb.ico";
-inline constexpr char programSettingsFile[] = "zelfb.ini";
-inline constexpr char directorySettingsFile[] = "fbgames.ini";
 inline constexpr char setupHelpFile[] = "hsetup.rtf";
 inline constexpr char viewerHelpFile[] = "hviewer.rtf";
 inline constexpr char viewOnlySwitch[] = "-v";

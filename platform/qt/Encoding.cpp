@@ -2,6 +2,8 @@
 
 #include "platform/Cp1252.h"
 
+#include <QFile>
+
 QString toQString(std::string_view cp1252)
 {
     QString out;
@@ -26,4 +28,14 @@ std::string fromQString(const QString& text)
         out += mapped;
     }
     return out;
+}
+
+QString fromPathBytes(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string toPathBytes(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
 }

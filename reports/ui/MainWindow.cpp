@@ -7,6 +7,8 @@
 #include "platform/Paths.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Encoding.h"
+#include "platform/qt/Fonts.h"
+#include "platform/qt/WidgetKit.h"
 #include "playdb/PlayFileLoader.h"
 #include "reports/MainSettings.h"
 #include "reports/generators/LongPlays.h"
@@ -20,7 +22,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -47,15 +48,6 @@ namespace {
 
 constexpr int designedWidth = 627;
 constexpr int designedHeight = 455;
-
-// The hourglass for as long as a load runs, however it ends.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // Handlers run inside Qt's event loop, which exceptions must not cross: the
 // standard exception box tells, and the program goes on.
@@ -93,34 +85,14 @@ private:
     qsizetype shownLength_ = 0;
 };
 
-QString pathText(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 std::string currentDirectory()
 {
-    return QFile::encodeName(QDir::currentPath()).toStdString();
-}
-
-void loadApplicationIcon(const std::string& path)
-{
-    if (!isRegularFile(path))
-        throw std::runtime_error(
-            cannotOpenFileText(path, pathExists(path) ? "It is a folder, not a file" : "No such file or directory"));
-    QImageReader reader(pathText(path));
-    if (!reader.canRead())
-        throw std::runtime_error(cannotOpenFileText(path, "It holds no icon that can be read"));
-    QApplication::setWindowIcon(QIcon(pathText(path)));
+    return toPathBytes(QDir::currentPath());
 }
 
 QLabel* addLabel(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h = 17)
 {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(x, y, w, h);
-    return label;
+    return makeLabel(parent, name, text, QRect(x, y, w, h));
 }
 
 QLabel* addHeading(QWidget* parent, const char* name, const char* text, int x, int y, int w)
@@ -133,47 +105,30 @@ QLabel* addHeading(QWidget* parent, const char* name, const char* text, int x, i
     return label;
 }
 
-QLineEdit* addEdit(QWidget* parent, const char* name, int x, int y, int w)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(x, y, w, 23);
-    return edit;
-}
-
-QPushButton* addButton(QWidget* parent, const ReportCommand& command, int x, int y)
-{
-    auto* button = new QPushButton(QString::fromLatin1(command.buttonCaption), parent);
-    button->setObjectName(command.button);
-    button->setGeometry(x, y, 137, 25);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QCheckBox* addCheckBox(QWidget* parent, const char* name, const char* text, int x, int y, int w)
-{
-    auto* box = new QCheckBox(QString::fromLatin1(text), parent);
-    box->setObjectName(name);
-    box->setGeometry(x, y, w, 21);
-    return box;
-}
-
-// "Lucida Sans Typewriter" as designed, else a monospace family: the team
-// list's columns only line up in a fixed-pitch font.
+// The team list's columns only line up in a fixed-pitch font.
 QFont teamListFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Lucida Sans Typewriter"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("DejaVu Sans Mono")});
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    font.setPointSize(9);
-    return font;
+    return fixedPitchFont(9, false);
 }
 
 std::string editText(const QLineEdit* edit)
 {
     return fromQString(edit->text());
+}
+
+QLineEdit* addEdit(QWidget* parent, const char* name, int x, int y, int w)
+{
+    return makeEdit(parent, name, QRect(x, y, w, 23));
+}
+
+QPushButton* addButton(QWidget* parent, const ReportCommand& command, int x, int y)
+{
+    return makeButton(parent, command.button, command.buttonCaption, QRect(x, y, 137, 25));
+}
+
+QCheckBox* addCheckBox(QWidget* parent, const char* name, const char* text, int x, int y, int w)
+{
+    return makeCheckBox(parent, name, text, QRect(x, y, w, 21));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/ui/QtReportCanvas.h"
 
 #include "platform/qt/Encoding.h"
+#include "platform/qt/Fonts.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -61,12 +62,7 @@ int QtReportCanvas::dpiY() const
 
 QFont QtReportCanvas::qtFont(const ReportFont& font)
 {
-    QFont f;
-    f.setFamilies({toQString(font.family), "Liberation Mono", "DejaVu Sans Mono"});
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPointSize(std::clamp(font.pointSize, 1, largestPointSize));
-    f.setBold(font.bold);
-    return f;
+    return fixedPitchFont(std::clamp(font.pointSize, 1, largestPointSize), font.bold, toQString(font.family));
 }
 
 void QtReportCanvas::setFont(const ReportFont& font)

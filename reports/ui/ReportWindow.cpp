@@ -3,22 +3,21 @@
 #include "common/qt/WindowPlacement.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "platform/qt/Clipboard.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/Encoding.h"
+#include "platform/qt/Printing.h"
+#include "platform/qt/WidgetKit.h"
 #include "reports/markup/ReportMarkup.h"
 #include "reports/ReportWindowSettings.h"
-#include "reports/ui/Dialogs.h"
 #include "reports/ui/QtReportCanvas.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -43,19 +42,6 @@ GalList<std::string> readLinesOrThrow(const std::string& fileName)
     if (!readReportLines(fileName, lines))
         throw std::runtime_error("Cannot open file \"" + fileName + "\". No such file or it cannot be read.");
     return lines;
-}
-
-QString pathText(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-QLabel* plainLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 } // namespace
@@ -90,7 +76,7 @@ TformReport::TformReport(QWidget* owner, const GalList<std::string>* lines, cons
     layoutControls();
 
     if (!reportFileName.empty())
-        labelFilename->setText(pathText(reportFileName).toLower());
+        labelFilename->setText(fromPathBytes(reportFileName).toLower());
 
     const ReportCounts counts = countReport(reportLines);
     pageCount = counts.pages;
@@ -130,11 +116,7 @@ void TformReport::createControls()
     panelTop->setAutoFillBackground(true);
 
     auto button = [this](const char* name, const char* caption, int left) {
-        auto* b = new QPushButton(caption, panelTop);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        b->setGeometry(left, 1, 64, panelHeight - 2);
-        return b;
+        return makeButton(panelTop, name, caption, QRect(left, 1, 64, panelHeight - 2));
     };
     btnPrint = button("btnPrint", "&Print", 2);
     btnCopy = button("btnCopy", "&Copy", 68);
@@ -142,8 +124,8 @@ void TformReport::createControls()
     btnEdit = button("btnEdit", "&Edit", 200);
     btnClose = button("btnClose", "E&xit", 266);
 
-    labelLines = plainLabel(panelTop, "labelLines");
-    labelFilename = plainLabel(panelTop, "labelFilename");
+    labelLines = makeLabel(panelTop, "labelLines", "", QRect());
+    labelFilename = makeLabel(panelTop, "labelFilename", "", QRect());
 
     scrollVert = new QScrollBar(Qt::Vertical, this);
     scrollVert->setObjectName("scrollVert");
@@ -280,20 +262,14 @@ void TformReport::scrollHorizChange()
 
 void TformReport::btnPrintClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(printLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QString pdfPath;
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        std::string base = reportFileNamePart(reportFileName);
-        base = base.substr(0, base.find('.'));
-        pdfPath = QDir::current().absoluteFilePath(pathText(base.empty() ? "report" : base) + ".pdf");
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-    }
-    const auto choice = showPrintDialog(printer, 1, pageCount, this);
+    std::string base = reportFileNamePart(reportFileName);
+    base = base.substr(0, base.find('.'));
+    DefaultPrinter job(fromQString(windowTitle()), (base.empty() ? "report" : base) + ".pdf",
+                       printLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPrinter& printer = job.printer();
+    const auto choice = printDialog()(printer, 1, pageCount, this);
     if (!choice)
         return;
-    printer.setDocName(windowTitle());
     const PageRange range = resolvePrintRange(choice->fromPage, choice->toPage, pageCount);
 
     QPainter painter;
@@ -306,12 +282,10 @@ void TformReport::btnPrintClick()
     PrintReportPages(canvas, view, range, [this](const std::string& path) { noteBadImage(path); });
     painter.end();
 
-    if (printer.printerState() == QPrinter::Error)
+    if (job.failed())
         showMessage("Printing failed.", programTitle, MsgIcon::Error);
-    else if (!pdfPath.isEmpty() && printer.outputFormat() == QPrinter::PdfFormat)
-        showMessage("No printer is installed: the report was printed to " +
-                        QFile::encodeName(printer.outputFileName()).toStdString(),
-                    programTitle);
+    else if (const std::string pdf = job.pdfWritten(); !pdf.empty())
+        showMessage(printedToPdfText("the report", pdf), programTitle);
     tellBadImages();
 }
 
@@ -323,7 +297,7 @@ void TformReport::btnCopyClick()
 void TformReport::btnSaveClick()
 {
     const SaveDialogRequest request{"Save text to file", readReportSaveDir(), reportFileNamePart(reportFileName)};
-    const auto chosen = showSaveDialog(request, this);
+    const auto chosen = saveFileDialog()(request, this);
     if (!chosen)
         return;
     if (!writeFileAtomically(*chosen, reportSaveText(reportLines))) {

@@ -1,7 +1,7 @@
 #include "reports/ui/MainWindow.h"
 
 #include "reports/ReportCommands.h"
-#include "reports/ui/Launcher.h"
+#include "platform/qt/Launcher.h"
 #include "reports/xml/LongPlaysXml.h"
 #include "tests/reports/MainWindowTestFixture.h"
 
@@ -25,16 +25,16 @@ struct FakeLauncher {
     };
     std::vector<Start> starts;
     bool succeeds = true;
-    ProgramLauncher previous;
+    Hook<ProgramLauncher>::Function previous;
 
     FakeLauncher()
     {
-        previous = setProgramLauncher([this](const std::string& program, const std::vector<std::string>& arguments) {
+        previous = programLauncher().replace([this](const std::string& program, const std::vector<std::string>& arguments) {
             starts.push_back({program, arguments});
             return succeeds;
         });
     }
-    ~FakeLauncher() { setProgramLauncher(std::move(previous)); }
+    ~FakeLauncher() { programLauncher().replace(std::move(previous)); }
 };
 
 struct ReportCommandsWindow : testing::Test {

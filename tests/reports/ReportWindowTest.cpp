@@ -2,7 +2,7 @@
 
 #include "common/Settings.h"
 #include "platform/Files.h"
-#include "reports/ui/Dialogs.h"
+#include "platform/qt/Dialogs.h"
 #include "tests/reports/RecordingCanvas.h"
 #include "tests/support/TestSupport.h"
 
@@ -253,16 +253,16 @@ TEST_F(ReportWindow, CopyOfOnlyDirectivesGivesTheEmptyText)
 struct SaveDialogFake {
     std::vector<SaveDialogRequest> requests;
     std::optional<std::string> answer;
-    SaveDialogFunction previous;
+    Hook<SaveFileDialog>::Function previous;
 
     SaveDialogFake()
     {
-        previous = setSaveDialogFunction([this](const SaveDialogRequest& r, QWidget*) {
+        previous = saveFileDialog().replace([this](const SaveDialogRequest& r, QWidget*) {
             requests.push_back(r);
             return answer;
         });
     }
-    ~SaveDialogFake() { setSaveDialogFunction(std::move(previous)); }
+    ~SaveDialogFake() { saveFileDialog().replace(std::move(previous)); }
 };
 
 TEST_F(ReportWindow, SaveWritesEveryLineWithCrLfAndRemembersTheFolder)
@@ -429,11 +429,11 @@ struct PrintDialogFake {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QString outputFile;
     QString pdfFile;
-    PrintDialogFunction previous;
+    Hook<PrintDialog>::Function previous;
 
     explicit PrintDialogFake(QString pdf) : pdfFile(std::move(pdf))
     {
-        previous = setPrintDialogFunction([this](QPrinter& printer, int from, int to, QWidget*) {
+        previous = printDialog().replace([this](QPrinter& printer, int from, int to, QWidget*) {
             ++calls;
             minPage = from;
             maxPage = to;
@@ -446,7 +446,7 @@ struct PrintDialogFake {
             return answer;
         });
     }
-    ~PrintDialogFake() { setPrintDialogFunction(std::move(previous)); }
+    ~PrintDialogFake() { printDialog().replace(std::move(previous)); }
 };
 
 int pdfPages(const std::string& path)

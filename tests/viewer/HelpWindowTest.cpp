@@ -171,12 +171,12 @@ TEST_F(HelpWindow, PrintGoesThroughThePrintFunctionThenTells)
     dir.write("hviewer.rtf", viewerText);
     help.ShowHelpFile("hviewer.rtf");
     std::vector<std::pair<std::string, QString>> printed;
-    const HelpPrintFunction previous = setHelpPrintFunction(
+    const auto previous = helpPrinter().replace(
         [&](const QTextDocument& doc, const std::string& title) { printed.emplace_back(title, doc.toPlainText()); });
 
     help.Print1->trigger();
 
-    setHelpPrintFunction(previous);
+    helpPrinter().replace(previous);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].first, "Velmora Help");
     EXPECT_EQ(printed[0].second, "Using the viewer");
@@ -185,12 +185,12 @@ TEST_F(HelpWindow, PrintGoesThroughThePrintFunctionThenTells)
 
 TEST_F(HelpWindow, PrintingErrorIsRaisedAndNotAnnouncedAsPrinting)
 {
-    const HelpPrintFunction previous = setHelpPrintFunction(
+    const auto previous = helpPrinter().replace(
         [](const QTextDocument&, const std::string&) { throw std::runtime_error("printer on fire"); });
 
     EXPECT_THROW(help.Print1Click(), std::runtime_error);
 
-    setHelpPrintFunction(previous);
+    helpPrinter().replace(previous);
     EXPECT_TRUE(messages.texts().empty());
 }
 

@@ -256,7 +256,7 @@ TEST_P(MainWindowBox, BrowseOpensInTheBoxFolderAndTakesTheChoice)
     QLineEdit* box = main.get()->*GetParam().box;
     box->setText("/home/ann/games/old.xml");
     std::vector<OpenFileRequest> asked;
-    const auto previous = setOpenFileDialogFunction([&](QWidget*, const OpenFileRequest& request) {
+    const auto previous = openFileDialog().replace([&](QWidget*, const OpenFileRequest& request) {
         asked.push_back(request);
         return std::optional<std::string>("/home/ann/games/new.xml");
     });
@@ -266,7 +266,7 @@ TEST_P(MainWindowBox, BrowseOpensInTheBoxFolderAndTakesTheChoice)
                                                            : std::string(GetParam().key) == "Career-V" ? "CarXmlVis"
                                                                                                        : "CarXmlHome");
     main->findChild<QPushButton*>(QString::fromStdString(button))->click();
-    setOpenFileDialogFunction(previous);
+    openFileDialog().replace(previous);
 
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].title, "Select XML file");
@@ -284,12 +284,12 @@ TEST_F(MainWindowTest, BrowseCancelledLeavesTheBox)
     const auto main = makeMain();
     main->edXmlFile->setText("ab");
     std::string initial;
-    const auto previous = setOpenFileDialogFunction([&](QWidget*, const OpenFileRequest& request) {
+    const auto previous = openFileDialog().replace([&](QWidget*, const OpenFileRequest& request) {
         initial = request.initialDir;
         return std::optional<std::string>();
     });
     main->btnBrowseGameClick();
-    setOpenFileDialogFunction(previous);
+    openFileDialog().replace(previous);
     EXPECT_EQ(initial, "ab");
     EXPECT_EQ(main->edXmlFile->text(), "ab");
 }

@@ -8,7 +8,7 @@
 #include "tests/viewer/LoopbackHttpServer.h"
 #include "viewer/WebFetch.h"
 #include "viewer/ui/OptionsWindow.h"
-#include "viewer/ui/QtColor.h"
+#include "platform/qt/Color.h"
 
 #include <QFontInfo>
 #include <QImage>

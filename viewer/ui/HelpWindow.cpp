@@ -3,15 +3,13 @@
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/Encoding.h"
+#include "platform/qt/Printing.h"
 #include "viewer/RtfReader.h"
 #include "viewer/ui/RtfTextDocument.h"
 
 #include <QAction>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -20,38 +18,20 @@
 
 TformHelp* formHelp = nullptr;
 
-namespace {
-
-HelpPrintFunction& printFunction()
+Hook<HelpPrinter>& helpPrinter()
 {
-    static HelpPrintFunction print = printHelpOnDefaultPrinter;
-    return print;
-}
-
-} // namespace
-
-HelpPrintFunction setHelpPrintFunction(HelpPrintFunction print)
-{
-    HelpPrintFunction previous = std::move(printFunction());
-    printFunction() = print ? std::move(print) : HelpPrintFunction(printHelpOnDefaultPrinter);
-    return previous;
+    static Hook<HelpPrinter> hook(printHelpOnDefaultPrinter);
+    return hook;
 }
 
 void printHelpOnDefaultPrinter(const QTextDocument& document, const std::string& jobTitle)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(toQString(jobTitle));
-    QString pdfPath;
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        pdfPath = QDir::current().absoluteFilePath("velmora-help.pdf");
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-    }
-    document.print(&printer);
-    if (printer.printerState() == QPrinter::Error)
+    DefaultPrinter job(jobTitle, "velmora-help.pdf");
+    document.print(&job.printer());
+    if (job.failed())
         throw std::runtime_error("Printing failed: " + jobTitle);
-    if (!pdfPath.isEmpty())
-        showMessage("No printer is installed: the help text was printed to " + fromQString(pdfPath), "Velmora");
+    if (const std::string pdf = job.pdfWritten(); !pdf.empty())
+        showMessage(printedToPdfText("the help text", pdf), "Velmora");
 }
 
 TformHelp::TformHelp(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -96,7 +76,7 @@ void TformHelp::ShowHelpFile(const std::string& fileName)
 
 void TformHelp::Print1Click()
 {
-    printFunction()(*memoHelp->document(), "Velmora Help");
+    helpPrinter()(*memoHelp->document(), "Velmora Help");
     showMessage("Printing velmora help", "Velmora");
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/Hook.h"
+
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 class QAction;
@@ -12,11 +13,9 @@ class QTextEdit;
 
 // Prints a help document under a print-job title. Errors are thrown as
 // std::runtime_error and reach the application's standard error box.
-using HelpPrintFunction = std::function<void(const QTextDocument& document, const std::string& jobTitle)>;
-
-// Replaces the function Print uses (tests install a fake) and returns the
-// one replaced; an empty function restores printHelpOnDefaultPrinter.
-HelpPrintFunction setHelpPrintFunction(HelpPrintFunction print);
+using HelpPrinter = void(const QTextDocument& document, const std::string& jobTitle);
+// What Print uses (tests install a fake); printHelpOnDefaultPrinter by default.
+Hook<HelpPrinter>& helpPrinter();
 
 // Prints on the system's default printer; with none installed, into the PDF
 // file "velmora-help.pdf" in the current directory, whose path is then told

@@ -8,7 +8,9 @@
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/Dialogs.h"
 #include "platform/qt/Encoding.h"
+#include "platform/qt/WidgetKit.h"
 #include "viewer/MainLogic.h"
 #include "viewer/ui/HelpWindow.h"
 #include "viewer/ui/ViewerWindow.h"
@@ -18,11 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
-#include <QFileDialog>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,94 +30,38 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <stdexcept>
 
 TformMain* formMain = nullptr;
 
 namespace {
 
-OpenFileDialogFunction& dialogFunction()
-{
-    static OpenFileDialogFunction dialog = openFileWithQtDialog;
-    return dialog;
-}
-
 QLabel* addLabel(QWidget* parent, const char* text, int x, int y, int w)
 {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(x, y, w, 17);
-    return label;
+    return makeLabel(parent, "", text, QRect(x, y, w, 17));
 }
 
 QLineEdit* addEdit(QWidget* parent, const char* name, int x, int y, int w)
 {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(x, y, w, 23);
-    return edit;
+    return makeEdit(parent, name, QRect(x, y, w, 23));
 }
 
 QPushButton* addButton(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h)
 {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(name);
-    button->setGeometry(x, y, w, h);
-    button->setAutoDefault(false);
-    return button;
-}
-
-// The platform's file error for an icon that cannot be had.
-std::string iconError(const std::string& path)
-{
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr)
-        return "Cannot open file \"" + path + "\". " + std::strerror(errno);
-    std::fclose(file);
-    return "Cannot open file \"" + path + "\". It holds no icon that can be read";
-}
-
-void loadApplicationIcon(const std::string& path)
-{
-    const QString name = QFile::decodeName(path.c_str());
-    QImageReader reader(name);
-    if (!isRegularFile(path) || !reader.canRead())
-        throw std::runtime_error(iconError(path));
-    QApplication::setWindowIcon(QIcon(name));
+    return makeButton(parent, name, text, QRect(x, y, w, h));
 }
 
 } // namespace
 
-OpenFileDialogFunction setOpenFileDialogFunction(OpenFileDialogFunction dialog)
-{
-    OpenFileDialogFunction previous = std::move(dialogFunction());
-    dialogFunction() = dialog ? std::move(dialog) : OpenFileDialogFunction(openFileWithQtDialog);
-    return previous;
-}
-
-std::optional<std::string> openFileWithQtDialog(QWidget* parent, const OpenFileRequest& request)
-{
-    QFileDialog dialog(parent, toQString(request.title), toQString(request.initialDir), toQString(request.filter));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return fromQString(dialog.selectedFiles().front());
-}
-
 TformMain::Start TformMain::thisProgram()
 {
     Start start;
-    const std::string programFile = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-    const std::string currentDir = QFile::encodeName(QDir::currentPath()).toStdString();
+    const std::string programFile = toPathBytes(QCoreApplication::applicationFilePath());
+    const std::string currentDir = toPathBytes(QDir::currentPath());
     start.programDir = programDirOf(programFile, currentDir);
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i)
-        start.arguments.push_back(QFile::encodeName(arguments[i]).toStdString());
+        start.arguments.push_back(toPathBytes(arguments[i]));
     return start;
 }
 
@@ -444,7 +386,7 @@ void TformMain::SelectXmlFile(QLineEdit* box)
     request.title = "Select XML file";
     request.initialDir = browseInitialFolder(fromQString(box->text()));
     request.filter = "XML files (*.xml);;All files (*)";
-    if (const std::optional<std::string> chosen = dialogFunction()(this, request))
+    if (const std::optional<std::string> chosen = openFileDialog()(this, request))
         box->setText(toQString(*chosen));
     btnView->setFocus();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/qt/Dialogs.h"
 #include "viewer/ViewerHost.h"
 
 #include <QMainWindow>
@@ -17,24 +18,6 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QTabWidget;
-
-// What the Browse buttons ask the open dialog.
-struct OpenFileRequest {
-    std::string title;
-    std::string initialDir;
-    std::string filter; // in Qt's form: "Name (*.ext);;Other (*)"
-};
-
-// Asks for an existing file; the chosen path, or nothing when cancelled.
-using OpenFileDialogFunction = std::function<std::optional<std::string>(QWidget* parent, const OpenFileRequest&)>;
-
-// Replaces the dialog the Browse buttons use (tests install a prepared
-// answer) and returns the one replaced; an empty function restores
-// openFileWithQtDialog.
-OpenFileDialogFunction setOpenFileDialogFunction(OpenFileDialogFunction dialog);
-
-// Qt's own (non-native) open dialog, which does not change the current directory.
-std::optional<std::string> openFileWithQtDialog(QWidget* parent, const OpenFileRequest& request);
 
 // Velmora's main window: the five paths a game is viewed with (kept in the
 // settings file as they are typed), the command line, the sample game, the

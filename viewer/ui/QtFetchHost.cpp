@@ -1,7 +1,5 @@
 #include "viewer/ui/QtFetchHost.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 
 QtFetchHost::QtFetchHost(ShowInfo showInfo, SetDownloaded setDownloaded)
     : showInfo_(std::move(showInfo)), setDownloaded_(std::move(setDownloaded))
@@ -26,13 +24,10 @@ bool QtFetchHost::pumpEvents()
 
 void QtFetchHost::setBusyCursor(bool on)
 {
-    if (on && !cursorSet_) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-        cursorSet_ = true;
-    } else if (!on && cursorSet_) {
-        QGuiApplication::restoreOverrideCursor();
-        cursorSet_ = false;
-    }
+    if (on && !busy_)
+        busy_.emplace(Qt::BusyCursor);
+    else if (!on)
+        busy_.reset();
 }
 
 void QtFetchHost::setDownloaded(bool value)

@@ -1,14 +1,16 @@
 #pragma once
 
 #include "viewer/WebFetch.h"
+#include "platform/qt/WidgetKit.h"
 #include "viewer/ui/QtEventPump.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The web fetch's host in the program: Qt's events pumped (once a quit was
-// requested, the running and every later transfer end at once), the busy cursor as an override cursor, and
-// the status texts and the downloaded flag handed to the windows through
+// requested, the running and every later transfer end at once), the busy
+// cursor as an override cursor, and the status texts and the downloaded flag handed to the windows through
 // the two functions given.
 class QtFetchHost : public WebFetchHost {
 public:
@@ -29,5 +31,5 @@ private:
     ShowInfo showInfo_;
     SetDownloaded setDownloaded_;
     QtEventPump pump_;
-    bool cursorSet_ = false;
+    std::optional<BusyCursor> busy_;
 };

@@ -2,7 +2,7 @@
 // pages, each widget named as designed and placed at its designed bounds.
 #include "viewer/ui/ViewerWindow.h"
 
-#include "viewer/ui/ViewerFonts.h"
+#include "platform/qt/Fonts.h"
 #include "viewer/ui/ViewerListDelegate.h"
 
 #include <QHBoxLayout>

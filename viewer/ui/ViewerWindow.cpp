@@ -11,9 +11,9 @@
 #include "viewer/ViewerSettings.h"
 #include "viewer/WebFetch.h"
 #include "viewer/ui/OptionsWindow.h"
-#include "viewer/ui/QtColor.h"
+#include "platform/qt/Color.h"
 #include "viewer/ui/QtFetchHost.h"
-#include "viewer/ui/ViewerFonts.h"
+#include "platform/qt/Fonts.h"
 #include "viewer/ui/ViewerListDelegate.h"
 
 #include <QCloseEvent>

@@ -2,12 +2,12 @@
 
 #include <QFont>
 
-// The fonts of the viewer's design, each with families that stand in where
-// the designed one is missing.
+// The fonts the windows are drawn with, each with families that stand in
+// where the named one is missing.
 
-// "Lucida Sans Typewriter", else a monospace family: the lists' columns only
-// line up in a fixed-pitch font.
-QFont fixedPitchFont(int pointSize, bool bold);
+// A fixed-pitch family ("Lucida Sans Typewriter" unless named), else a
+// monospace family: columns only line up in a fixed-pitch font.
+QFont fixedPitchFont(int pointSize, bool bold, const QString& family = QStringLiteral("Lucida Sans Typewriter"));
 // "Arial", else a metric twin or a sans family.
 QFont arialFont(int pointSize, bool bold = false);
 // "MS Sans Serif", the controls' face.

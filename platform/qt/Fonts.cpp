@@ -1,4 +1,4 @@
-#include "viewer/ui/ViewerFonts.h"
+#include "platform/qt/Fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -17,10 +17,10 @@ QFont fontWith(const QStringList& families, QFont::StyleHint hint, int pointSize
 
 } // namespace
 
-QFont fixedPitchFont(int pointSize, bool bold)
+QFont fixedPitchFont(int pointSize, bool bold, const QString& family)
 {
-    QFont font = fontWith({"Lucida Sans Typewriter", "Liberation Mono", "DejaVu Sans Mono", "Monospace"},
-                          QFont::TypeWriter, pointSize, bold);
+    QFont font = fontWith({family, "Liberation Mono", "DejaVu Sans Mono", "Monospace"}, QFont::TypeWriter, pointSize,
+                          bold);
     font.setFixedPitch(true);
     return font;
 }

@@ -1,0 +1,86 @@
+#include "platform/qt/Dialogs.h"
+
+#include "platform/qt/Color.h"
+#include "platform/qt/Encoding.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+std::optional<std::string> qtSaveDialog(const SaveDialogRequest& request, QWidget* parent)
+{
+    QFileDialog dialog(parent, toQString(request.title), fromPathBytes(request.folder));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(fromPathBytes(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return toPathBytes(dialog.selectedFiles().front());
+}
+
+std::optional<PrintDialogChoice> qtPrintDialog(QPrinter& printer, int minPage, int maxPage, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintPageRange;
+    // Without a printer the output is a PDF file, which the dialog must offer.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        options |= QAbstractPrintDialog::PrintToFile;
+    dialog.setOptions(options);
+    dialog.setMinMax(minPage, maxPage);
+    dialog.setFromTo(minPage, maxPage);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    if (dialog.printRange() != QAbstractPrintDialog::PageRange)
+        return PrintDialogChoice{0, 0};
+    return PrintDialogChoice{printer.fromPage(), printer.toPage()};
+}
+
+std::optional<uint32_t> qtColorDialog(uint32_t initial, QWidget* parent)
+{
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), parent, QString(), QColorDialog::DontUseNativeDialog);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return fromQColor(chosen);
+}
+
+} // namespace
+
+std::optional<std::string> openFileWithQtDialog(QWidget* parent, const OpenFileRequest& request)
+{
+    QFileDialog dialog(parent, toQString(request.title), toQString(request.initialDir), toQString(request.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return fromQString(dialog.selectedFiles().front());
+}
+
+Hook<OpenFileDialog>& openFileDialog()
+{
+    static Hook<OpenFileDialog> hook(openFileWithQtDialog);
+    return hook;
+}
+
+Hook<SaveFileDialog>& saveFileDialog()
+{
+    static Hook<SaveFileDialog> hook(qtSaveDialog);
+    return hook;
+}
+
+Hook<PrintDialog>& printDialog()
+{
+    static Hook<PrintDialog> hook(qtPrintDialog);
+    return hook;
+}
+
+Hook<ColorDialog>& colorDialog()
+{
+    static Hook<ColorDialog> hook(qtColorDialog);
+    return hook;
+}

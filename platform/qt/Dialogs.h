@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Hook.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class QPrinter;
+class QWidget;
+
+// The standard dialogs, each behind a hook that a test replaces so that
+// nothing waits for a click. Paths are file-system bytes; titles and filters
+// are Windows-1252 texts.
+
+// What a Browse button asks the open dialog.
+struct OpenFileRequest {
+    std::string title;
+    std::string initialDir;
+    std::string filter; // in Qt's form: "Name (*.ext);;Other (*)"
+};
+
+// Asks for an existing file; the chosen path, or nothing when cancelled.
+using OpenFileDialog = std::optional<std::string>(QWidget* parent, const OpenFileRequest& request);
+Hook<OpenFileDialog>& openFileDialog();
+// Qt's own (non-native) open dialog, which does not change the current directory.
+std::optional<std::string> openFileWithQtDialog(QWidget* parent, const OpenFileRequest& request);
+
+// A save dialog that proposes a file name in a folder and does not ask
+// before replacing a file.
+struct SaveDialogRequest {
+    std::string title;
+    std::string folder;
+    std::string fileName;
+};
+
+// The chosen path, or nothing when cancelled.
+using SaveFileDialog = std::optional<std::string>(const SaveDialogRequest& request, QWidget* parent);
+Hook<SaveFileDialog>& saveFileDialog();
+
+// The pages chosen in a print dialog; both 0 when "All pages" was chosen.
+struct PrintDialogChoice {
+    int fromPage = 0;
+    int toPage = 0;
+};
+
+// A print dialog for the printer that offers only a page range between
+// minPage and maxPage (preset to all of them); nothing when cancelled. The
+// dialog may change the printer (orientation, output).
+using PrintDialog = std::optional<PrintDialogChoice>(QPrinter& printer, int minPage, int maxPage, QWidget* parent);
+Hook<PrintDialog>& printDialog();
+
+// The standard colour chooser, opened on a colour (0x00BBGGRR); the chosen
+// colour, or nothing when cancelled.
+using ColorDialog = std::optional<uint32_t>(uint32_t initial, QWidget* parent);
+Hook<ColorDialog>& colorDialog();

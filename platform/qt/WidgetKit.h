@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QCursor>
+#include <QRect>
+#include <string>
+#include <string_view>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The controls the windows place at fixed bounds, each named (its
+// objectName) so that tests find it. Texts are Windows-1252. A null rectangle
+// leaves the control where a layout puts it.
+
+// A label that shows its text as written (a "<" stays a "<").
+QLabel* makeLabel(QWidget* parent, const char* name, std::string_view text, const QRect& bounds);
+// A button that Enter in an edit does not press.
+QPushButton* makeButton(QWidget* parent, const char* name, std::string_view caption, const QRect& bounds);
+QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& bounds);
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, std::string_view caption, const QRect& bounds);
+
+// The busy cursor for as long as the guard lives, however the work ends.
+class BusyCursor {
+public:
+    explicit BusyCursor(Qt::CursorShape shape = Qt::WaitCursor);
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Loads the application's window icon. A program cannot start without it:
+// a missing file, a folder or a file that holds no image throws
+// std::runtime_error with a "Cannot open file ..." text.
+void loadApplicationIcon(const std::string& path);
