@@ -1,5 +1,6 @@
 #include "common/XmlDomParser.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
@@ -64,33 +65,13 @@ const std::array<unsigned char, 256>& lengthTable()
     return options.utf8 ? utf8Lengths : byteLengths;
 }
 
-inline char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && equalsNoCase(text.substr(0, prefix.size()), prefix);
-}
-
 size_t findNoCase(std::string_view text, std::string_view needle, size_t from)
 {
     if (needle.empty() || text.size() < needle.size())
         return std::string_view::npos;
-    const char first = lower(needle[0]);
+    const char first = asciiLower(needle[0]);
     for (size_t i = from; i + needle.size() <= text.size(); ++i)
-        if (lower(text[i]) == first && equalsNoCase(text.substr(i, needle.size()), needle))
+        if (asciiLower(text[i]) == first && asciiEqualsNoCase(text.substr(i, needle.size()), needle))
             return i;
     return std::string_view::npos;
 }
@@ -239,7 +220,7 @@ Token Parser::nextToken()
     const char next = i + 1 < n ? text_[i + 1] : '\0';
     if (c == '<') {
         for (const ClearTag& tag : clearTags) {
-            if (startsWithNoCase(text_.substr(i), tag.opening)) {
+            if (asciiStartsWithNoCase(text_.substr(i), tag.opening)) {
                 t.clear = &tag;
                 return give(Tok::Clear, i + tag.opening.size());
             }
@@ -318,7 +299,7 @@ bool Parser::tagDiffers(std::string_view endTag, const Frame& f) const
     // The end tag matches when its text begins with the name and a delimiter follows.
     const size_t at = static_cast<size_t>(endTag.data() - text_.data());
     const std::string_view rest = text_.substr(at);
-    if (rest.size() <= f.name.size() || !equalsNoCase(rest.substr(0, f.name.size()), f.name))
+    if (rest.size() <= f.name.size() || !asciiEqualsNoCase(rest.substr(0, f.name.size()), f.name))
         return true;
     return !(cls(rest[f.name.size()]) & kTagEndChar);
 }
@@ -505,7 +486,7 @@ int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
-    const char l = lower(c);
+    const char l = asciiLower(c);
     return l >= 'a' && l <= 'f' ? l - 'a' + 10 : -1;
 }
 
@@ -558,7 +539,7 @@ std::optional<std::string> xmlDecodeText(std::string_view text)
         i = amp;
         if (i + 1 < text.size() && text[i + 1] == '#') {
             size_t j = i + 2;
-            const bool hex = j < text.size() && lower(text[j]) == 'x';
+            const bool hex = j < text.size() && asciiLower(text[j]) == 'x';
             if (hex)
                 ++j;
             unsigned value = 0; // kept modulo 256 as it grows, so no digit count overflows
@@ -577,7 +558,7 @@ std::optional<std::string> xmlDecodeText(std::string_view text)
         }
         bool known = false;
         for (const Entity& e : entities) {
-            if (startsWithNoCase(text.substr(i), e.name)) {
+            if (asciiStartsWithNoCase(text.substr(i), e.name)) {
                 out.push_back(e.value);
                 i += e.name.size();
                 known = true;
@@ -680,7 +661,7 @@ bool xmlGuessUtf8(const unsigned char* bytes, size_t length, bool checkDeclarati
     ++p;
     skipSpace();
     const std::string_view value = head.substr(p);
-    return startsWithNoCase(value, "utf-8") || startsWithNoCase(value, "utf8");
+    return asciiStartsWithNoCase(value, "utf-8") || asciiStartsWithNoCase(value, "utf8");
 }
 
 XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlParseResult& result)
@@ -711,14 +692,14 @@ XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlPa
     XmlElement found = top;
     if (!rootTag.empty()) {
         const XmlText name = xmlElementName(top);
-        if (!name || !equalsNoCase(*name, rootTag)) {
+        if (!name || !asciiEqualsNoCase(*name, rootTag)) {
             found = XmlElement();
             XmlElement node = top;
             int i = 0;
             while (i < xmlChildCount(node)) {
                 XmlElement child = xmlChildAt(node, i);
                 const XmlText childName = xmlElementName(child);
-                if (childName && equalsNoCase(*childName, rootTag)) {
+                if (childName && asciiEqualsNoCase(*childName, rootTag)) {
                     found = child;
                     break;
                 }

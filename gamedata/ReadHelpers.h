@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/XmlEventParser.h"
+#include "platform/AsciiCase.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -16,19 +17,6 @@
 // document order, names lower-cased, values decoded, numbers as their leading
 // integer, flags yes when the value begins with an upper-case 'Y'.
 
-// ASCII lower case; other bytes unchanged.
-std::string asciiLower(std::string_view text);
-// ASCII upper case; other bytes unchanged.
-std::string asciiUpper(std::string_view text);
-
-// ASCII lower case of every byte; other bytes unchanged.
-inline constexpr std::array<char, 256> asciiLowerTable = [] {
-    std::array<char, 256> table{};
-    for (size_t i = 0; i < table.size(); ++i)
-        table[i] = static_cast<char>(i >= 'A' && i <= 'Z' ? i - 'A' + 'a' : i);
-    return table;
-}();
-
 // A lower-cased name of up to 15 bytes and its length as two words, byte i
 // of the name in bits 8i to 8i+7 and the length in the top byte: a lookup
 // compares a whole name in two steps. Every longer name has the same key,
@@ -41,17 +29,6 @@ struct NameKey {
 
 inline constexpr size_t nameKeyBytes = 15;
 inline constexpr NameKey longNameKey{~uint64_t{0}, ~uint64_t{0}};
-
-// ASCII lower case of the eight bytes of a word at once; other bytes unchanged.
-constexpr uint64_t asciiLowerWord(uint64_t word)
-{
-    constexpr uint64_t ones = 0x0101010101010101u;
-    const uint64_t low7 = word & (0x7F * ones);
-    const uint64_t fromA = low7 + (0x80 - 'A') * ones;    // top bit: at least 'A'
-    const uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * ones; // top bit: past 'Z'
-    const uint64_t upper = fromA & ~pastZ & ~word & (0x80 * ones);
-    return word | (upper >> 2); // 0x20 into each upper-case letter
-}
 
 constexpr NameKey nameKey(std::string_view name)
 {

@@ -2,6 +2,7 @@
 
 #include "common/GalText.h"
 #include "common/GalXml.h"
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -42,16 +43,7 @@ const NoLoadDirHost noHost;
 // names are compared where they stand, without a lower-cased copy.
 bool nameIs(std::string_view name, std::string_view lowerWord)
 {
-    if (name.size() != lowerWord.size())
-        return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != lowerWord[i])
-            return false;
-    }
-    return true;
+    return asciiEqualsNoCase(name, lowerWord);
 }
 
 // Values are short: a plain loop beats a library search here.
@@ -439,7 +431,7 @@ void TformLoadDir::readPenalty(TXmlEventParser& parser)
             penalty.code = internName(value);
             code.assign(value);
         } else if (nameIs(name, "pentype")) {
-            penalty.description = internName(upperAscii(penaltyDescription(code, value)));
+            penalty.description = internName(asciiUpper(penaltyDescription(code, value)));
         } else if (nameIs(name, "result")) {
             penalty.result = firstCharacterCode(value);
         } else if (nameIs(name, "special")) {
