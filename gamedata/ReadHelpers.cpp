@@ -1,14 +1,7 @@
 #include "gamedata/ReadHelpers.h"
 
-#include "common/GalXml.h"
-
+#include <algorithm>
 #include <limits>
-
-std::string_view DecodedValue::decoded(std::string_view raw)
-{
-    buffer_ = GalXmlDecode(raw);
-    return buffer_;
-}
 
 namespace {
 
