@@ -58,9 +58,7 @@ constexpr std::array<unsigned char, 256> makeByteLengths()
 constexpr auto utf8Lengths = makeUtf8Lengths();
 constexpr auto byteLengths = makeByteLengths();
 
-XmlParserOptions options;
-
-const std::array<unsigned char, 256>& lengthTable()
+const std::array<unsigned char, 256>& lengthTable(const XmlParserOptions& options)
 {
     return options.utf8 ? utf8Lengths : byteLengths;
 }
@@ -141,7 +139,7 @@ constexpr std::string_view errorTexts[] = {
 // memory alone, never by the call stack.
 class Parser {
 public:
-    explicit Parser(std::string_view text) : text_(text), lengths_(lengthTable()) {}
+    Parser(std::string_view text, const XmlParserOptions& options) : text_(text), lengths_(lengthTable(options)) {}
 
     void run(XmlElement& document);
 
@@ -513,17 +511,6 @@ std::string_view xmlErrorText(int code)
     return errorTexts[code];
 }
 
-const XmlParserOptions& xmlGlobalOptions()
-{
-    return options;
-}
-
-void xmlSetGlobalOptions(bool guessUtf16, bool utf8)
-{
-    options.guessUtf16 = guessUtf16;
-    options.utf8 = utf8;
-}
-
 std::optional<std::string> xmlDecodeText(std::string_view text)
 {
     std::string out;
@@ -664,13 +651,14 @@ bool xmlGuessUtf8(const unsigned char* bytes, size_t length, bool checkDeclarati
     return asciiStartsWithNoCase(value, "utf-8") || asciiStartsWithNoCase(value, "utf8");
 }
 
-XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlParseResult& result)
+XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlParseResult& result,
+                          const XmlParserOptions& options)
 {
     result = XmlParseResult{};
     text = text.substr(0, text.find('\0')); // the text ends at its first zero byte, as a C text would
 
     XmlElement document;
-    Parser parser(text);
+    Parser parser(text, options);
     {
         GrowthStepScope step(50);
         document = xmlNewElementData(XmlElement(), std::nullopt, false);
@@ -719,7 +707,8 @@ XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlPa
     return found;
 }
 
-XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlParseResult& result)
+XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlParseResult& result,
+                        const XmlParserOptions& options)
 {
     result = XmlParseResult{};
     std::optional<std::string> content = readWholeFile(path);
@@ -748,24 +737,25 @@ XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlPa
     } else if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") {
         text.remove_prefix(3);
     }
-    return xmlParseString(text, rootTag, result);
+    return xmlParseString(text, rootTag, result, options);
+}
+
+std::optional<XmlParserOptions> xmlFileOptions(const std::string& path)
+{
+    // A directory opens as a stream on some systems, but it is no file.
+    std::ifstream in(path, std::ios::binary);
+    if (!in || isDirectory(path))
+        return std::nullopt;
+    std::array<unsigned char, 200> head{};
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    const auto got = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
+    return XmlParserOptions{true, xmlGuessUtf8(head.data(), got, true)};
 }
 
 XmlElement xmlOpenFileChecked(const std::string& path, std::string_view rootTag)
 {
-    {
-        // A directory opens as a stream on some systems, but it is no file:
-        // like a missing one, it leaves the options as they were.
-        std::ifstream in(path, std::ios::binary);
-        if (in && !isDirectory(path)) {
-            std::array<unsigned char, 200> head{};
-            in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-            const auto got = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
-            xmlSetGlobalOptions(true, xmlGuessUtf8(head.data(), got, true));
-        }
-    }
     XmlParseResult result;
-    XmlElement root = xmlParseFile(path, rootTag, result);
+    XmlElement root = xmlParseFile(path, rootTag, result, xmlFileOptions(path).value_or(XmlParserOptions{}));
     if (result.code != XmlError::None) {
         const bool noRoot = result.code == XmlError::FirstTagNotFound;
         const std::string tag(noRoot ? rootTag : std::string_view());

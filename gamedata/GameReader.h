@@ -17,8 +17,8 @@
 // element event at a time. A hidden window in the design; a plain class here.
 class TformLoadGame {
 public:
-    // Filled only when no model is given: the program's one game model.
-    explicit TformLoadGame(GameModel& model = gameModel);
+    // Fills the model it is given (the program's reader fills gameModel).
+    explicit TformLoadGame(GameModel& model);
     TformLoadGame(const TformLoadGame&) = delete;
     TformLoadGame& operator=(const TformLoadGame&) = delete;
 
