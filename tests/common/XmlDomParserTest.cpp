@@ -60,6 +60,11 @@ struct ParseCase {
     const char* tree;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class XmlParseStringTest : public ::testing::TestWithParam<ParseCase> {};
 
 using E = XmlError;
@@ -156,6 +161,11 @@ struct ColumnCase {
     int column;
 };
 
+void PrintTo(const ColumnCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class XmlColumnTest : public ::testing::TestWithParam<ColumnCase> {};
 
 const ColumnCase columnCases[] = {
@@ -250,6 +260,11 @@ struct DecodeCase {
     std::string_view input;
     std::optional<std::string> expected;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class XmlDecodeTextTest : public ::testing::TestWithParam<DecodeCase> {};
 

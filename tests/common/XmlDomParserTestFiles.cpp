@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -69,6 +70,11 @@ struct FileCase {
     const char* root; // name of the element returned; "" for the empty element
 };
 
+void PrintTo(const FileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class XmlOpenFileCheckedTest : public ::testing::TestWithParam<FileCase> {
 protected:
     TempDir dir;
@@ -129,6 +135,11 @@ struct EncodingCase {
     int column;
 };
 
+void PrintTo(const EncodingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class XmlEncodingChoiceTest : public ::testing::TestWithParam<EncodingCase> {
 protected:
     TempDir dir;
@@ -177,6 +188,11 @@ struct Utf16Case {
     bool bigEndian;
     bool bom;
 };
+
+void PrintTo(const Utf16Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class XmlUtf16FileTest : public ::testing::TestWithParam<Utf16Case> {
 protected:
@@ -252,6 +268,11 @@ struct GuessCase {
     bool utf8;
 };
 
+void PrintTo(const GuessCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class XmlGuessUtf8Test : public ::testing::TestWithParam<GuessCase> {};
 
 const std::string ascii30 = "<fbgame><venue/></fbgame>     ";
@@ -294,6 +315,11 @@ struct UnicodeCase {
     bool unicode;
     bool bigEndian;
 };
+
+void PrintTo(const UnicodeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class XmlIsTextUnicodeTest : public ::testing::TestWithParam<UnicodeCase> {};
 
