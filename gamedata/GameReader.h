@@ -14,7 +14,8 @@
 
 // Velmora's game reader: copies a game file (root element fbgame) to this
 // run's working copy, resets the game model and fills it from the copy, one
-// element event at a time. A hidden window in the design; a plain class here.
+// element event at a time. A plain class, testable without a window; the
+// viewer uses the program's instance.
 class TformLoadGame {
 public:
     // Fills the model it is given (the program's reader fills gameModel).
