@@ -78,7 +78,7 @@ public:
     // Frees every item; the list is ready again with the default sort key.
     void free() { initSorted(1, 'a'); }
 
-    // Appends a copy of the item; returns 0 as the designed add does.
+    // Appends a copy of the item; returns 0 (growth that fails ends the program).
     int add(const T& item) { return emplace(item); }
     int add(T&& item) { return emplace(std::move(item)); }
 
@@ -200,7 +200,7 @@ private:
     char order_ = 'a';
 };
 
-// The designed operations, over the typed list.
+// The list as free functions (GalListAdd, GalListCount, ...), the form the callers use.
 template <class T> void GalListInitSorted(GalList<T>& list, int keyOffset, char order)
 {
     list.initSorted(keyOffset, order);

@@ -1,5 +1,6 @@
 #include "common/XmlDomParser.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
@@ -57,40 +58,18 @@ constexpr std::array<unsigned char, 256> makeByteLengths()
 constexpr auto utf8Lengths = makeUtf8Lengths();
 constexpr auto byteLengths = makeByteLengths();
 
-XmlParserOptions options;
-
-const std::array<unsigned char, 256>& lengthTable()
+const std::array<unsigned char, 256>& lengthTable(const XmlParserOptions& options)
 {
     return options.utf8 ? utf8Lengths : byteLengths;
-}
-
-inline char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && equalsNoCase(text.substr(0, prefix.size()), prefix);
 }
 
 size_t findNoCase(std::string_view text, std::string_view needle, size_t from)
 {
     if (needle.empty() || text.size() < needle.size())
         return std::string_view::npos;
-    const char first = lower(needle[0]);
+    const char first = asciiLower(needle[0]);
     for (size_t i = from; i + needle.size() <= text.size(); ++i)
-        if (lower(text[i]) == first && equalsNoCase(text.substr(i, needle.size()), needle))
+        if (asciiLower(text[i]) == first && asciiEqualsNoCase(text.substr(i, needle.size()), needle))
             return i;
     return std::string_view::npos;
 }
@@ -160,7 +139,7 @@ constexpr std::string_view errorTexts[] = {
 // memory alone, never by the call stack.
 class Parser {
 public:
-    explicit Parser(std::string_view text) : text_(text), lengths_(lengthTable()) {}
+    Parser(std::string_view text, const XmlParserOptions& options) : text_(text), lengths_(lengthTable(options)) {}
 
     void run(XmlElement& document);
 
@@ -239,7 +218,7 @@ Token Parser::nextToken()
     const char next = i + 1 < n ? text_[i + 1] : '\0';
     if (c == '<') {
         for (const ClearTag& tag : clearTags) {
-            if (startsWithNoCase(text_.substr(i), tag.opening)) {
+            if (asciiStartsWithNoCase(text_.substr(i), tag.opening)) {
                 t.clear = &tag;
                 return give(Tok::Clear, i + tag.opening.size());
             }
@@ -318,7 +297,7 @@ bool Parser::tagDiffers(std::string_view endTag, const Frame& f) const
     // The end tag matches when its text begins with the name and a delimiter follows.
     const size_t at = static_cast<size_t>(endTag.data() - text_.data());
     const std::string_view rest = text_.substr(at);
-    if (rest.size() <= f.name.size() || !equalsNoCase(rest.substr(0, f.name.size()), f.name))
+    if (rest.size() <= f.name.size() || !asciiEqualsNoCase(rest.substr(0, f.name.size()), f.name))
         return true;
     return !(cls(rest[f.name.size()]) & kTagEndChar);
 }
@@ -505,7 +484,7 @@ int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
-    const char l = lower(c);
+    const char l = asciiLower(c);
     return l >= 'a' && l <= 'f' ? l - 'a' + 10 : -1;
 }
 
@@ -532,17 +511,6 @@ std::string_view xmlErrorText(int code)
     return errorTexts[code];
 }
 
-const XmlParserOptions& xmlGlobalOptions()
-{
-    return options;
-}
-
-void xmlSetGlobalOptions(bool guessUtf16, bool utf8)
-{
-    options.guessUtf16 = guessUtf16;
-    options.utf8 = utf8;
-}
-
 std::optional<std::string> xmlDecodeText(std::string_view text)
 {
     std::string out;
@@ -558,7 +526,7 @@ std::optional<std::string> xmlDecodeText(std::string_view text)
         i = amp;
         if (i + 1 < text.size() && text[i + 1] == '#') {
             size_t j = i + 2;
-            const bool hex = j < text.size() && lower(text[j]) == 'x';
+            const bool hex = j < text.size() && asciiLower(text[j]) == 'x';
             if (hex)
                 ++j;
             unsigned value = 0; // kept modulo 256 as it grows, so no digit count overflows
@@ -577,7 +545,7 @@ std::optional<std::string> xmlDecodeText(std::string_view text)
         }
         bool known = false;
         for (const Entity& e : entities) {
-            if (startsWithNoCase(text.substr(i), e.name)) {
+            if (asciiStartsWithNoCase(text.substr(i), e.name)) {
                 out.push_back(e.value);
                 i += e.name.size();
                 known = true;
@@ -680,16 +648,17 @@ bool xmlGuessUtf8(const unsigned char* bytes, size_t length, bool checkDeclarati
     ++p;
     skipSpace();
     const std::string_view value = head.substr(p);
-    return startsWithNoCase(value, "utf-8") || startsWithNoCase(value, "utf8");
+    return asciiStartsWithNoCase(value, "utf-8") || asciiStartsWithNoCase(value, "utf8");
 }
 
-XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlParseResult& result)
+XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlParseResult& result,
+                          const XmlParserOptions& options)
 {
     result = XmlParseResult{};
     text = text.substr(0, text.find('\0')); // the text ends at its first zero byte, as a C text would
 
     XmlElement document;
-    Parser parser(text);
+    Parser parser(text, options);
     {
         GrowthStepScope step(50);
         document = xmlNewElementData(XmlElement(), std::nullopt, false);
@@ -711,14 +680,14 @@ XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlPa
     XmlElement found = top;
     if (!rootTag.empty()) {
         const XmlText name = xmlElementName(top);
-        if (!name || !equalsNoCase(*name, rootTag)) {
+        if (!name || !asciiEqualsNoCase(*name, rootTag)) {
             found = XmlElement();
             XmlElement node = top;
             int i = 0;
             while (i < xmlChildCount(node)) {
                 XmlElement child = xmlChildAt(node, i);
                 const XmlText childName = xmlElementName(child);
-                if (childName && equalsNoCase(*childName, rootTag)) {
+                if (childName && asciiEqualsNoCase(*childName, rootTag)) {
                     found = child;
                     break;
                 }
@@ -738,7 +707,8 @@ XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlPa
     return found;
 }
 
-XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlParseResult& result)
+XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlParseResult& result,
+                        const XmlParserOptions& options)
 {
     result = XmlParseResult{};
     std::optional<std::string> content = readWholeFile(path);
@@ -767,24 +737,25 @@ XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlPa
     } else if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") {
         text.remove_prefix(3);
     }
-    return xmlParseString(text, rootTag, result);
+    return xmlParseString(text, rootTag, result, options);
+}
+
+std::optional<XmlParserOptions> xmlFileOptions(const std::string& path)
+{
+    // A directory opens as a stream on some systems, but it is no file.
+    std::ifstream in(path, std::ios::binary);
+    if (!in || isDirectory(path))
+        return std::nullopt;
+    std::array<unsigned char, 200> head{};
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    const auto got = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
+    return XmlParserOptions{true, xmlGuessUtf8(head.data(), got, true)};
 }
 
 XmlElement xmlOpenFileChecked(const std::string& path, std::string_view rootTag)
 {
-    {
-        // A directory opens as a stream on some systems, but it is no file:
-        // like a missing one, it leaves the options as they were.
-        std::ifstream in(path, std::ios::binary);
-        if (in && !isDirectory(path)) {
-            std::array<unsigned char, 200> head{};
-            in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-            const auto got = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
-            xmlSetGlobalOptions(true, xmlGuessUtf8(head.data(), got, true));
-        }
-    }
     XmlParseResult result;
-    XmlElement root = xmlParseFile(path, rootTag, result);
+    XmlElement root = xmlParseFile(path, rootTag, result, xmlFileOptions(path).value_or(XmlParserOptions{}));
     if (result.code != XmlError::None) {
         const bool noRoot = result.code == XmlError::FirstTagNotFound;
         const std::string tag(noRoot ? rootTag : std::string_view());

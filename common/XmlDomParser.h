@@ -58,32 +58,38 @@ struct XmlParseResult {
     std::string_view description() const { return xmlErrorText(code); }
 };
 
-// Program-wide options, decided once per file by xmlOpenFileChecked.
+// How a parse reads its input; xmlOpenFileChecked decides them per file.
 struct XmlParserOptions {
     bool guessUtf16 = true; // test whether a file's bytes are UTF-16 text
     bool utf8 = true;       // step through texts by UTF-8 characters, else by bytes
 };
-const XmlParserOptions& xmlGlobalOptions();
-void xmlSetGlobalOptions(bool guessUtf16, bool utf8);
 
-// The caller's entry: chooses the character stepping from the file's first
-// 200 bytes, parses the file and, for any code but 0 (the warning 1
-// included), shows the "XML Parsing error" box naming the file, the code's
-// text and the position. Returns the root element for codes 0 and 1, else
-// the empty element.
+// The options xmlOpenFileChecked parses a file with, from its first 200
+// bytes: UTF-16 guessed, characters stepped as UTF-8 when xmlGuessUtf8 (with
+// the declaration) says so. None for a file that cannot be opened or is a
+// directory.
+std::optional<XmlParserOptions> xmlFileOptions(const std::string& path);
+
+// The caller's entry: parses the file with the options xmlFileOptions gives
+// (the defaults when it gives none: the read then fails anyway) and, for any
+// code but 0 (the warning 1 included), shows the "XML Parsing error" box
+// naming the file, the code's text and the position. Returns the root element
+// for codes 0 and 1, else the empty element.
 XmlElement xmlOpenFileChecked(const std::string& path, std::string_view rootTag);
 
 // Reads a whole file: UTF-16 text (either byte order) is converted to
 // Windows-1252 first, a UTF-8 byte-order mark is skipped. A file that cannot
 // be opened gives code 12, an empty one code 2, UTF-16 text with no whole
 // character after its byte-order mark code 15 (a stray last byte is dropped).
-XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlParseResult& result);
+XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlParseResult& result,
+                        const XmlParserOptions& options = {});
 
 // Parses a whole text (which ends at its first zero byte, if any) and finds
 // the root element: the top element when it has the tag's name, else a child
 // of that name, looking into declarations, whose never-closed element holds
 // the rest of the document. An empty tag accepts whatever the top element is.
-XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlParseResult& result);
+XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlParseResult& result,
+                          const XmlParserOptions& options = {});
 
 // Whether the first bytes of a file are UTF-8: not for fewer than 25 bytes or
 // UTF-16 text; yes with a UTF-8 byte-order mark; not when a lead byte lacks

@@ -75,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         text = *converted;
     }
 
-    xmlSetGlobalOptions(true, control & 1);
     XmlParseResult result;
-    const XmlElement root = xmlParseString(text, (control & 2) ? "fbgame" : "", result);
+    const XmlElement root =
+        xmlParseString(text, (control & 2) ? "fbgame" : "", result, XmlParserOptions{true, (control & 1) != 0});
     check(static_cast<bool>(result) == !xmlIsEmpty(root));
     check(result.line >= 0 && result.column >= 0);
     if (result.code == XmlError::None || result.code == XmlError::FirstTagNotFound)

@@ -1,8 +1,10 @@
 #include "gamedata/CareerReader.h"
 
 #include "common/GalText.h"
-#include "gamedata/SeasonReader.h"
+#include "common/XmlAttributes.h"
 #include "gamedata/ReadHelpers.h"
+#include "gamedata/SeasonReader.h"
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 
@@ -93,8 +95,8 @@ void TformLoadCareer::parserCareerBeginElement(TXmlEventParser& sender, std::str
     if (element == "player") {
         scratch_ = CareerRecord{};
         forEachAttr(sender, [&](const ElementAttr& a) {
-            if (a.name == "checkname")
-                storeField(scratch_.line.shortName, a.value, StatLine::shortNameWidth);
+            if (a.is("checkname"))
+                storeField(scratch_.line.shortName, a.value(), StatLine::shortNameWidth);
         });
         return;
     }
@@ -103,12 +105,12 @@ void TformLoadCareer::parserCareerBeginElement(TXmlEventParser& sender, std::str
         return;
     const bool withGames = carriesGamesPlayed(element);
     forEachAttr(sender, [&](const ElementAttr& a) {
-        if (a.name == "year")
-            storeField(scratch_.year, a.value, CareerRecord::yearWidth);
-        else if (withGames && a.name == "gp")
-            scratch_.line.gp = lowByte(leadingInt(a.value));
+        if (a.is("year"))
+            storeField(scratch_.year, a.value(), CareerRecord::yearWidth);
+        else if (withGames && a.is("gp"))
+            scratch_.line.gp = lowByte(leadingInt(a.value()));
         else
-            applySeasonField(fields, a.name, a.value, scratch_.line);
+            applySeasonField(fields, a.lowerName(), a.value(), scratch_.line);
     });
 }
 

@@ -19,7 +19,8 @@ struct CareerRecord {
 
 // Velmora's career reader: one career file per team, of which it keeps each
 // player's totals, and the lookup that adds this game's figures to them. The
-// season reader's near twin. A hidden window in the design; a plain class here.
+// season reader's near twin. A plain class, never shown: the viewer and the
+// player sheet use the program's instance.
 class TformLoadCareer {
 public:
     // A real career file holds a few dozen players; a hostile file is cut here.

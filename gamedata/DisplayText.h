@@ -9,9 +9,9 @@
 // The long form of a field position (a side and a yard from that side's own
 // goal line): "%i yardline" at midfield, else the team id without trailing
 // blanks followed by the yard ("VIS35").
-std::string fieldPositionText(int side, int yard, const GameModel& model = gameModel);
+std::string fieldPositionText(int side, int yard, const GameModel& model);
 // The short form: side letter and two-digit yard ("H35").
-std::string fieldPositionCode(int side, int yard, const GameModel& model = gameModel);
+std::string fieldPositionCode(int side, int yard, const GameModel& model);
 
 // "" for 1 and -1, "s" for every other number.
 const char* pluralSuffix(int n);
@@ -23,5 +23,5 @@ inline constexpr int RETURN_FUMBLE = 4;
 inline constexpr int RETURN_INTERCEPTION = 8;
 
 // Sums over the chosen kinds of the team's totals line.
-int teamReturnCount(int team, int kinds, const GameModel& model = gameModel);
-int teamReturnYards(int team, int kinds, const GameModel& model = gameModel);
+int teamReturnCount(int team, int kinds, const GameModel& model);
+int teamReturnYards(int team, int kinds, const GameModel& model);

@@ -2,7 +2,9 @@
 #include "gamedata/GameReader.h"
 
 #include "common/GalText.h"
+#include "common/XmlAttributes.h"
 #include "gamedata/ReadHelpers.h"
+#include "platform/AsciiCase.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -53,55 +55,54 @@ void TformLoadGame::ReadScore(TXmlEventParser& parser)
         return;
     ScoringPlay& s = model_.scoringPlays[static_cast<size_t>(++model_.scoringPlayCount)];
     forEachAttr(parser, [&](const ElementAttr& a) {
-        const std::string_view n = a.name;
-        const std::string_view v = a.value;
-        if (n == "vh")
+        const std::string_view v = a.value();
+        if (a.is("vh"))
             s.team = sideOf(v);
-        else if (n == "qtr")
+        else if (a.is("qtr"))
             s.qtr = lowByte(leadingInt(v));
-        else if (n == "clock")
+        else if (a.is("clock"))
             readClock(v, s.clockMin, s.clockSec);
-        else if (n == "type")
+        else if (a.is("type"))
             s.type = withColon(v, ScoringPlay::typeWidth);
-        else if (n == "how") {
+        else if (a.is("how")) {
             if (!GalIsBlank(v))
                 s.how = withColon(v, ScoringPlay::howWidth);
-        } else if (n == "yds")
+        } else if (a.is("yds"))
             s.yards = leadingInt(v);
-        else if (n == "scorer")
+        else if (a.is("scorer"))
             s.scorer = uniformWhileReading(s.team, v);
-        else if (n == "passer")
+        else if (a.is("passer"))
             s.passer = uniformWhileReading(s.team, v);
-        else if (n == "patby")
+        else if (a.is("patby"))
             s.patBy = uniformWhileReading(s.team, v);
-        else if (n == "pattype") {
+        else if (a.is("pattype")) {
             if (v == "RUSH")
                 s.patFlags |= 1;
             else if (v == "PASS")
                 s.patFlags |= 2;
             else if (v == "DROPKICK")
                 s.patFlags |= 3;
-        } else if (n == "patres") {
+        } else if (a.is("patres")) {
             if (v == "GOOD")
                 s.patFlags |= PAT_GOOD;
             else if (v == "FAIL")
                 s.patFlags |= PAT_FAILED;
             else if (v == "BLKD" || v == "INT" || v == "FUMB")
                 s.patFlags |= PAT_DEFENCE;
-        } else if (n == "plays")
+        } else if (a.is("plays"))
             s.plays = leadingInt(v);
-        else if (n == "drive")
+        else if (a.is("drive"))
             s.drive = leadingInt(v);
-        else if (n == "top") {
+        else if (a.is("top")) {
             int32_t ms[2];
             const int got = scanInts(v, ':', ms, 2);
             if (got > 0)
                 s.topMin = ms[0];
             if (got > 1)
                 s.topSec = ms[1];
-        } else if (n == "vscore")
+        } else if (a.is("vscore"))
             s.vScore = lowByte(leadingInt(v));
-        else if (n == "hscore")
+        else if (a.is("hscore"))
             s.hScore = lowByte(leadingInt(v));
     });
 }
@@ -112,19 +113,18 @@ void TformLoadGame::ReadFga(TXmlEventParser& parser)
         return;
     FieldGoalAttempt& f = model_.fgAttempts[static_cast<size_t>(++model_.fgAttemptCount)];
     forEachAttr(parser, [&](const ElementAttr& a) {
-        const std::string_view n = a.name;
-        const std::string_view v = a.value;
-        if (n == "vh")
+        const std::string_view v = a.value();
+        if (a.is("vh"))
             f.team = sideOf(v);
-        else if (n == "qtr")
+        else if (a.is("qtr"))
             f.qtr = lowByte(leadingInt(v));
-        else if (n == "clock")
+        else if (a.is("clock"))
             readClock(v, f.clockMin, f.clockSec);
-        else if (n == "distance")
+        else if (a.is("distance"))
             f.distance = lowByte(leadingInt(v));
-        else if (n == "kicker")
+        else if (a.is("kicker"))
             f.kicker = uniformWhileReading(f.team, v);
-        else if (n == "result") {
+        else if (a.is("result")) {
             const std::string r = asciiUpper(v);
             if (r == "GOOD")
                 f.result = 'G';
@@ -150,19 +150,18 @@ void TformLoadGame::ReadDrive(TXmlEventParser& parser)
         return;
     DriveEntry& d = model_.driveEntries[static_cast<size_t>(++model_.driveCount)];
     forEachAttr(parser, [&](const ElementAttr& a) {
-        const std::string_view n = a.name;
-        const std::string_view v = a.value;
-        if (n == "vh")
+        const std::string_view v = a.value();
+        if (a.is("vh"))
             d.team = sideOf(v);
-        else if (n == "start")
+        else if (a.is("start"))
             readDriveEnd(v, d.startHow, DriveEntry::startHowWidth, d.startQtr, d.startMin, d.startSec, d.startSpot);
-        else if (n == "end")
+        else if (a.is("end"))
             readDriveEnd(v, d.endHow, DriveEntry::endHowWidth, d.endQtr, d.endMin, d.endSec, d.endSpot);
-        else if (n == "plays")
+        else if (a.is("plays"))
             d.plays = lowByte(leadingInt(v));
-        else if (n == "yards")
+        else if (a.is("yards"))
             d.yards = leadingInt(v);
-        else if (n == "top") {
+        else if (a.is("top")) {
             int32_t ms[2] = {0, 0};
             scanInts(v, ':', ms, 2);
             const int64_t seconds = int64_t{ms[0]} * 60 + ms[1];

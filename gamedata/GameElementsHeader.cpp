@@ -2,18 +2,19 @@
 #include "gamedata/GameReader.h"
 
 #include "common/GalText.h"
+#include "common/XmlAttributes.h"
 #include "gamedata/ReadHelpers.h"
 #include "platform/Numbers.h"
 
 void TformLoadGame::ReadFbgame(TXmlEventParser& parser)
 {
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "source")
-            fbgameSource = a.value;
-        else if (a.name == "version")
-            fbgameVersion = a.value;
-        else if (a.name == "generated")
-            fbgameGenerated = a.value;
+        if (a.is("source"))
+            fbgameSource = a.value();
+        else if (a.is("version"))
+            fbgameVersion = a.value();
+        else if (a.is("generated"))
+            fbgameGenerated = a.value();
     });
 }
 
@@ -22,50 +23,49 @@ void TformLoadGame::ReadVenue(TXmlEventParser& parser)
     GameHeader& h = model_.gameHeader;
     using H = GameHeader;
     forEachAttr(parser, [&](const ElementAttr& a) {
-        const std::string_view n = a.name;
-        const std::string_view v = a.value;
-        if (n == "gameid")
+        const std::string_view v = a.value();
+        if (a.is("gameid"))
             gameId = v;
-        else if (n == "visid")
+        else if (a.is("visid"))
             storeField(model_.teams[0].id, v, TeamEntry::idWidth);
-        else if (n == "homeid")
+        else if (a.is("homeid"))
             storeField(model_.teams[1].id, v, TeamEntry::idWidth);
-        else if (n == "visname")
+        else if (a.is("visname"))
             storeField(model_.teams[0].name, v, TeamEntry::nameWidth);
-        else if (n == "homename")
+        else if (a.is("homename"))
             storeField(model_.teams[1].name, v, TeamEntry::nameWidth);
-        else if (n == "date")
+        else if (a.is("date"))
             storeField(h.date, v, H::dateWidth);
-        else if (n == "location")
+        else if (a.is("location"))
             storeField(h.location, v, H::locationWidth);
-        else if (n == "stadium")
+        else if (a.is("stadium"))
             storeField(h.stadium, v, H::stadiumWidth);
-        else if (n == "start")
+        else if (a.is("start"))
             storeField(h.startTime, v, H::shortWidth);
-        else if (n == "end")
+        else if (a.is("end"))
             storeField(h.endTime, v, H::shortWidth);
-        else if (n == "duration")
+        else if (a.is("duration"))
             storeField(h.duration, v, H::shortWidth);
-        else if (n == "attend")
+        else if (a.is("attend"))
             h.attendance = leadingInt(v);
-        else if (n == "leaguegame") {
+        else if (a.is("leaguegame")) {
             if (isYes(v))
                 h.gameFlags |= GAME_LEAGUE;
-        } else if (n == "neutralgame") {
+        } else if (a.is("neutralgame")) {
             if (isYes(v))
                 h.gameFlags |= GAME_NEUTRAL;
-        } else if (n == "nitegame") {
+        } else if (a.is("nitegame")) {
             if (isYes(v))
                 h.gameFlags |= GAME_NIGHT;
-        } else if (n == "postseason")
+        } else if (a.is("postseason"))
             storeField(h.postseason, v, H::postseasonWidth);
-        else if (n == "schednote")
+        else if (a.is("schednote"))
             storeField(h.schedNote, v, H::schedNoteWidth);
-        else if (n == "temp")
+        else if (a.is("temp"))
             storeField(h.temperature, v, H::shortWidth);
-        else if (n == "wind")
+        else if (a.is("wind"))
             storeField(h.wind, v, H::shortWidth);
-        else if (n == "weather")
+        else if (a.is("weather"))
             storeField(h.weather, v, H::weatherWidth);
     });
 }
@@ -74,9 +74,10 @@ void TformLoadGame::ReadOfficials(TXmlEventParser& parser)
 {
     static constexpr std::array<std::string_view, 8> names = {"ref", "ump", "line", "lj", "bj", "fj", "sj", "sc"};
     forEachAttr(parser, [&](const ElementAttr& a) {
+        const std::string_view name = a.lowerName();
         for (size_t i = 0; i < names.size(); ++i) {
-            if (a.name == names[i]) {
-                storeField(model_.gameHeader.officials[i], a.value, GameHeader::officialWidth);
+            if (name == names[i]) {
+                storeField(model_.gameHeader.officials[i], a.value(), GameHeader::officialWidth);
                 break;
             }
         }
@@ -86,8 +87,8 @@ void TformLoadGame::ReadOfficials(TXmlEventParser& parser)
 void TformLoadGame::ReadNote(TXmlEventParser& parser)
 {
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "text" && noteCount < GameModel::noteCount) {
-            storeField(model_.notes[static_cast<size_t>(noteCount)], a.value, GameModel::noteWidth);
+        if (a.is("text") && noteCount < GameModel::noteCount) {
+            storeField(model_.notes[static_cast<size_t>(noteCount)], a.value(), GameModel::noteWidth);
             ++noteCount;
         }
     });
@@ -98,13 +99,14 @@ void TformLoadGame::ReadRules(TXmlEventParser& parser)
     context.arenaRules(false);
     GameRules& rules = model_.gameRules;
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "arena") {
-            context.arenaRules(isYes(a.value));
+        if (a.is("arena")) {
+            context.arenaRules(isYes(a.value()));
             return;
         }
+        const std::string_view name = a.lowerName();
         for (const GameRuleName& rule : gameRuleNames) {
-            if (a.name == rule.name) {
-                rules.*rule.field = rule.isFlag ? (isYes(a.value) ? 1 : 0) : leadingInt(a.value);
+            if (name == rule.name) {
+                rules.*rule.field = rule.isFlag ? (isYes(a.value()) ? 1 : 0) : leadingInt(a.value());
                 return;
             }
         }
@@ -118,22 +120,22 @@ void TformLoadGame::ReadTeam(TXmlEventParser& parser)
 {
     forEachAttr(parser, [&](const ElementAttr& a) {
         const auto team = static_cast<size_t>(GameModel::clampSide(curTeam));
-        const std::string_view v = a.value;
-        if (a.name == "vh") {
+        const std::string_view v = a.value();
+        if (a.is("vh")) {
             curTeam = sideOf(v);
             curPlayer = 0;
             model_.teams[static_cast<size_t>(curTeam)].letter = v.empty() ? '\0' : v[0];
-        } else if (a.name == "code") {
+        } else if (a.is("code")) {
             storeField(model_.gameHeader.teamCodes[team], v, GameHeader::teamCodeWidth);
-        } else if (a.name == "id") {
+        } else if (a.is("id")) {
             storeField(model_.teams[team].id, v, TeamEntry::idWidth);
-        } else if (a.name == "name") {
+        } else if (a.is("name")) {
             storeField(model_.teams[team].name, v, TeamEntry::nameWidth);
-        } else if (a.name == "record") {
+        } else if (a.is("record")) {
             storeField(model_.gameHeader.teamRecords[team], v, GameHeader::recordWidth);
-        } else if (a.name == "conf") {
+        } else if (a.is("conf")) {
             conf = v;
-        } else if (a.name == "conf-record") {
+        } else if (a.is("conf-record")) {
             int32_t wlt[3] = {0, 0, 0};
             scanInts(v, '-', wlt, 3);
             for (size_t i = 0; i < 3; ++i)
@@ -146,9 +148,9 @@ void TformLoadGame::ReadLinescore(TXmlEventParser& parser)
 {
     const auto team = static_cast<size_t>(GameModel::clampSide(curTeam));
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "line") {
+        if (a.is("line")) {
             int32_t periods[5];
-            const int n = scanInts(a.value, ',', periods, 5);
+            const int n = scanInts(a.value(), ',', periods, 5);
             for (int i = 0; i < n; ++i)
                 model_.lineScore[team][static_cast<size_t>(i) + 1] = periods[i];
             const int32_t played = n < 1 ? 1 : n;
@@ -156,8 +158,8 @@ void TformLoadGame::ReadLinescore(TXmlEventParser& parser)
             model_.periodsPlayed = played;
             model_.situation.qtr = played;
             curQtr = played;
-        } else if (a.name == "score") {
-            model_.lineScore[team][0] = leadingInt(a.value);
+        } else if (a.is("score")) {
+            model_.lineScore[team][0] = leadingInt(a.value());
         }
     });
 }
@@ -165,8 +167,8 @@ void TformLoadGame::ReadLinescore(TXmlEventParser& parser)
 void TformLoadGame::ReadDnp(TXmlEventParser& parser)
 {
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "vh")
-            curTeam = sideOf(a.value);
+        if (a.is("vh"))
+            curTeam = sideOf(a.value());
     });
     const auto& slots = model_.players[static_cast<size_t>(GameModel::clampSide(curTeam))];
     for (int i = 0; i < GameModel::playerSlots; ++i) {
@@ -182,7 +184,7 @@ void TformLoadGame::ReadPlayer(TXmlEventParser& parser)
 {
     rosterChanged();
     StatLine& p = currentPlayer();
-    forEachNamedAttr(parser, [&](const NamedAttr& a) {
+    forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("uni"))
             storePadded(p.uniform, a.value(), StatLine::uniformWidth);
         else if (a.is("code"))

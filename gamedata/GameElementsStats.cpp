@@ -2,6 +2,7 @@
 // team's quarter line, by section; and the team summaries and red-zone lines.
 #include "gamedata/GameReader.h"
 
+#include "common/XmlAttributes.h"
 #include "gamedata/ReadHelpers.h"
 #include "platform/Numbers.h"
 
@@ -47,8 +48,8 @@ private:
 
 template <size_t N> void readStatFields(const TXmlEventParser& parser, StatLine& line, const StatFields<N>& known)
 {
-    forEachKeyedAttr(parser, [&](const KeyedAttr& a) {
-        const int i = known.names.find(a.key);
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        const int i = known.names.find(a.key());
         if (i < 0)
             return;
         const StatField& f = known.fields[static_cast<size_t>(i)];
@@ -173,12 +174,12 @@ void TformLoadGame::ReadFumbles(TXmlEventParser& parser)
     const bool alsoSummary = in == "team" || in == "summary";
     TeamSummary* summary = alsoSummary ? &summaryTarget() : nullptr;
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "no") {
-            line.fumbles = lowByte(leadingInt(a.value));
+        if (a.is("no")) {
+            line.fumbles = lowByte(leadingInt(a.value()));
             if (summary)
                 summary->fumbles = line.fumbles;
-        } else if (a.name == "lost") {
-            line.fumblesLost = lowByte(leadingInt(a.value));
+        } else if (a.is("lost")) {
+            line.fumblesLost = lowByte(leadingInt(a.value()));
             if (summary)
                 summary->fumblesLost = line.fumblesLost;
         }
@@ -189,14 +190,14 @@ void TformLoadGame::ReadFirstdowns(TXmlEventParser& parser)
 {
     TeamSummary& s = summaryTarget();
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "no")
-            s.firstDowns = leadingInt(a.value);
-        else if (a.name == "rush")
-            s.firstDownsRush = leadingInt(a.value);
-        else if (a.name == "pass")
-            s.firstDownsPass = leadingInt(a.value);
-        else if (a.name == "penalty")
-            s.firstDownsPenalty = leadingInt(a.value);
+        if (a.is("no"))
+            s.firstDowns = leadingInt(a.value());
+        else if (a.is("rush"))
+            s.firstDownsRush = leadingInt(a.value());
+        else if (a.is("pass"))
+            s.firstDownsPass = leadingInt(a.value());
+        else if (a.is("penalty"))
+            s.firstDownsPenalty = leadingInt(a.value());
     });
 }
 
@@ -204,10 +205,10 @@ void TformLoadGame::ReadPenalties(TXmlEventParser& parser)
 {
     TeamSummary& s = summaryTarget();
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "no")
-            s.penalties = leadingInt(a.value);
-        else if (a.name == "yds")
-            s.penaltyYds = leadingInt(a.value);
+        if (a.is("no"))
+            s.penalties = leadingInt(a.value());
+        else if (a.is("yds"))
+            s.penaltyYds = leadingInt(a.value());
     });
 }
 
@@ -215,14 +216,14 @@ void TformLoadGame::ReadConversions(TXmlEventParser& parser)
 {
     TeamSummary& s = summaryTarget();
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "thirdconv")
-            s.thirdConv = leadingInt(a.value);
-        else if (a.name == "thirdatt")
-            s.thirdAtt = leadingInt(a.value);
-        else if (a.name == "fourthconv")
-            s.fourthConv = leadingInt(a.value);
-        else if (a.name == "fourthatt")
-            s.fourthAtt = leadingInt(a.value);
+        if (a.is("thirdconv"))
+            s.thirdConv = leadingInt(a.value());
+        else if (a.is("thirdatt"))
+            s.thirdAtt = leadingInt(a.value());
+        else if (a.is("fourthconv"))
+            s.fourthConv = leadingInt(a.value());
+        else if (a.is("fourthatt"))
+            s.fourthAtt = leadingInt(a.value());
     });
 }
 
@@ -230,11 +231,11 @@ void TformLoadGame::ReadMisc(TXmlEventParser& parser)
 {
     TeamSummary& s = summaryTarget();
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "yds") {
-            s.yds = leadingInt(a.value);
-        } else if (a.name == "top") {
+        if (a.is("yds")) {
+            s.yds = leadingInt(a.value());
+        } else if (a.is("top")) {
             int32_t ms[2] = {0, 0};
-            scanInts(a.value, ':', ms, 2);
+            scanInts(a.value(), ':', ms, 2);
             const int64_t seconds = int64_t{ms[0]} * 60 + ms[1];
             s.possessionSeconds = saturate32(seconds);
         }
@@ -257,13 +258,14 @@ void TformLoadGame::ReadRedzone(TXmlEventParser& parser)
         {"endhalf", &RedZoneLine::endHalf},   {"endgame", &RedZoneLine::endGame},
     };
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "points") {
-            r.points = leadingInt(a.value);
+        if (a.is("points")) {
+            r.points = leadingInt(a.value());
             return;
         }
+        const std::string_view name = a.lowerName();
         for (const Field& f : fields) {
-            if (a.name == f.attr) {
-                r.*f.field = lowByte(leadingInt(a.value));
+            if (name == f.attr) {
+                r.*f.field = lowByte(leadingInt(a.value()));
                 return;
             }
         }
@@ -273,8 +275,8 @@ void TformLoadGame::ReadRedzone(TXmlEventParser& parser)
 void TformLoadGame::ReadQtrsummary(TXmlEventParser& parser)
 {
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "vh")
-            curTeam = sideOf(a.value);
+        if (a.is("vh"))
+            curTeam = sideOf(a.value());
     });
     ++summaryCount;
 }

@@ -4,4 +4,4 @@
 #include "gamedata/GameModel.h"
 
 GameModel gameModel;
-TformLoadGame formLoadGame;
+TformLoadGame formLoadGame(gameModel);

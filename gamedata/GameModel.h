@@ -8,7 +8,7 @@
 
 // Velmora's one in-memory picture of the game being viewed. Sides are index 0
 // (visitor, letter V) and 1 (home) everywhere. Records refer to each other by
-// index; texts are single-byte std::strings kept no wider than their designed
+// index; texts are single-byte std::strings kept no wider than their fixed
 // fields (storeField cuts them on the way in).
 
 // The text cut to at most width characters.

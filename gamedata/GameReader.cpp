@@ -1,8 +1,8 @@
 #include "gamedata/GameReader.h"
 
 #include "common/GalText.h"
+#include "common/XmlAttributes.h"
 #include "gamedata/PlayerLookup.h"
-#include "gamedata/ReadHelpers.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 

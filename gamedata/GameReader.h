@@ -14,11 +14,12 @@
 
 // Velmora's game reader: copies a game file (root element fbgame) to this
 // run's working copy, resets the game model and fills it from the copy, one
-// element event at a time. A hidden window in the design; a plain class here.
+// element event at a time. A plain class, testable without a window; the
+// viewer uses the program's instance.
 class TformLoadGame {
 public:
-    // Filled only when no model is given: the program's one game model.
-    explicit TformLoadGame(GameModel& model = gameModel);
+    // Fills the model it is given (the program's reader fills gameModel).
+    explicit TformLoadGame(GameModel& model);
     TformLoadGame(const TformLoadGame&) = delete;
     TformLoadGame& operator=(const TformLoadGame&) = delete;
 

@@ -1,6 +1,7 @@
 // The game reader's play-by-play lines (per quarter) and the live situation.
 #include "gamedata/GameReader.h"
 
+#include "common/XmlAttributes.h"
 #include "gamedata/DisplayText.h"
 #include "gamedata/ReadHelpers.h"
 #include "platform/Numbers.h"
@@ -24,8 +25,8 @@ std::string& appendDecimal(std::string& text, int32_t n)
 void TformLoadGame::ReadQtr(TXmlEventParser& parser)
 {
     forEachAttr(parser, [&](const ElementAttr& a) {
-        if (a.name == "number")
-            qtrNumber = GameModel::clampQuarter(leadingInt(a.value));
+        if (a.is("number"))
+            qtrNumber = GameModel::clampQuarter(leadingInt(a.value()));
     });
 }
 
@@ -34,7 +35,7 @@ void TformLoadGame::ReadPlay(TXmlEventParser& parser)
     // Filled in place: a play is the most frequent element of a game.
     PlayLine& line = newPlayLine('p');
     bool hasText = false;
-    forEachNamedAttr(parser, [&](const NamedAttr& a) {
+    forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("text")) {
             line.textIndex = addPlayText(a.value());
             playTextIndices_.push_back(line.textIndex);
@@ -71,7 +72,7 @@ void TformLoadGame::ReadDrivestart(TXmlEventParser& parser)
     // The last poss wins; kept past the attribute, whose decoded view ends with it.
     std::string& poss = possText_;
     poss.clear();
-    forEachNamedAttr(parser, [&](const NamedAttr& a) {
+    forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("poss"))
             poss.assign(a.value());
     });
@@ -95,7 +96,7 @@ void TformLoadGame::ReadDrivesum(TXmlEventParser& parser)
     PlayLine& line = newPlayLine('<');
     int32_t plays = 0, yards = 0;
     int32_t top[2] = {0, 0};
-    forEachNamedAttr(parser, [&](const NamedAttr& a) {
+    forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("plays"))
             plays = readInt(a.value());
         else if (a.is("yards"))
@@ -118,7 +119,7 @@ void TformLoadGame::ReadComment(TXmlEventParser& parser)
 {
     PlayLine& line = newPlayLine('c');
     bool hasText = false;
-    forEachNamedAttr(parser, [&](const NamedAttr& a) {
+    forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("text")) {
             line.textIndex = addPlayText(a.value());
             hasText = true;
@@ -132,7 +133,7 @@ void TformLoadGame::ReadPlayScore(TXmlEventParser& parser)
 {
     PlayLine& line = newPlayLine('s');
     int32_t v = 0, h = 0;
-    forEachNamedAttr(parser, [&](const NamedAttr& a) {
+    forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("v"))
             v = leadingInt(a.value());
         else if (a.is("h"))
@@ -152,22 +153,21 @@ void TformLoadGame::ReadPlayScore(TXmlEventParser& parser)
 void TformLoadGame::ReadDowntogo(TXmlEventParser& parser)
 {
     forEachAttr(parser, [&](const ElementAttr& a) {
-        const std::string_view n = a.name;
-        const std::string_view v = a.value;
-        if (n == "context") {
+        const std::string_view v = a.value();
+        if (a.is("context")) {
             const auto parts = splitParts<4>(v);
             possTeam = sideOf(parts[0]);
             down = leadingInt(parts[1]);
             togo = leadingInt(parts[2]);
             spotText = parts[3];
             model_.setSituation(possTeam, down, togo, spotText);
-        } else if (n == "qtr") {
+        } else if (a.is("qtr")) {
             model_.situation.qtr = leadingInt(v);
-        } else if (n == "clock") {
+        } else if (a.is("clock")) {
             clockText = v;
-        } else if (n == "vtoh") {
+        } else if (a.is("vtoh")) {
             timeoutsLeft[0] = saturate32(int64_t{model_.gameRules.toh} - leadingInt(v));
-        } else if (n == "htoh") {
+        } else if (a.is("htoh")) {
             timeoutsLeft[1] = saturate32(int64_t{model_.gameRules.toh} - leadingInt(v));
         }
     });

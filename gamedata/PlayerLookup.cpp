@@ -2,6 +2,7 @@
 
 #include "common/GalText.h"
 #include "gamedata/ViewerLib.h"
+#include "platform/AsciiCase.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -43,8 +44,7 @@ std::string& makeCheckName(std::string& text)
     std::string work = text;
     GalTrimRight(work);
     for (char& c : work)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        c = asciiUpper(c);
 
     std::string first, last;
     const size_t comma = work.find(',');

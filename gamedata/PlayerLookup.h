@@ -12,7 +12,7 @@
 // two). A uniform not seen before claims the first free slot; with every slot
 // taken, the side's "TM" line; with no "TM" line either, the model's scratch
 // line (a blank line holding the uniform, outside the player array).
-StatLine& findPlayer(int team, std::string_view uniform, GameModel& model = gameModel);
+StatLine& findPlayer(int team, std::string_view uniform, GameModel& model);
 
 // The uniform key findPlayer compares: the first two characters, blank-padded.
 std::string uniformKey(std::string_view uniform);
@@ -29,13 +29,13 @@ const std::string& playerLabel(const StatLine& line);
 
 // Each sorts players[0] and then players[1] in place, all 200 slots. Ties come
 // out in no defined order.
-void sortByRushYards(GameModel& model = gameModel);
-void sortByPassAttempts(GameModel& model = gameModel);
-void sortByReceptions(GameModel& model = gameModel);
-void sortByPunts(GameModel& model = gameModel);
-void sortByTackles(GameModel& model = gameModel);
-void sortByKickReturns(GameModel& model = gameModel);
-void sortByPuntReturns(GameModel& model = gameModel);
-void sortByIntReturns(GameModel& model = gameModel);
+void sortByRushYards(GameModel& model);
+void sortByPassAttempts(GameModel& model);
+void sortByReceptions(GameModel& model);
+void sortByPunts(GameModel& model);
+void sortByTackles(GameModel& model);
+void sortByKickReturns(GameModel& model);
+void sortByPuntReturns(GameModel& model);
+void sortByIntReturns(GameModel& model);
 // Numbered uniforms first (by the number they begin with), then "TM", then free slots.
-void sortByUniform(GameModel& model = gameModel);
+void sortByUniform(GameModel& model);

@@ -1,32 +1,7 @@
 #include "gamedata/ReadHelpers.h"
 
-#include "common/GalXml.h"
-
+#include <algorithm>
 #include <limits>
-
-std::string asciiLower(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-std::string asciiUpper(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-std::string_view DecodedValue::decoded(std::string_view raw)
-{
-    buffer_ = GalXmlDecode(raw);
-    return buffer_;
-}
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "gamedata/SeasonReader.h"
 
 #include "common/GalText.h"
+#include "common/XmlAttributes.h"
 #include "gamedata/PlayerLookup.h"
 #include "gamedata/ReadHelpers.h"
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 
@@ -154,21 +156,21 @@ void TformLoadSeason::parserSeasonBeginElement(TXmlEventParser& sender, std::str
     if (element == "player") {
         scratch_ = StatLine{};
         forEachAttr(sender, [&](const ElementAttr& a) {
-            if (a.name == "name")
-                storeField(scratch_.name, a.value, StatLine::nameWidth);
-            else if (a.name == "checkname")
-                storeField(scratch_.shortName, a.value, StatLine::shortNameWidth);
-            else if (a.name == "gp")
-                scratch_.gp = lowByte(leadingInt(a.value));
-            else if (a.name == "gs")
-                scratch_.gs = lowByte(leadingInt(a.value));
+            if (a.is("name"))
+                storeField(scratch_.name, a.value(), StatLine::nameWidth);
+            else if (a.is("checkname"))
+                storeField(scratch_.shortName, a.value(), StatLine::shortNameWidth);
+            else if (a.is("gp"))
+                scratch_.gp = lowByte(leadingInt(a.value()));
+            else if (a.is("gs"))
+                scratch_.gs = lowByte(leadingInt(a.value()));
         });
         return;
     }
     const std::span<const SeasonField> fields = seasonFields(element);
     if (fields.empty())
         return;
-    forEachAttr(sender, [&](const ElementAttr& a) { applySeasonField(fields, a.name, a.value, scratch_); });
+    forEachAttr(sender, [&](const ElementAttr& a) { applySeasonField(fields, a.lowerName(), a.value(), scratch_); });
 }
 
 void TformLoadSeason::parserSeasonEndElement(TXmlEventParser&, std::string_view entry)

@@ -36,8 +36,8 @@ std::string storedCheckKey(std::string_view shortName);
 
 // Velmora's season reader: one season file (root element fbseas) per team,
 // read into a list of statistics lines, and the lookup that adds this game's
-// figures to a player's season line. A hidden window in the design; a plain
-// class here.
+// figures to a player's season line. A plain class, never shown: the viewer
+// and the player sheet use the program's instance.
 class TformLoadSeason {
 public:
     // A real season holds a few dozen players; a hostile file is cut here.

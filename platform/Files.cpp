@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
-#include <cctype>
+#include "platform/AsciiCase.h"
+
 #include <cerrno>
 #include <ctime>
 #include <cstdio>
@@ -169,9 +170,8 @@ bool matchesPattern(std::string_view name, std::string_view pattern)
 {
     // Iterative glob with one back-track point: linear in practice, no recursion.
     size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
-    auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+        if (p < pattern.size() && (pattern[p] == '?' || asciiLower(pattern[p]) == asciiLower(name[n]))) {
             ++n;
             ++p;
         } else if (p < pattern.size() && pattern[p] == '*') {

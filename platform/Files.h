@@ -19,8 +19,9 @@ struct DirFileInfo {
 // false when it cannot be read or written.
 bool copyFile(const std::string& from, const std::string& to);
 
-// True for an existing regular file (not a directory), hidden files excluded
-// as the directory search of the original platform did ("." names).
+// True for an existing regular file (not a directory) that is not hidden (a
+// "." name): a hidden file counts as missing, as the directory listings
+// leave it out too.
 bool isRegularFile(const std::string& path);
 
 // Regular files of a directory whose names match a pattern of '*' and '?'

@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
 
 #include <optional>
@@ -15,22 +16,6 @@ std::string_view trimBlanks(std::string_view s)
     while (!s.empty() && isSpace(s.back()))
         s.remove_suffix(1);
     return s;
-}
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto la = static_cast<unsigned char>(a[i]), lb = static_cast<unsigned char>(b[i]);
-        if (la >= 'A' && la <= 'Z')
-            la = static_cast<unsigned char>(la + 32);
-        if (lb >= 'A' && lb <= 'Z')
-            lb = static_cast<unsigned char>(lb + 32);
-        if (la != lb)
-            return false;
-    }
-    return true;
 }
 
 // The text up to its first line break.
@@ -109,13 +94,13 @@ std::string iniLookup(std::string_view content, std::string_view section, std::s
         if (auto name = sectionName(line.text)) {
             if (sectionSeen)
                 break; // only the first matching section counts
-            inSection = sameName(*name, section);
+            inSection = asciiEqualsNoCase(*name, section);
             sectionSeen = inSection;
             continue;
         }
         if (!inSection)
             continue;
-        if (auto kv = keyValue(line.text); kv && sameName(kv->first, key))
+        if (auto kv = keyValue(line.text); kv && asciiEqualsNoCase(kv->first, key))
             return std::string(kv->second);
     }
     return std::string(defaultValue);
@@ -137,7 +122,7 @@ std::string iniUpdate(std::string_view content, std::string_view section, std::s
         if (auto name = sectionName(lines[i].text)) {
             if (sectionLine)
                 break;
-            if (sameName(*name, section)) {
+            if (asciiEqualsNoCase(*name, section)) {
                 sectionLine = i;
                 lastEntry = i;
             }
@@ -147,7 +132,7 @@ std::string iniUpdate(std::string_view content, std::string_view section, std::s
             continue;
         if (auto kv = keyValue(lines[i].text)) {
             lastEntry = i;
-            if (sameName(kv->first, key)) {
+            if (asciiEqualsNoCase(kv->first, key)) {
                 keyLine = i;
                 keyInFile = kv->first; // the key keeps its spelling
                 break;

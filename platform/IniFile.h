@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-// Settings files with the semantics of Windows profile strings:
+// Settings files read and written as profile-string files:
 // - section and key names are matched without regard to letter case;
 // - blanks around names and values are ignored;
 // - the first matching section and the first matching key in it win;

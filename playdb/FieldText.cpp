@@ -26,12 +26,3 @@ std::string_view fieldKey(std::string_view value, size_t width)
         return value;
     return trimBlanksRight(cutField(value, width));
 }
-
-std::string upperAscii(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}

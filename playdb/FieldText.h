@@ -14,6 +14,3 @@ std::string storedField(std::string_view value, size_t width);
 // than the field is cut as storedField cuts it, so a long id still finds what
 // was stored for it; a value that fits compares exactly as written.
 std::string_view fieldKey(std::string_view value, size_t width);
-
-// The text with a-z turned to A-Z; other bytes as they are.
-std::string upperAscii(std::string_view text);

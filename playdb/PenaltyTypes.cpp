@@ -1,6 +1,7 @@
 #include "playdb/PenaltyTypes.h"
 
 #include "common/GalText.h"
+#include "platform/AsciiCase.h"
 #include "playdb/FieldText.h"
 
 namespace {
@@ -16,7 +17,7 @@ int readPenaltyTypes(const std::string& path, GalList<std::string>& list)
     if (GalReadLines(path, lines) != 0)
         return 1;
     for (const std::string& line : lines)
-        list.add(upperAscii(line));
+        list.add(asciiUpper(line));
     return 0;
 }
 

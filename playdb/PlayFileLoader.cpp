@@ -1,7 +1,8 @@
 #include "playdb/PlayFileLoader.h"
 
 #include "common/GalText.h"
-#include "common/GalXml.h"
+#include "common/XmlAttributes.h"
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -38,52 +39,10 @@ private:
 
 const NoLoadDirHost noHost;
 
-// True when the element or attribute name, lower-cased, is the word; the
-// names are compared where they stand, without a lower-cased copy.
-bool nameIs(std::string_view name, std::string_view lowerWord)
-{
-    if (name.size() != lowerWord.size())
-        return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        char c = name[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != lowerWord[i])
-            return false;
-    }
-    return true;
-}
-
-// Values are short: a plain loop beats a library search here.
-bool holdsReference(std::string_view value)
-{
-    for (const char c : value)
-        if (c == '&')
-            return true;
-    return false;
-}
-
-// Calls fn(name, value) for each attribute of the current element in
-// document order, with the value decoded; fn compares names with nameIs.
-template <class Fn> void forEachAttribute(TXmlEventParser& parser, Fn fn)
-{
-    std::string decoded;
-    const int count = parser.GetAttrCount();
-    for (int i = 1; i <= count; ++i) {
-        const std::string_view name = parser.GetAttrName(i);
-        std::string_view value = parser.GetAttrValue(i);
-        if (holdsReference(value)) {
-            decoded = GalXmlDecode(value);
-            value = decoded;
-        }
-        fn(name, value);
-    }
-}
-
 // A flag of the play files: yes when the value begins with an upper-case Y.
 int32_t yesFlag(std::string_view value)
 {
-    return !value.empty() && value.front() == 'Y' ? 1 : 0;
+    return isYes(value) ? 1 : 0;
 }
 
 // The tackle flags count only a value of exactly Y.
@@ -251,33 +210,33 @@ std::string TformLoadDir::penaltyDescription(std::string_view code, std::string_
 
 void TformLoadDir::gamesParserBeginElement(TXmlEventParser& sender, std::string_view entry)
 {
-    if (nameIs(entry, "play"))
+    if (isName(entry, "play"))
         readPlay(sender);
-    else if (nameIs(entry, "tackle"))
+    else if (isName(entry, "tackle"))
         readTackle(sender);
-    else if (nameIs(entry, "rush"))
+    else if (isName(entry, "rush"))
         readPlayRecord(sender, PlayType::rush);
-    else if (nameIs(entry, "pass"))
+    else if (isName(entry, "pass"))
         readPlayRecord(sender, PlayType::pass);
-    else if (nameIs(entry, "penalty"))
+    else if (isName(entry, "penalty"))
         readPenalty(sender);
-    else if (nameIs(entry, "cont"))
+    else if (isName(entry, "cont"))
         readContinuation(sender);
-    else if (nameIs(entry, "pret"))
+    else if (isName(entry, "pret"))
         readPlayRecord(sender, PlayType::puntReturn);
-    else if (nameIs(entry, "kret"))
+    else if (isName(entry, "kret"))
         readPlayRecord(sender, PlayType::kickReturn);
-    else if (nameIs(entry, "iret"))
+    else if (isName(entry, "iret"))
         readPlayRecord(sender, PlayType::interceptionReturn);
-    else if (nameIs(entry, "fret"))
+    else if (isName(entry, "fret"))
         readPlayRecord(sender, PlayType::fumbleReturn);
-    else if (nameIs(entry, "fgret"))
+    else if (isName(entry, "fgret"))
         readPlayRecord(sender, PlayType::fieldGoalReturn);
-    else if (nameIs(entry, "fga"))
+    else if (isName(entry, "fga"))
         readPlayRecord(sender, PlayType::fieldGoal);
-    else if (nameIs(entry, "punt"))
+    else if (isName(entry, "punt"))
         readPlayRecord(sender, PlayType::punt);
-    else if (nameIs(entry, "venue"))
+    else if (isName(entry, "venue"))
         readVenue(sender);
 }
 
@@ -322,19 +281,19 @@ void TformLoadDir::addTeam(const std::string& id, const std::string& name)
 void TformLoadDir::readVenue(TXmlEventParser& parser)
 {
     GameRecord game;
-    forEachAttribute(parser, [&](std::string_view name, std::string_view value) {
-        if (nameIs(name, "gameid"))
-            game.gameId = storedField(value, GameRecord::idWidth);
-        else if (nameIs(name, "date"))
-            game.date = storedField(value, GameRecord::dateWidth);
-        else if (nameIs(name, "visid"))
-            game.visitorId = storedField(value, GameRecord::idWidth);
-        else if (nameIs(name, "homeid"))
-            game.homeId = storedField(value, GameRecord::idWidth);
-        else if (nameIs(name, "visname"))
-            game.visitorName = storedField(value, GameRecord::nameWidth);
-        else if (nameIs(name, "homename"))
-            game.homeName = storedField(value, GameRecord::nameWidth);
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        if (a.is("gameid"))
+            game.gameId = storedField(a.value(), GameRecord::idWidth);
+        else if (a.is("date"))
+            game.date = storedField(a.value(), GameRecord::dateWidth);
+        else if (a.is("visid"))
+            game.visitorId = storedField(a.value(), GameRecord::idWidth);
+        else if (a.is("homeid"))
+            game.homeId = storedField(a.value(), GameRecord::idWidth);
+        else if (a.is("visname"))
+            game.visitorName = storedField(a.value(), GameRecord::nameWidth);
+        else if (a.is("homename"))
+            game.homeName = storedField(a.value(), GameRecord::nameWidth);
     });
     currentGameId = game.gameId;
     game.index = gameList.count();
@@ -347,17 +306,17 @@ void TformLoadDir::readPlay(TXmlEventParser& parser)
 {
     playContext = PlayContext{};
     playContext.game = gameIndex(*this, currentGameId);
-    forEachAttribute(parser, [&](std::string_view name, std::string_view value) {
-        if (nameIs(name, "qtr"))
-            playContext.quarter = leadingInt(value);
-        else if (nameIs(name, "down"))
-            playContext.down = leadingInt(value);
-        else if (nameIs(name, "togo"))
-            playContext.toGo = leadingInt(value);
-        else if (nameIs(name, "ballon"))
-            playContext.ballOn = leadingInt(value);
-        else if (nameIs(name, "dcontext"))
-            playContext.downContext = downContextOf(value);
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        if (a.is("qtr"))
+            playContext.quarter = leadingInt(a.value());
+        else if (a.is("down"))
+            playContext.down = leadingInt(a.value());
+        else if (a.is("togo"))
+            playContext.toGo = leadingInt(a.value());
+        else if (a.is("ballon"))
+            playContext.ballOn = leadingInt(a.value());
+        else if (a.is("dcontext"))
+            playContext.downContext = downContextOf(a.value());
     });
 }
 
@@ -367,30 +326,30 @@ void TformLoadDir::readPlayRecord(TXmlEventParser& parser, int32_t type)
     play.context = playContext;
     play.type = type;
     const bool readsFirst = type == PlayType::rush || type == PlayType::pass || type == PlayType::punt;
-    forEachAttribute(parser, [&](std::string_view name, std::string_view value) {
-        if (nameIs(name, "team")) {
-            play.context.team = teamIndex(*this, value);
-        } else if (nameIs(name, "name")) {
-            play.player = internName(value);
-        } else if (nameIs(name, "gain")) {
-            play.gain = leadingInt(value);
-        } else if (nameIs(name, "first")) {
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        if (a.is("team")) {
+            play.context.team = teamIndex(*this, a.value());
+        } else if (a.is("name")) {
+            play.player = internName(a.value());
+        } else if (a.is("gain")) {
+            play.gain = leadingInt(a.value());
+        } else if (a.is("first")) {
             if (readsFirst)
-                play.first = yesFlag(value);
-        } else if (nameIs(name, "score")) {
+                play.first = yesFlag(a.value());
+        } else if (a.is("score")) {
             if (type != PlayType::punt)
-                play.score = yesFlag(value);
-        } else if (nameIs(name, "inside20")) {
+                play.score = yesFlag(a.value());
+        } else if (a.is("inside20")) {
             if (type == PlayType::punt)
-                play.score = yesFlag(value);
-        } else if (nameIs(name, "qbname")) {
+                play.score = yesFlag(a.value());
+        } else if (a.is("qbname")) {
             if (type == PlayType::pass)
-                play.passer = internName(value);
-        } else if (nameIs(name, "result")) {
+                play.passer = internName(a.value());
+        } else if (a.is("result")) {
             if (type == PlayType::pass)
-                play.result = codeNamed(passResults, value, PassResult::none);
+                play.result = codeNamed(passResults, a.value(), PassResult::none);
             else if (type == PlayType::fieldGoal)
-                play.result = codeNamed(fieldGoalResults, value, FieldGoalResult::none);
+                play.result = codeNamed(fieldGoalResults, a.value(), FieldGoalResult::none);
         }
     });
     play.index = playList.count();
@@ -404,17 +363,17 @@ void TformLoadDir::readContinuation(TXmlEventParser& parser)
     if (last == nullptr || last->type == PlayType::fumbleReturn)
         return;
     PlayRecord more;
-    forEachAttribute(parser, [&](std::string_view name, std::string_view value) {
-        if (nameIs(name, "team"))
-            more.context.team = teamIndex(*this, value);
-        else if (nameIs(name, "name"))
-            more.player = internName(value);
-        else if (nameIs(name, "gain"))
-            more.gain = leadingInt(value);
-        else if (nameIs(name, "first"))
-            more.first = yesFlag(value);
-        else if (nameIs(name, "score"))
-            more.score = yesFlag(value);
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        if (a.is("team"))
+            more.context.team = teamIndex(*this, a.value());
+        else if (a.is("name"))
+            more.player = internName(a.value());
+        else if (a.is("gain"))
+            more.gain = leadingInt(a.value());
+        else if (a.is("first"))
+            more.first = yesFlag(a.value());
+        else if (a.is("score"))
+            more.score = yesFlag(a.value());
     });
     const std::string joined = nameAt(*this, last->player) + "+" + nameAt(*this, more.player);
     const int32_t player = internName(cutField(joined, PlayRecord::joinedNameWidth));
@@ -432,22 +391,22 @@ void TformLoadDir::readPenalty(TXmlEventParser& parser)
     penalty.type = PlayType::penalty;
     // A pentype met before the code is looked up with the empty code.
     std::string code;
-    forEachAttribute(parser, [&](std::string_view name, std::string_view value) {
-        if (nameIs(name, "team")) {
-            penalty.team = teamIndex(*this, value);
-        } else if (nameIs(name, "code")) {
-            penalty.code = internName(value);
-            code.assign(value);
-        } else if (nameIs(name, "pentype")) {
-            penalty.description = internName(upperAscii(penaltyDescription(code, value)));
-        } else if (nameIs(name, "result")) {
-            penalty.result = firstCharacterCode(value);
-        } else if (nameIs(name, "special")) {
-            penalty.special = firstCharacterCode(value);
-        } else if (nameIs(name, "yards")) {
-            penalty.yards = leadingInt(value);
-        } else if (nameIs(name, "first")) {
-            penalty.first = yesFlag(value);
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        if (a.is("team")) {
+            penalty.team = teamIndex(*this, a.value());
+        } else if (a.is("code")) {
+            code.assign(a.value());
+            penalty.code = internName(code);
+        } else if (a.is("pentype")) {
+            penalty.description = internName(asciiUpper(penaltyDescription(code, a.value())));
+        } else if (a.is("result")) {
+            penalty.result = firstCharacterCode(a.value());
+        } else if (a.is("special")) {
+            penalty.special = firstCharacterCode(a.value());
+        } else if (a.is("yards")) {
+            penalty.yards = leadingInt(a.value());
+        } else if (a.is("first")) {
+            penalty.first = yesFlag(a.value());
         }
     });
     penalty.index = penaltyList.count();
@@ -460,23 +419,23 @@ void TformLoadDir::readTackle(TXmlEventParser& parser)
     tackle.context = playContext;
     tackle.tackleContext = TackleContext::penalty;
     // In document order: a sack sets the context, and a context after it sets it again.
-    forEachAttribute(parser, [&](std::string_view name, std::string_view value) {
-        if (nameIs(name, "team")) {
-            tackle.team = teamIndex(*this, value);
-        } else if (nameIs(name, "name")) {
-            tackle.player = internName(value);
-        } else if (nameIs(name, "context")) {
-            tackle.tackleContext = codeNamed(tackleContexts, value, tackle.tackleContext);
-        } else if (nameIs(name, "sack")) {
-            tackle.sack = exactYes(value);
+    forEachAttr(parser, [&](const ElementAttr& a) {
+        if (a.is("team")) {
+            tackle.team = teamIndex(*this, a.value());
+        } else if (a.is("name")) {
+            tackle.player = internName(a.value());
+        } else if (a.is("context")) {
+            tackle.tackleContext = codeNamed(tackleContexts, a.value(), tackle.tackleContext);
+        } else if (a.is("sack")) {
+            tackle.sack = exactYes(a.value());
             if (tackle.sack)
                 tackle.tackleContext = TackleContext::sack;
-        } else if (nameIs(name, "tfl")) {
-            tackle.tackleForLoss = exactYes(value);
-        } else if (nameIs(name, "ff")) {
-            tackle.forcedFumble = exactYes(value);
-        } else if (nameIs(name, "assist")) {
-            tackle.assist = exactYes(value);
+        } else if (a.is("tfl")) {
+            tackle.tackleForLoss = exactYes(a.value());
+        } else if (a.is("ff")) {
+            tackle.forcedFumble = exactYes(a.value());
+        } else if (a.is("assist")) {
+            tackle.assist = exactYes(a.value());
         }
     });
     tackle.index = tackleList.count();

@@ -2,6 +2,7 @@
 
 #include "common/GalText.h"
 #include "common/Settings.h"
+#include "platform/AsciiCase.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
@@ -64,10 +65,7 @@ std::string directorySettingsPath(std::string_view dataDir)
 
 std::string dataDirLabel(std::string_view dataDir)
 {
-    std::string label(dataDir);
-    std::transform(label.begin(), label.end(), label.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return label;
+    return asciiLower(dataDir);
 }
 
 std::string teamIdOfLine(std::string_view line)

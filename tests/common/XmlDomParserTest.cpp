@@ -60,11 +60,12 @@ struct ParseCase {
     const char* tree;
 };
 
-class XmlParseStringTest : public ::testing::TestWithParam<ParseCase> {
-protected:
-    void SetUp() override { xmlSetGlobalOptions(true, true); }
-    void TearDown() override { xmlSetGlobalOptions(true, true); }
-};
+void PrintTo(const ParseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class XmlParseStringTest : public ::testing::TestWithParam<ParseCase> {};
 
 using E = XmlError;
 
@@ -160,10 +161,12 @@ struct ColumnCase {
     int column;
 };
 
-class XmlColumnTest : public ::testing::TestWithParam<ColumnCase> {
-protected:
-    void TearDown() override { xmlSetGlobalOptions(true, true); }
-};
+void PrintTo(const ColumnCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class XmlColumnTest : public ::testing::TestWithParam<ColumnCase> {};
 
 const ColumnCase columnCases[] = {
     {"Utf8TwoByteCharacters", "<r><a>\xC3\xA9\xC3\xA9</r>", true, 13},
@@ -176,9 +179,8 @@ const ColumnCase columnCases[] = {
 TEST_P(XmlColumnTest, CountsColumnsByCharacter)
 {
     const ColumnCase& c = GetParam();
-    xmlSetGlobalOptions(true, c.utf8);
     XmlParseResult result;
-    xmlParseString(c.input, "r", result);
+    xmlParseString(c.input, "r", result, XmlParserOptions{true, c.utf8});
     EXPECT_EQ(result.code, E::UnmatchedEndTagWarning);
     EXPECT_EQ(result.line, 1);
     EXPECT_EQ(result.column, c.column);
@@ -258,6 +260,11 @@ struct DecodeCase {
     std::string_view input;
     std::optional<std::string> expected;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class XmlDecodeTextTest : public ::testing::TestWithParam<DecodeCase> {};
 

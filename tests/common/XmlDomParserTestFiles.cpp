@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -33,9 +34,6 @@ std::string utf16(std::u16string_view text, bool bigEndian, bool bom)
 
 class XmlFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { xmlSetGlobalOptions(true, true); }
-    void TearDown() override { xmlSetGlobalOptions(true, true); }
-
     TempDir dir;
     MessageRecorder box;
 };
@@ -72,11 +70,13 @@ struct FileCase {
     const char* root; // name of the element returned; "" for the empty element
 };
 
+void PrintTo(const FileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class XmlOpenFileCheckedTest : public ::testing::TestWithParam<FileCase> {
 protected:
-    void SetUp() override { xmlSetGlobalOptions(true, true); }
-    void TearDown() override { xmlSetGlobalOptions(true, true); }
-
     TempDir dir;
     MessageRecorder box;
 };
@@ -135,10 +135,13 @@ struct EncodingCase {
     int column;
 };
 
+void PrintTo(const EncodingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class XmlEncodingChoiceTest : public ::testing::TestWithParam<EncodingCase> {
 protected:
-    void TearDown() override { xmlSetGlobalOptions(true, true); }
-
     TempDir dir;
     MessageRecorder box;
 };
@@ -159,11 +162,12 @@ const EncodingCase encodingCases[] = {
 TEST_P(XmlEncodingChoiceTest, ChoosesCharacterStepping)
 {
     const EncodingCase& c = GetParam();
-    xmlSetGlobalOptions(false, !c.utf8); // the open must set both afresh
     const std::string path = dir.write("game.xml", c.content);
     EXPECT_FALSE(xmlIsEmpty(xmlOpenFileChecked(path, "r")));
-    EXPECT_EQ(xmlGlobalOptions().utf8, c.utf8);
-    EXPECT_TRUE(xmlGlobalOptions().guessUtf16);
+    const std::optional<XmlParserOptions> options = xmlFileOptions(path);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->utf8, c.utf8);
+    EXPECT_TRUE(options->guessUtf16);
     ASSERT_EQ(box.texts().size(), 1u);
     EXPECT_EQ(box.texts()[0],
               boxText(path, "Warning: Unmatched end tag\nAt line 2, column " + std::to_string(c.column) + ".\n"));
@@ -172,15 +176,11 @@ TEST_P(XmlEncodingChoiceTest, ChoosesCharacterStepping)
 INSTANTIATE_TEST_SUITE_P(Cases, XmlEncodingChoiceTest, ::testing::ValuesIn(encodingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(XmlFileTest, UnopenableFileKeepsTheOptions)
+TEST_F(XmlFileTest, UnopenableFileChoosesNoOptions)
 {
     std::filesystem::create_directory(dir.file("folder.xml"));
-    for (const char* name : {"missing.xml", "folder.xml"}) {
-        xmlSetGlobalOptions(false, false);
-        xmlOpenFileChecked(dir.file(name), "fbgame");
-        EXPECT_FALSE(xmlGlobalOptions().guessUtf16) << name;
-        EXPECT_FALSE(xmlGlobalOptions().utf8) << name;
-    }
+    for (const char* name : {"missing.xml", "folder.xml"})
+        EXPECT_FALSE(xmlFileOptions(dir.file(name))) << name;
 }
 
 struct Utf16Case {
@@ -189,10 +189,13 @@ struct Utf16Case {
     bool bom;
 };
 
+void PrintTo(const Utf16Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class XmlUtf16FileTest : public ::testing::TestWithParam<Utf16Case> {
 protected:
-    void TearDown() override { xmlSetGlobalOptions(true, true); }
-
     TempDir dir;
     MessageRecorder box;
 };
@@ -214,7 +217,8 @@ TEST_P(XmlUtf16FileTest, ConvertsToWindows1252)
     const std::string path = dir.write("game16.xml", utf16(text, c.bigEndian, c.bom));
     const XmlElement e = xmlOpenFileChecked(path, "fbgame");
     EXPECT_TRUE(box.texts().empty());
-    EXPECT_FALSE(xmlGlobalOptions().utf8);
+    ASSERT_TRUE(xmlFileOptions(path));
+    EXPECT_FALSE(xmlFileOptions(path)->utf8);
     EXPECT_EQ(xmlElementName(e), "fbgame");
     EXPECT_EQ(xmlAttributeValue(e, 0), "Caf\xE9 \x80 ? ?.");
     EXPECT_EQ(xmlElementName(xmlChildAt(e, 0)), "venue");
@@ -264,6 +268,11 @@ struct GuessCase {
     bool utf8;
 };
 
+void PrintTo(const GuessCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class XmlGuessUtf8Test : public ::testing::TestWithParam<GuessCase> {};
 
 const std::string ascii30 = "<fbgame><venue/></fbgame>     ";
@@ -306,6 +315,11 @@ struct UnicodeCase {
     bool unicode;
     bool bigEndian;
 };
+
+void PrintTo(const UnicodeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class XmlIsTextUnicodeTest : public ::testing::TestWithParam<UnicodeCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -63,6 +64,11 @@ struct Case {
     std::string expected;
     std::string extraNameChars = "";
 };
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class XmlEventParserCases : public testing::TestWithParam<Case> {};
 
@@ -158,6 +164,11 @@ struct BoundCase {
     unsigned bound;
     std::string expected;
 };
+
+void PrintTo(const BoundCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class XmlEventParserBound : public testing::TestWithParam<BoundCase> {};
 

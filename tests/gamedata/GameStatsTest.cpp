@@ -1,8 +1,10 @@
 #include "GameFixture.h"
+#include "StatFigures.h"
+
+#include <ostream>
 
 namespace {
 using GameStatsRead = GameFixture;
-}
 
 TEST_F(GameStatsRead, TargetsBySection)
 {
@@ -25,96 +27,100 @@ TEST_F(GameStatsRead, StatisticsAfterTheFirstPlayerFillTheCurrentSlot)
     EXPECT_EQ(player(1, 1).rushYds, 20);
 }
 
-TEST_F(GameStatsRead, OutsideEveryGroupFillsTheCurrentSlot)
+// Statistics outside every group fill the current slot, the first player's.
+struct FieldCase {
+    const char* name;
+    const char* elements;
+    Figures<StatLine> figures; // of the first player's line
+};
+
+void PrintTo(const FieldCase& c, std::ostream* out)
 {
-    ASSERT_TRUE(parse(R"(<pass att="5" comp="3"/>)"));
-    EXPECT_EQ(player(0, 0).passAtt, 5);
-    EXPECT_EQ(player(0, 0).passComp, 3);
+    *out << c.name;
 }
 
-TEST_F(GameStatsRead, NegatedAndAsWrittenFields)
-{
-    ASSERT_TRUE(parse(R"(<rush loss="7" gain="99" long="12" td="1"/><pass sackyds="7" sacks="2" long="40" int="1"/>
-<defense sackyds="7" tflyds="4" fryds="30" intyds="12" int="2"/>)"));
-    const StatLine& p = player(0, 0);
-    EXPECT_EQ(p.rushLoss, -7);
-    EXPECT_EQ(p.rushYds, 0); // gain is not read
-    EXPECT_EQ(p.rushLong, 12);
-    EXPECT_EQ(p.passSackYds, 7);
-    EXPECT_EQ(p.passSacks, 2);
-    EXPECT_EQ(p.sackYds, -7);
-    EXPECT_EQ(p.tflYds, -4);
-    EXPECT_EQ(p.defInt, 2);
-    EXPECT_EQ(p.frYds, 0);
-    EXPECT_EQ(p.irYds, 0);
-}
+using L = StatLine;
 
-TEST_F(GameStatsRead, SacksAndSackuaTheLaterWins)
-{
-    ASSERT_TRUE(parse(R"(<defense sacks="2" sackua="3"/>)"));
-    EXPECT_EQ(player(0, 0).sackSolo, 3);
-    ASSERT_TRUE(parse(R"(<defense sackua="3" sacks="2" sacka="1"/>)"));
-    EXPECT_EQ(player(0, 0).sackSolo, 2);
-    EXPECT_EQ(player(0, 0).sackAst, 1);
-}
-
-TEST_F(GameStatsRead, EveryDefenseField)
-{
-    ASSERT_TRUE(parse(R"(<defense tackua="5" tacka="4" tflua="1" tfla="2" brup="3" qbh="6" fr="1" saf="1"
- blkd="2" ff="1"/>)"));
-    const StatLine& p = player(0, 0);
-    EXPECT_EQ(p.tackSolo, 5);
-    EXPECT_EQ(p.tackAst, 4);
-    EXPECT_EQ(p.tflSolo, 1);
-    EXPECT_EQ(p.tflAst, 2);
-    EXPECT_EQ(p.brup, 3);
-    EXPECT_EQ(p.qbh, 6);
-    EXPECT_EQ(p.defFr, 1);
-    EXPECT_EQ(p.defSaf, 1);
-    EXPECT_EQ(p.defBlkd, 2);
-    EXPECT_EQ(p.defFf, 1);
-}
-
-TEST_F(GameStatsRead, KickingAndReturnFields)
-{
-    ASSERT_TRUE(parse(R"(<punt no="5" yds="210" long="55" blkd="1" tb="1" fc="2" plus50="1" inside20="3"/>
+const FieldCase fieldCases[] = {
+    {"OutsideEveryGroupFillsTheCurrentSlot", R"(<pass att="5" comp="3"/>)",
+     {{"passAtt", &L::passAtt, 5}, {"passComp", &L::passComp, 3}}},
+    {"NegatedAndAsWrittenFields",
+     R"(<rush loss="7" gain="99" long="12" td="1"/><pass sackyds="7" sacks="2" long="40" int="1"/>
+<defense sackyds="7" tflyds="4" fryds="30" intyds="12" int="2"/>)",
+     {{"rushLoss", &L::rushLoss, -7},
+      {"rushYds", &L::rushYds, 0}, // gain is not read
+      {"rushLong", &L::rushLong, 12},
+      {"passSackYds", &L::passSackYds, 7},
+      {"passSacks", &L::passSacks, 2},
+      {"sackYds", &L::sackYds, -7},
+      {"tflYds", &L::tflYds, -4},
+      {"defInt", &L::defInt, 2},
+      {"frYds", &L::frYds, 0},
+      {"irYds", &L::irYds, 0}}},
+    {"SackuaAfterSacksWins", R"(<defense sacks="2" sackua="3"/>)", {{"sackSolo", &L::sackSolo, 3}}},
+    {"SacksAfterSackuaWins", R"(<defense sackua="3" sacks="2" sacka="1"/>)",
+     {{"sackSolo", &L::sackSolo, 2}, {"sackAst", &L::sackAst, 1}}},
+    {"EveryDefenseField", R"(<defense tackua="5" tacka="4" tflua="1" tfla="2" brup="3" qbh="6" fr="1" saf="1"
+ blkd="2" ff="1"/>)",
+     {{"tackSolo", &L::tackSolo, 5},
+      {"tackAst", &L::tackAst, 4},
+      {"tflSolo", &L::tflSolo, 1},
+      {"tflAst", &L::tflAst, 2},
+      {"brup", &L::brup, 3},
+      {"qbh", &L::qbh, 6},
+      {"defFr", &L::defFr, 1},
+      {"defSaf", &L::defSaf, 1},
+      {"defBlkd", &L::defBlkd, 2},
+      {"defFf", &L::defFf, 1}}},
+    {"KickingAndReturnFields", R"(<punt no="5" yds="210" long="55" blkd="1" tb="1" fc="2" plus50="1" inside20="3"/>
 <ko no="6" yds="380" tb="2" ob="1"/><fg att="3" made="2" long="47" blkd="1"/>
 <pr no="2" yds="15" td="0" long="11"/><kr no="3" yds="70" td="1" long="45"/>
 <ir no="1" yds="30" td="1" long="30"/><fr no="1" yds="5" long="5"/>
 <pat kickatt="3" kickmade="2" rushatt="1" rushmade="1" passatt="2" passmade="1" rcvatt="1" rcvmade="1"
- retfatt="1" retfmade="1" retkatt="1" retkmade="1"/>)"));
-    const StatLine& p = player(0, 0);
-    EXPECT_EQ(p.puntNo, 5);
-    EXPECT_EQ(p.puntYds, 210);
-    EXPECT_EQ(p.puntLong, 55);
-    EXPECT_EQ(p.puntInside20, 3);
-    EXPECT_EQ(p.koYds, 380);
-    EXPECT_EQ(p.koTb, 2);
-    EXPECT_EQ(p.koOb, 1);
-    EXPECT_EQ(p.fgMade, 2);
-    EXPECT_EQ(p.fgLong, 47);
-    EXPECT_EQ(p.prLong, 11);
-    EXPECT_EQ(p.krTd, 1);
-    EXPECT_EQ(p.irYds, 30);
-    EXPECT_EQ(p.frLong, 5);
-    EXPECT_EQ(p.patKickAtt, 3);
-    EXPECT_EQ(p.patKickMade, 2);
-    EXPECT_EQ(p.patPassAtt, 2);
-    EXPECT_EQ(p.patRetkMade, 1);
+ retfatt="1" retfmade="1" retkatt="1" retkmade="1"/>)",
+     {{"puntNo", &L::puntNo, 5},
+      {"puntYds", &L::puntYds, 210},
+      {"puntLong", &L::puntLong, 55},
+      {"puntInside20", &L::puntInside20, 3},
+      {"koYds", &L::koYds, 380},
+      {"koTb", &L::koTb, 2},
+      {"koOb", &L::koOb, 1},
+      {"fgMade", &L::fgMade, 2},
+      {"fgLong", &L::fgLong, 47},
+      {"prLong", &L::prLong, 11},
+      {"krTd", &L::krTd, 1},
+      {"irYds", &L::irYds, 30},
+      {"frLong", &L::frLong, 5},
+      {"patKickAtt", &L::patKickAtt, 3},
+      {"patKickMade", &L::patKickMade, 2},
+      {"patPassAtt", &L::patPassAtt, 2},
+      {"patRetkMade", &L::patRetkMade, 1}}},
+    {"ScoringPatKickLeavesTheReturnKick",
+     R"(<pat retkmade="1"/><scoring td="2" patkick="2" fg="1" saf="1" rouge="1" patrush="1"/>)",
+     {{"patKickMade", &L::patKickMade, 2},
+      {"patRetkMade", &L::patRetkMade, 1},
+      {"scoreTd", &L::scoreTd, 2},
+      {"scoreFg", &L::scoreFg, 1},
+      {"scoreSaf", &L::scoreSaf, 1},
+      {"rouges", &L::rouges, 1},
+      {"patRushMade", &L::patRushMade, 1}}},
+    {"HostileNumbers", R"(<rush att="99999999999" loss="-2147483648" td="300" long="-3"/>)",
+     {{"rushAtt", &L::rushAtt, 2147483647},
+      {"rushLoss", &L::rushLoss, 2147483647},
+      {"rushTd", &L::rushTd, 300 & 0xFF}, // a byte keeps its low eight bits
+      {"rushLong", &L::rushLong, 253}}},
+};
+
+class GameStatFields : public GameFixture, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(GameStatFields, FillTheirFields)
+{
+    ASSERT_TRUE(parse(GetParam().elements));
+    expectFigures(player(0, 0), GetParam().figures);
 }
 
-TEST_F(GameStatsRead, ScoringPatKickLeavesTheReturnKick)
-{
-    ASSERT_TRUE(parse(R"(<pat retkmade="1"/><scoring td="2" patkick="2" fg="1" saf="1" rouge="1" patrush="1"/>)"));
-    const StatLine& p = player(0, 0);
-    EXPECT_EQ(p.patKickMade, 2);
-    EXPECT_EQ(p.patRetkMade, 1);
-    EXPECT_EQ(p.scoreTd, 2);
-    EXPECT_EQ(p.scoreFg, 1);
-    EXPECT_EQ(p.scoreSaf, 1);
-    EXPECT_EQ(p.rouges, 1);
-    EXPECT_EQ(p.patRushMade, 1);
-}
+INSTANTIATE_TEST_SUITE_P(Elements, GameStatFields, ::testing::ValuesIn(fieldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameStatsRead, FumblesFeedTheSummaryInTeamAndSummarySections)
 {
@@ -133,19 +139,19 @@ TEST_F(GameStatsRead, TeamSummaryElements)
     ASSERT_TRUE(parse(R"(<team vh="H"><totals><firstdowns no="20" rush="9" pass="10" penalty="1"/>
 <penalties no="6" yds="55"/><conversions thirdconv="5" thirdatt="12" fourthconv="1" fourthatt="2"/>
 <misc yds="12" top="28:45"/></totals></team>)"));
-    const TeamSummary& s = model().teamSummary[1];
-    EXPECT_EQ(s.firstDowns, 20);
-    EXPECT_EQ(s.firstDownsRush, 9);
-    EXPECT_EQ(s.firstDownsPass, 10);
-    EXPECT_EQ(s.firstDownsPenalty, 1);
-    EXPECT_EQ(s.penalties, 6);
-    EXPECT_EQ(s.penaltyYds, 55);
-    EXPECT_EQ(s.thirdConv, 5);
-    EXPECT_EQ(s.thirdAtt, 12);
-    EXPECT_EQ(s.fourthConv, 1);
-    EXPECT_EQ(s.fourthAtt, 2);
-    EXPECT_EQ(s.yds, 12);
-    EXPECT_EQ(s.possessionSeconds, 1725);
+    using S = TeamSummary;
+    expectFigures(model().teamSummary[1], {{"firstDowns", &S::firstDowns, 20},
+                                           {"firstDownsRush", &S::firstDownsRush, 9},
+                                           {"firstDownsPass", &S::firstDownsPass, 10},
+                                           {"firstDownsPenalty", &S::firstDownsPenalty, 1},
+                                           {"penalties", &S::penalties, 6},
+                                           {"penaltyYds", &S::penaltyYds, 55},
+                                           {"thirdConv", &S::thirdConv, 5},
+                                           {"thirdAtt", &S::thirdAtt, 12},
+                                           {"fourthConv", &S::fourthConv, 1},
+                                           {"fourthAtt", &S::fourthAtt, 2},
+                                           {"yds", &S::yds, 12},
+                                           {"possessionSeconds", &S::possessionSeconds, 1725}});
 }
 
 TEST_F(GameStatsRead, TimeOfPossession)
@@ -179,13 +185,13 @@ TEST_F(GameStatsRead, RedZone)
     ASSERT_TRUE(parse(R"(<team vh="H"><redzone points="17" att="4" scores="3" tdrush="1" tdpass="1" fgmade="1"
  endfga="0" enddowns="1" endint="0" endfumb="0" endhalf="0" endgame="0"/></team>
 <plays><qtr number="1"><qtrsummary vh="H"><redzone points="99" att="9"/></qtrsummary></qtr></plays>)"));
-    const RedZoneLine& r = model().redZone[1];
-    EXPECT_EQ(r.points, 17); // the summary's redzone changes nothing
-    EXPECT_EQ(r.att, 4);
-    EXPECT_EQ(r.scores, 3);
-    EXPECT_EQ(r.tdRush, 1);
-    EXPECT_EQ(r.fgMade, 1);
-    EXPECT_EQ(r.endDowns, 1);
+    using R = RedZoneLine;
+    expectFigures(model().redZone[1], {{"points", &R::points, 17}, // the summary's redzone changes nothing
+                                       {"att", &R::att, 4},
+                                       {"scores", &R::scores, 3},
+                                       {"tdRush", &R::tdRush, 1},
+                                       {"fgMade", &R::fgMade, 1},
+                                       {"endDowns", &R::endDowns, 1}});
 }
 
 TEST_F(GameStatsRead, QuarterNumbersAboveFiveFileUnderFive)
@@ -197,12 +203,4 @@ TEST_F(GameStatsRead, QuarterNumbersAboveFiveFileUnderFive)
     EXPECT_EQ(model().qtrSummary[5][0].yds, 5);
 }
 
-TEST_F(GameStatsRead, HostileNumbers)
-{
-    ASSERT_TRUE(parse(R"(<rush att="99999999999" loss="-2147483648" td="300" long="-3"/>)"));
-    const StatLine& p = player(0, 0);
-    EXPECT_EQ(p.rushAtt, 2147483647);
-    EXPECT_EQ(p.rushLoss, 2147483647);
-    EXPECT_EQ(p.rushTd, 300 & 0xFF); // a byte keeps its low eight bits
-    EXPECT_EQ(p.rushLong, 253);
-}
+} // namespace

@@ -1,14 +1,17 @@
 #include "gamedata/CareerReader.h"
 #include "gamedata/SeasonReader.h"
 
-#include "gamedata/GameReader.h"
+#include "StatFigures.h"
 #include "gamedata/GameModel.h"
+#include "gamedata/GameReader.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -23,9 +26,12 @@ std::string seasonText(std::string_view players, bool withEnd = true)
     return text;
 }
 
-std::string careerText(std::string_view players)
+std::string careerText(std::string_view players, bool withEnd = true)
 {
-    return "<fbcareer>\n" + std::string(players) + "\n</fbcareer>\n";
+    std::string text = "<fbcareer>\n" + std::string(players);
+    if (withEnd)
+        text += "\n</fbcareer>\n";
+    return text;
 }
 
 StatLine gameLine(std::string_view shortName)
@@ -36,6 +42,19 @@ StatLine gameLine(std::string_view shortName)
     line.uniform = "12";
     line.gp = 1;
     return line;
+}
+
+using L = StatLine;
+
+// The sample game's model, read by a reader of its own.
+std::unique_ptr<GameModel> sampleGame(const TempDir& dir)
+{
+    auto model = std::make_unique<GameModel>();
+    auto game = std::make_unique<TformLoadGame>(*model);
+    game->context.programDir = dir.path();
+    game->context.workFile = "1.xml";
+    EXPECT_TRUE(game->LoadGameFile(std::string(QV_SOURCE_DIR) + "/samples/fbgame.xml"));
+    return model;
 }
 
 // Each test has readers of its own, so the program's instances stay alone.
@@ -62,7 +81,231 @@ protected:
     std::unique_ptr<TformLoadCareer> career = std::make_unique<TformLoadCareer>();
 };
 
+// ------------------------------------------------------ season and career ---
+
+// The cases both readers share, over the same players. Every statistics row
+// carries year="TOTAL", which the season reader passes by and the career
+// reader needs to keep a player; the games played stand on the player, where
+// the season reader reads them, and on a row, where the career reader does.
+enum class StatsFile { season, career };
+
+struct ReaderCase {
+    const char* name;
+    StatsFile file;
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StatsFileReader : public ::testing::TestWithParam<ReaderCase> {
+protected:
+    bool isSeason() const { return GetParam().file == StatsFile::season; }
+
+    // A load gives whether the whole file was read, as the season reader
+    // tells it; the career reader tells nothing.
+    std::optional<bool> load(std::string_view players, int team = 1)
+    {
+        return loadText(isSeason() ? seasonText(players) : careerText(players), team);
+    }
+    std::optional<bool> loadText(std::string_view text, int team = 1)
+    {
+        return loadPath(dir.write(isSeason() ? "season.xml" : "career.xml", text), team);
+    }
+    std::optional<bool> loadPath(const std::string& path, int team = 1)
+    {
+        if (isSeason())
+            return season->LoadSeasonFile(team, path);
+        career->LoadCareerFile(team, path);
+        return std::nullopt;
+    }
+    // Told whole, or not told; told cut, or not told.
+    static bool whole(std::optional<bool> told) { return told.value_or(true); }
+    static bool cut(std::optional<bool> told) { return !told.value_or(false); }
+
+    bool find(int team, const StatLine& game, StatLine& out)
+    {
+        return isSeason() ? season->FindSeasonLine(team, game, out) : career->FindCareerLine(team, game, out);
+    }
+    int count(int team = 1)
+    {
+        return isSeason() ? season->seasonLists[team].count() : career->careerLists[team].count();
+    }
+    const StatLine& line(int index, int team = 1)
+    {
+        return isSeason() ? *season->seasonLists[team].item(index) : career->careerLists[team].item(index)->line;
+    }
+    int maxPlayers() const { return isSeason() ? TformLoadSeason::maxPlayers : TformLoadCareer::maxPlayers; }
+    void formDestroy() { isSeason() ? season->FormDestroy() : career->FormDestroy(); }
+
+    TempDir dir;
+    std::unique_ptr<TformLoadSeason> season = std::make_unique<TformLoadSeason>();
+    std::unique_ptr<TformLoadCareer> career = std::make_unique<TformLoadCareer>();
+};
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Readers, StatsFileReader,
+                         ::testing::Values(ReaderCase{"Season", StatsFile::season},
+                                           ReaderCase{"Career", StatsFile::career}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(StatsFileReader, FirstLineWithTheKeyWinsAndNoMatchLeavesOutAlone)
+{
+    ASSERT_TRUE(whole(load(R"(<player checkname="SMITH,JOHN" gp="3"><rush year="TOTAL" gp="3" att="4"></rush></player>
+<player checkname="John Smith" gp="5"><rush year="TOTAL" gp="5" att="9"></rush></player>
+<player checkname="Doe, Jim" gp="2"></player>)")));
+    StatLine out;
+    ASSERT_TRUE(find(1, gameLine("Smith, John"), out));
+    EXPECT_EQ(out.rushAtt, 4);
+    EXPECT_EQ(out.gp, 4);
+
+    StatLine untouched;
+    untouched.rushAtt = 77;
+    EXPECT_FALSE(find(1, gameLine("Jim Roe"), untouched));
+    EXPECT_EQ(untouched.rushAtt, 77);
+    EXPECT_FALSE(find(0, gameLine("John Smith"), untouched));
+}
+
+TEST_P(StatsFileReader, NamesMatchWithoutRegardToCaseAndValuesAreDecoded)
+{
+    ASSERT_TRUE(whole(load(
+        R"(<PLAYER NAME="O&amp;Neil, Pat" CheckName="O&amp;Neil, Pat" GP="2"><Rush YEAR="TOTAL" ATT="7"></Rush></PLAYER>)")));
+    ASSERT_EQ(count(), 1);
+    EXPECT_EQ(line(0).shortName, "O&Neil, Pat");
+    EXPECT_EQ(line(0).rushAtt, 7);
+    StatLine out;
+    EXPECT_TRUE(find(1, gameLine("Pat O&Neil"), out));
+}
+
+TEST_P(StatsFileReader, BlankCheckNameMatchesBlankShortName)
+{
+    ASSERT_TRUE(whole(load(R"(<player name="Nobody" gp="2"><rush year="TOTAL" att="3"></rush></player>)")));
+    StatLine out;
+    EXPECT_TRUE(find(1, gameLine(""), out));
+    EXPECT_EQ(out.rushAtt, 3);
+    EXPECT_FALSE(find(1, gameLine("Al Roe"), out));
+}
+
+// The model keeps 15 characters of a short name: the files' long check names
+// are cut the same way, so they key like the game's.
+TEST_P(StatsFileReader, LongCheckNamesAreCutToTheirFieldAndStillMatch)
+{
+    ASSERT_TRUE(whole(load(R"(<player checkname="Max Vanderhoeven" gp="7"><rcv year="TOTAL" no="31"></rcv></player>
+<player checkname="Quentin Merriweather" gp="5"><rcv year="TOTAL" no="8"></rcv></player>)")));
+    EXPECT_EQ(line(0).shortName, "Max Vanderhoeve");
+    EXPECT_EQ(line(1).shortName, "Quentin Merriwe");
+
+    StatLine out;
+    ASSERT_TRUE(find(1, gameLine("Max Vanderhoeve"), out)); // as the game model holds it
+    EXPECT_EQ(out.rcvNo, 31);
+    ASSERT_TRUE(find(1, gameLine("Quentin Merriwe"), out));
+    EXPECT_EQ(out.rcvNo, 8);
+    // A caller's line with the whole name is cut the same way.
+    StatLine whole = gameLine("");
+    whole.shortName = "Quentin Merriweather";
+    ASSERT_TRUE(find(1, whole, out));
+    EXPECT_EQ(out.rcvNo, 8);
+}
+
+TEST_P(StatsFileReader, InterceptionReturnsRiseToTheInterceptions)
+{
+    ASSERT_TRUE(whole(load(R"(<player checkname="A"><defense year="TOTAL" int="3"></defense><ir year="TOTAL" no="1" yds="9"></ir></player>
+<player checkname="B"><defense year="TOTAL" int="3"></defense><ir year="TOTAL" no="4"></ir></player>)")));
+    EXPECT_EQ(line(0).irNo, 3);
+    EXPECT_EQ(line(0).irYds, 9);
+    EXPECT_EQ(line(1).irNo, 4);
+}
+
+TEST_P(StatsFileReader, SelfClosingElementsAreNotSeen)
+{
+    ASSERT_TRUE(whole(load(R"(<player checkname="A" gp="3"><rush year="TOTAL" att="5"/><rcv year="TOTAL" no="2"></rcv></player>
+<player checkname="B" gp="4"/>)")));
+    ASSERT_EQ(count(), 1);
+    EXPECT_EQ(line(0).rushAtt, 0);
+    EXPECT_EQ(line(0).rcvNo, 2);
+}
+
+TEST_P(StatsFileReader, ASecondLoadReplacesOnlyItsOwnSide)
+{
+    ASSERT_TRUE(whole(load(R"(<player checkname="Vis One"><rush year="TOTAL"></rush></player>)", 0)));
+    ASSERT_TRUE(whole(load(R"(<player checkname="Old One"><rush year="TOTAL"></rush></player>
+<player checkname="Old Two"><rush year="TOTAL"></rush></player>)")));
+    ASSERT_TRUE(whole(load(R"(<player checkname="New One"><rush year="TOTAL"></rush></player>)")));
+    ASSERT_EQ(count(), 1);
+    EXPECT_EQ(line(0).shortName, "New One");
+    ASSERT_EQ(count(0), 1);
+    EXPECT_EQ(line(0, 0).shortName, "Vis One");
+}
+
+TEST_P(StatsFileReader, MissingOrUnreadableFileEmptiesOnlyItsSide)
+{
+    ASSERT_TRUE(whole(load(R"(<player checkname="V"><rush year="TOTAL"></rush></player>)", 0)));
+    ASSERT_TRUE(whole(load(R"(<player checkname="A"><rush year="TOTAL"></rush></player>)")));
+    EXPECT_TRUE(cut(loadPath(dir.file("no-such-file.xml"))));
+    EXPECT_EQ(count(), 0);
+    EXPECT_EQ(count(0), 1);
+
+    ASSERT_TRUE(whole(load(R"(<player checkname="A"><rush year="TOTAL"></rush></player>)")));
+    dir.write("folder/x.txt", "");
+    EXPECT_TRUE(cut(loadPath(dir.file("folder"))));
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_P(StatsFileReader, CutFileKeepsTheWholePlayersReadSoFar)
+{
+    const std::string players = R"(<player checkname="A"><rush year="TOTAL" att="1"></rush></player>
+<player checkname="B"><rush year="TOTAL" att="2"></rush></player>
+<player checkname="C"><rush year="TOTAL" att="3"></rush>)";
+    const std::string text = isSeason() ? seasonText(players, false) : careerText(players, false);
+    EXPECT_TRUE(cut(loadText(text)));
+    ASSERT_EQ(count(), 2);
+    EXPECT_EQ(line(1).shortName, "B");
+    StatLine out;
+    EXPECT_FALSE(find(1, gameLine("C"), out));
+
+    // Cut inside a start tag, an attribute value or an end tag.
+    for (size_t at = 0; at < text.size(); at += 7) {
+        EXPECT_TRUE(cut(loadText(std::string_view(text).substr(0, at)))) << at;
+        EXPECT_LE(count(), 2) << at;
+    }
+}
+
+TEST_P(StatsFileReader, HostileInputNeverBreaksTheReader)
+{
+    std::string junk;
+    for (int i = 0; i < 256; ++i)
+        junk += static_cast<char>(i);
+    EXPECT_TRUE(cut(loadText(junk + "<<<>>></ /><player <rush att=\"\x01\x02\xff\" =\"\" att></player")));
+    EXPECT_EQ(count(), 0);
+    const std::string backwards(junk.rbegin(), junk.rend());
+    EXPECT_TRUE(cut(loadText(backwards + R"(<player checkname="A"><rush year="TOTAL" att="2147483648" td="-1"></rush></player)")));
+    EXPECT_EQ(count(), 0);
+    loadText("<player checkname=\"unterminated value></player></fbseas>");
+    EXPECT_LE(count(), 1);
+    EXPECT_TRUE(cut(loadText("")));
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_P(StatsFileReader, AFloodOfPlayersIsCutAtTheCap)
+{
+    std::string flood = R"(<player checkname="A"><rush year="TOTAL"></rush>)";
+    for (int i = 0; i < maxPlayers() + 500; ++i)
+        flood += "</player>";
+    EXPECT_TRUE(whole(load(flood)));
+    EXPECT_EQ(count(), maxPlayers());
+}
+
+TEST_P(StatsFileReader, FormDestroyFreesBothSides)
+{
+    ASSERT_TRUE(whole(load(R"(<player checkname="A"><rush year="TOTAL"></rush></player>)", 0)));
+    ASSERT_TRUE(whole(load(R"(<player checkname="B"><rush year="TOTAL"></rush></player>)", 1)));
+    ASSERT_EQ(count(0) + count(1), 2);
+    formDestroy();
+    EXPECT_EQ(count(0), 0);
+    EXPECT_EQ(count(1), 0);
+}
 
 // ---------------------------------------------------------------- season ---
 
@@ -85,38 +328,21 @@ TEST_F(SeasonReader, MergesThisGameIntoTheSeasonLine)
 
     StatLine out;
     ASSERT_TRUE(season->FindSeasonLine(1, game, out));
-    EXPECT_EQ(out.rcvNo, 5);
-    EXPECT_EQ(out.rcvYds, 70);
-    EXPECT_EQ(out.rcvLong, 28);
-    EXPECT_EQ(out.rcvTd, 1);
-    EXPECT_EQ(out.rushAtt, 11);
-    EXPECT_EQ(out.rushYds, 29);
-    EXPECT_EQ(out.rushLoss, -8);
-    EXPECT_EQ(out.rushLong, 12);
-    EXPECT_EQ(out.gp, 10);
-    EXPECT_EQ(out.gs, 5);
-    // The identity and the scoring counts stay the season's.
-    EXPECT_EQ(out.scoreTd, 0);
+    expectFigures(out, {{"rcvNo", &L::rcvNo, 5},
+                        {"rcvYds", &L::rcvYds, 70},
+                        {"rcvLong", &L::rcvLong, 28},
+                        {"rcvTd", &L::rcvTd, 1},
+                        {"rushAtt", &L::rushAtt, 11},
+                        {"rushYds", &L::rushYds, 29},
+                        {"rushLoss", &L::rushLoss, -8},
+                        {"rushLong", &L::rushLong, 12},
+                        {"gp", &L::gp, 10},
+                        {"gs", &L::gs, 5},
+                        {"scoreTd", &L::scoreTd, 0}}); // the scoring counts stay the season's
+    // So does the identity.
     EXPECT_EQ(out.name, "Smith, John");
     EXPECT_EQ(out.shortName, "Smith, John");
     EXPECT_EQ(out.uniform, "");
-}
-
-TEST_F(SeasonReader, FirstLineWithTheKeyWinsAndNoMatchLeavesOutAlone)
-{
-    ASSERT_TRUE(load(seasonText(R"(<player checkname="SMITH,JOHN" gp="3"><rush att="4"></rush></player>
-<player checkname="John Smith" gp="5"><rush att="9"></rush></player>
-<player checkname="Doe, Jim" gp="2"></player>)")));
-    StatLine out;
-    ASSERT_TRUE(season->FindSeasonLine(1, gameLine("Smith, John"), out));
-    EXPECT_EQ(out.rushAtt, 4);
-    EXPECT_EQ(out.gp, 4);
-
-    StatLine untouched;
-    untouched.rushAtt = 77;
-    EXPECT_FALSE(season->FindSeasonLine(1, gameLine("Jim Roe"), untouched));
-    EXPECT_EQ(untouched.rushAtt, 77);
-    EXPECT_FALSE(season->FindSeasonLine(0, gameLine("John Smith"), untouched));
 }
 
 TEST_F(SeasonReader, ElementsFillTheirFields)
@@ -140,143 +366,93 @@ TEST_F(SeasonReader, ElementsFillTheirFields)
     const StatLine& l = item(0);
     EXPECT_EQ(l.name, "Roe, Al");
     EXPECT_EQ(l.shortName, "Al Roe");
-    EXPECT_EQ(l.gp, 6);
-    EXPECT_EQ(l.gs, 2);
-    EXPECT_EQ(l.rushAtt, 12);
-    EXPECT_EQ(l.rushYds, 40);
-    EXPECT_EQ(l.rushLoss, -12);
-    EXPECT_EQ(l.rushTd, 1);
-    EXPECT_EQ(l.rushLong, 15);
-    EXPECT_EQ(l.passComp, 9);
-    EXPECT_EQ(l.passAtt, 15);
-    EXPECT_EQ(l.passInt, 1);
-    EXPECT_EQ(l.passYds, 120);
-    EXPECT_EQ(l.passTd, 2);
-    EXPECT_EQ(l.passLong, 33);
-    EXPECT_EQ(l.passSacks, 3);
-    EXPECT_EQ(l.passSackYds, 17);
-    EXPECT_EQ(l.rcvNo, 4);
-    EXPECT_EQ(l.rcvYds, 51);
-    EXPECT_EQ(l.rcvTd, 1);
-    EXPECT_EQ(l.rcvLong, 22);
-    EXPECT_EQ(l.prNo, 5);
-    EXPECT_EQ(l.prYds, 44);
-    EXPECT_EQ(l.prTd, 1);
-    EXPECT_EQ(l.prLong, 30);
-    EXPECT_EQ(l.krNo, 2);
-    EXPECT_EQ(l.krYds, 41);
-    EXPECT_EQ(l.krLong, 24);
-    EXPECT_EQ(l.frNo, 1);
-    EXPECT_EQ(l.frYds, 12);
-    EXPECT_EQ(l.frTd, 1);
-    EXPECT_EQ(l.puntNo, 7);
-    EXPECT_EQ(l.puntYds, 290);
-    EXPECT_EQ(l.puntLong, 55);
-    EXPECT_EQ(l.puntBlkd, 1);
-    EXPECT_EQ(l.puntTb, 2);
-    EXPECT_EQ(l.puntFc, 3);
-    EXPECT_EQ(l.puntPlus50, 1);
-    EXPECT_EQ(l.puntInside20, 4);
-    EXPECT_EQ(l.koNo, 8);
-    EXPECT_EQ(l.koYds, 480);
-    EXPECT_EQ(l.koTb, 3);
-    EXPECT_EQ(l.koOb, 1);
-    EXPECT_EQ(l.fgAtt, 5);
-    EXPECT_EQ(l.fgMade, 4);
-    EXPECT_EQ(l.fgLong, 47);
-    EXPECT_EQ(l.fgBlkd, 1);
-    EXPECT_EQ(l.patKickAtt, 20);
-    EXPECT_EQ(l.patKickMade, 19);
-    EXPECT_EQ(l.patRushAtt, 2);
-    EXPECT_EQ(l.patRushMade, 1);
-    EXPECT_EQ(l.patPassAtt, 3);
-    EXPECT_EQ(l.patPassMade, 2);
-    EXPECT_EQ(l.patRcvAtt, 4);
-    EXPECT_EQ(l.patRcvMade, 3);
-    EXPECT_EQ(l.patRetfAtt, 5);
-    EXPECT_EQ(l.patRetfMade, 6);
-    EXPECT_EQ(l.patRetkAtt, 7);
-    EXPECT_EQ(l.patRetkMade, 8);
-    EXPECT_EQ(l.tackSolo, 30);
-    EXPECT_EQ(l.tackAst, 12);
-    EXPECT_EQ(l.tflSolo, 4);
-    EXPECT_EQ(l.tflAst, 2);
-    EXPECT_EQ(l.tflYds, -19);
-    EXPECT_EQ(l.sackSolo, 3); // sackua after sacks: the later wins
-    EXPECT_EQ(l.sackAst, 1);
-    EXPECT_EQ(l.sackYds, -21);
-    EXPECT_EQ(l.brup, 5);
-    EXPECT_EQ(l.defFf, 2);
-    EXPECT_EQ(l.qbh, 6);
-    EXPECT_EQ(l.defSaf, 1);
-    EXPECT_EQ(l.defBlkd, 1);
-    EXPECT_EQ(l.defFr, 2);
-    EXPECT_EQ(l.defInt, 1);
-    EXPECT_EQ(l.irNo, 1);  // raised to the interceptions
-    EXPECT_EQ(l.irYds, 0); // intyds is not a return
-    EXPECT_EQ(l.fumbles, 3);
-    EXPECT_EQ(l.fumblesLost, 2);
-    EXPECT_EQ(l.scoreTd, 0); // the season file's scoring is not read
+    expectFigures(l, {{"gp", &L::gp, 6},
+                      {"gs", &L::gs, 2},
+                      {"rushAtt", &L::rushAtt, 12},
+                      {"rushYds", &L::rushYds, 40},
+                      {"rushLoss", &L::rushLoss, -12},
+                      {"rushTd", &L::rushTd, 1},
+                      {"rushLong", &L::rushLong, 15},
+                      {"passComp", &L::passComp, 9},
+                      {"passAtt", &L::passAtt, 15},
+                      {"passInt", &L::passInt, 1},
+                      {"passYds", &L::passYds, 120},
+                      {"passTd", &L::passTd, 2},
+                      {"passLong", &L::passLong, 33},
+                      {"passSacks", &L::passSacks, 3},
+                      {"passSackYds", &L::passSackYds, 17},
+                      {"rcvNo", &L::rcvNo, 4},
+                      {"rcvYds", &L::rcvYds, 51},
+                      {"rcvTd", &L::rcvTd, 1},
+                      {"rcvLong", &L::rcvLong, 22},
+                      {"prNo", &L::prNo, 5},
+                      {"prYds", &L::prYds, 44},
+                      {"prTd", &L::prTd, 1},
+                      {"prLong", &L::prLong, 30},
+                      {"krNo", &L::krNo, 2},
+                      {"krYds", &L::krYds, 41},
+                      {"krLong", &L::krLong, 24},
+                      {"frNo", &L::frNo, 1},
+                      {"frYds", &L::frYds, 12},
+                      {"frTd", &L::frTd, 1},
+                      {"puntNo", &L::puntNo, 7},
+                      {"puntYds", &L::puntYds, 290},
+                      {"puntLong", &L::puntLong, 55},
+                      {"puntBlkd", &L::puntBlkd, 1},
+                      {"puntTb", &L::puntTb, 2},
+                      {"puntFc", &L::puntFc, 3},
+                      {"puntPlus50", &L::puntPlus50, 1},
+                      {"puntInside20", &L::puntInside20, 4},
+                      {"koNo", &L::koNo, 8},
+                      {"koYds", &L::koYds, 480},
+                      {"koTb", &L::koTb, 3},
+                      {"koOb", &L::koOb, 1},
+                      {"fgAtt", &L::fgAtt, 5},
+                      {"fgMade", &L::fgMade, 4},
+                      {"fgLong", &L::fgLong, 47},
+                      {"fgBlkd", &L::fgBlkd, 1},
+                      {"patKickAtt", &L::patKickAtt, 20},
+                      {"patKickMade", &L::patKickMade, 19},
+                      {"patRushAtt", &L::patRushAtt, 2},
+                      {"patRushMade", &L::patRushMade, 1},
+                      {"patPassAtt", &L::patPassAtt, 3},
+                      {"patPassMade", &L::patPassMade, 2},
+                      {"patRcvAtt", &L::patRcvAtt, 4},
+                      {"patRcvMade", &L::patRcvMade, 3},
+                      {"patRetfAtt", &L::patRetfAtt, 5},
+                      {"patRetfMade", &L::patRetfMade, 6},
+                      {"patRetkAtt", &L::patRetkAtt, 7},
+                      {"patRetkMade", &L::patRetkMade, 8},
+                      {"tackSolo", &L::tackSolo, 30},
+                      {"tackAst", &L::tackAst, 12},
+                      {"tflSolo", &L::tflSolo, 4},
+                      {"tflAst", &L::tflAst, 2},
+                      {"tflYds", &L::tflYds, -19},
+                      {"sackSolo", &L::sackSolo, 3}, // sackua after sacks: the later wins
+                      {"sackAst", &L::sackAst, 1},
+                      {"sackYds", &L::sackYds, -21},
+                      {"brup", &L::brup, 5},
+                      {"defFf", &L::defFf, 2},
+                      {"qbh", &L::qbh, 6},
+                      {"defSaf", &L::defSaf, 1},
+                      {"defBlkd", &L::defBlkd, 1},
+                      {"defFr", &L::defFr, 2},
+                      {"defInt", &L::defInt, 1},
+                      {"irNo", &L::irNo, 1},  // raised to the interceptions
+                      {"irYds", &L::irYds, 0}, // intyds is not a return
+                      {"fumbles", &L::fumbles, 3},
+                      {"fumblesLost", &L::fumblesLost, 2},
+                      {"scoreTd", &L::scoreTd, 0}}); // the season file's scoring is not read
 }
 
-TEST_F(SeasonReader, InterceptionReturnsRiseToTheInterceptions)
+// The model keeps 20 characters of a name; the season file's names are
+// decoded and cut to them.
+TEST_F(SeasonReader, NamesAreDecodedAndCutToTheirField)
 {
-    ASSERT_TRUE(load(seasonText(R"(<player checkname="A"><defense int="3"></defense><ir no="1" yds="9"></ir></player>
-<player checkname="B"><defense int="3"></defense><ir no="4"></ir></player>)")));
-    EXPECT_EQ(item(0).irNo, 3);
-    EXPECT_EQ(item(0).irYds, 9);
-    EXPECT_EQ(item(1).irNo, 4);
-}
-
-TEST_F(SeasonReader, SelfClosingElementsAreNotSeen)
-{
-    ASSERT_TRUE(load(seasonText(R"(<player checkname="A" gp="3"><rush att="5"/><rcv no="2"></rcv></player>
-<player checkname="B" gp="4"/>)")));
-    ASSERT_EQ(count(), 1);
-    EXPECT_EQ(item(0).rushAtt, 0);
-    EXPECT_EQ(item(0).rcvNo, 2);
-}
-
-TEST_F(SeasonReader, NamesMatchWithoutRegardToCaseAndValuesAreDecoded)
-{
-    ASSERT_TRUE(load(seasonText(
-        R"(<PLAYER NAME="O&amp;Neil, Pat" CheckName="O&amp;Neil, Pat" GP="2"><Rush ATT="7"></Rush></PLAYER>)")));
-    ASSERT_EQ(count(), 1);
+    ASSERT_TRUE(load(seasonText(R"(<player NAME="O&amp;Neil, Pat" checkname="Pat O'Neil"></player>
+<player name="Vanderhoeven, Maximilian" checkname="Max Vanderhoeven" gp="7"><rcv no="31"></rcv></player>)")));
     EXPECT_EQ(item(0).name, "O&Neil, Pat");
-    EXPECT_EQ(item(0).rushAtt, 7);
-    StatLine out;
-    EXPECT_TRUE(season->FindSeasonLine(1, gameLine("Pat O&Neil"), out));
-}
-
-TEST_F(SeasonReader, BlankCheckNameMatchesBlankShortName)
-{
-    ASSERT_TRUE(load(seasonText(R"(<player name="Nobody" gp="2"><rush att="3"></rush></player>)")));
-    StatLine out;
-    EXPECT_TRUE(season->FindSeasonLine(1, gameLine(""), out));
-    EXPECT_EQ(out.rushAtt, 3);
-    EXPECT_FALSE(season->FindSeasonLine(1, gameLine("Al Roe"), out));
-}
-
-// The model keeps 15 characters of a short name and 20 of a name: the season
-// file's long names are cut the same way, so they key like the game's.
-TEST_F(SeasonReader, LongNamesAreCutToTheirFieldsAndStillMatch)
-{
-    ASSERT_TRUE(load(seasonText(
-        R"(<player name="Vanderhoeven, Maximilian" checkname="Max Vanderhoeven" gp="7"><rcv no="31"></rcv></player>
-<player checkname="Quentin Merriweather" gp="5"><rcv no="8"></rcv></player>)")));
-    EXPECT_EQ(item(0).name, "Vanderhoeven, Maximi");
-    EXPECT_EQ(item(0).shortName, "Max Vanderhoeve");
-
-    StatLine out;
-    ASSERT_TRUE(season->FindSeasonLine(1, gameLine("Max Vanderhoeve"), out)); // as the game model holds it
-    EXPECT_EQ(out.rcvNo, 31);
-    ASSERT_TRUE(season->FindSeasonLine(1, gameLine("Quentin Merriwe"), out));
-    EXPECT_EQ(out.rcvNo, 8);
-    // A caller's line with the whole name is cut the same way.
-    StatLine whole = gameLine("");
-    whole.shortName = "Quentin Merriweather";
-    ASSERT_TRUE(season->FindSeasonLine(1, whole, out));
-    EXPECT_EQ(out.rcvNo, 8);
+    EXPECT_EQ(item(1).name, "Vanderhoeven, Maximi");
 }
 
 TEST_F(SeasonReader, NumbersKeepTheirFieldsRange)
@@ -284,13 +460,12 @@ TEST_F(SeasonReader, NumbersKeepTheirFieldsRange)
     ASSERT_TRUE(load(seasonText(R"(<player checkname="A" gp="300">
 <rush att="99999999999" yds="-99999999999" loss="-2147483648" td="300" long="abc"></rush>
 </player>)")));
-    const StatLine& l = item(0);
-    EXPECT_EQ(l.gp, 44); // low eight bits
-    EXPECT_EQ(l.rushAtt, INT32_MAX);
-    EXPECT_EQ(l.rushYds, INT32_MIN);
-    EXPECT_EQ(l.rushLoss, INT32_MAX); // negated without overflow
-    EXPECT_EQ(l.rushTd, 44);
-    EXPECT_EQ(l.rushLong, 0);
+    expectFigures(item(0), {{"gp", &L::gp, 44}, // low eight bits
+                            {"rushAtt", &L::rushAtt, INT32_MAX},
+                            {"rushYds", &L::rushYds, INT32_MIN},
+                            {"rushLoss", &L::rushLoss, INT32_MAX}, // negated without overflow
+                            {"rushTd", &L::rushTd, 44},
+                            {"rushLong", &L::rushLong, 0}});
 }
 
 TEST_F(SeasonReader, MergedByteSumsKeepTheirLowBitsAndWideSumsSaturate)
@@ -320,84 +495,12 @@ TEST_F(SeasonReader, EveryPlayerEndTagAppendsTheLineAsItStands)
     EXPECT_EQ(item(1).rcvNo, 9);
 }
 
-TEST_F(SeasonReader, ASecondLoadReplacesOnlyItsOwnSide)
-{
-    ASSERT_TRUE(load(seasonText(R"(<player checkname="Vis One"></player>)"), 0));
-    ASSERT_TRUE(load(seasonText(R"(<player checkname="Old One"></player><player checkname="Old Two"></player>)")));
-    ASSERT_TRUE(load(seasonText(R"(<player checkname="New One"></player>)")));
-    ASSERT_EQ(count(), 1);
-    EXPECT_EQ(item(0).shortName, "New One");
-    ASSERT_EQ(count(0), 1);
-    EXPECT_EQ(item(0, 0).shortName, "Vis One");
-}
-
-TEST_F(SeasonReader, MissingOrUnreadableFileEmptiesTheSide)
-{
-    ASSERT_TRUE(load(seasonText(R"(<player checkname="A"></player>)")));
-    EXPECT_FALSE(season->LoadSeasonFile(1, dir.file("no-such-season.xml")));
-    EXPECT_EQ(count(), 0);
-
-    ASSERT_TRUE(load(seasonText(R"(<player checkname="A"></player>)")));
-    dir.write("folder/x.txt", "");
-    EXPECT_FALSE(season->LoadSeasonFile(1, dir.file("folder")));
-    EXPECT_EQ(count(), 0);
-}
-
-TEST_F(SeasonReader, TruncatedFileKeepsThePlayersReadSoFar)
-{
-    const std::string whole = seasonText(R"(<player checkname="A"><rush att="1"></rush></player>
-<player checkname="B"><rush att="2"></rush></player>
-<player checkname="C"><rush att="3"></rush>)",
-                                         false);
-    EXPECT_FALSE(load(whole));
-    ASSERT_EQ(count(), 2);
-    EXPECT_EQ(item(1).shortName, "B");
-
-    // Cut inside a start tag, an attribute value or an end tag.
-    for (size_t cut = 0; cut < whole.size(); cut += 7) {
-        EXPECT_FALSE(load(std::string_view(whole).substr(0, cut))) << cut;
-        EXPECT_LE(count(), 2) << cut;
-    }
-}
-
-TEST_F(SeasonReader, HostileInputNeverBreaksTheReader)
-{
-    std::string junk;
-    for (int i = 0; i < 256; ++i)
-        junk += static_cast<char>(i);
-    EXPECT_FALSE(load(junk + "<<<>>></ /><player <rush att=\"\x01\x02\xff\" =\"\" att></player"));
-    load("<player checkname=\"unterminated value></player></fbseas>");
-    EXPECT_LE(count(), 1);
-    EXPECT_FALSE(load(""));
-    EXPECT_EQ(count(), 0);
-
-    // A flood of players is cut at the cap instead of filling memory.
-    std::string flood;
-    for (int i = 0; i < TformLoadSeason::maxPlayers + 500; ++i)
-        flood += "</player>";
-    EXPECT_TRUE(load(flood + "</fbseas>"));
-    EXPECT_EQ(count(), TformLoadSeason::maxPlayers);
-}
-
-TEST_F(SeasonReader, FormDestroyFreesBothSides)
-{
-    ASSERT_TRUE(load(seasonText(R"(<player checkname="A"></player>)"), 0));
-    ASSERT_TRUE(load(seasonText(R"(<player checkname="B"></player>)"), 1));
-    season->FormDestroy();
-    EXPECT_EQ(count(0), 0);
-    EXPECT_EQ(count(1), 0);
-}
-
 // The sample's season file belongs to the sample game's home team: every
 // home player of the game finds his season line.
 TEST(SampleSeason, MatchesTheSampleGamesHomeRoster)
 {
     TempDir dir;
-    auto model = std::make_unique<GameModel>();
-    auto game = std::make_unique<TformLoadGame>(*model);
-    game->context.programDir = dir.path();
-    game->context.workFile = "1.xml";
-    ASSERT_TRUE(game->LoadGameFile(std::string(QV_SOURCE_DIR) + "/samples/fbgame.xml"));
+    const std::unique_ptr<GameModel> model = sampleGame(dir);
     auto season = std::make_unique<TformLoadSeason>();
     ASSERT_TRUE(season->LoadSeasonFile(1, std::string(QV_SOURCE_DIR) + "/samples/home.xml"));
     EXPECT_EQ(season->seasonLists[1].count(), 48);
@@ -418,15 +521,15 @@ TEST(SampleSeason, MatchesTheSampleGamesHomeRoster)
             qb = slot;
     StatLine out;
     ASSERT_TRUE(season->FindSeasonLine(1, qb, out));
-    EXPECT_EQ(out.gp, 8);
-    EXPECT_EQ(out.gs, 8);
-    EXPECT_EQ(out.passComp, 142);
-    EXPECT_EQ(out.passAtt, 229);
-    EXPECT_EQ(out.passYds, 2187);
-    EXPECT_EQ(out.passLong, 71);
-    EXPECT_EQ(out.passSackYds, 99);
-    EXPECT_EQ(out.rushLoss, -33);
-    EXPECT_EQ(out.patPassMade, 2);
+    expectFigures(out, {{"gp", &L::gp, 8},
+                        {"gs", &L::gs, 8},
+                        {"passComp", &L::passComp, 142},
+                        {"passAtt", &L::passAtt, 229},
+                        {"passYds", &L::passYds, 2187},
+                        {"passLong", &L::passLong, 71},
+                        {"passSackYds", &L::passSackYds, 99},
+                        {"rushLoss", &L::rushLoss, -33},
+                        {"patPassMade", &L::patPassMade, 2}});
 
     // The visitors have no season file in the sample.
     EXPECT_FALSE(season->FindSeasonLine(0, model->players[0][0], out));
@@ -446,14 +549,14 @@ TEST_F(CareerReader, KeepsTheTotalsRow)
     EXPECT_EQ(r.year, "TOTAL");
     EXPECT_EQ(r.line.shortName, "Smith, John");
     EXPECT_EQ(r.line.name, "");
-    EXPECT_EQ(r.line.gp, 23);
-    EXPECT_EQ(r.line.passComp, 250);
-    EXPECT_EQ(r.line.passAtt, 420);
-    EXPECT_EQ(r.line.passYds, 3100);
-    EXPECT_EQ(r.line.passInt, 9);
-    EXPECT_EQ(r.line.passTd, 20);
-    EXPECT_EQ(r.line.passSacks, 14);
-    EXPECT_EQ(r.line.passSackYds, 90);
+    expectFigures(r.line, {{"gp", &L::gp, 23},
+                           {"passComp", &L::passComp, 250},
+                           {"passAtt", &L::passAtt, 420},
+                           {"passYds", &L::passYds, 3100},
+                           {"passInt", &L::passInt, 9},
+                           {"passTd", &L::passTd, 20},
+                           {"passSacks", &L::passSacks, 14},
+                           {"passSackYds", &L::passSackYds, 90}});
 
     StatLine game = gameLine("John Smith");
     game.gs = 1;
@@ -462,11 +565,11 @@ TEST_F(CareerReader, KeepsTheTotalsRow)
     game.scoreTd = 2;
     StatLine out;
     ASSERT_TRUE(career->FindCareerLine(1, game, out));
-    EXPECT_EQ(out.passAtt, 450);
-    EXPECT_EQ(out.passLong, 70);
-    EXPECT_EQ(out.gp, 24);
-    EXPECT_EQ(out.gs, 0);
-    EXPECT_EQ(out.scoreTd, 0);
+    expectFigures(out, {{"passAtt", &L::passAtt, 450},
+                        {"passLong", &L::passLong, 70},
+                        {"gp", &L::gp, 24},
+                        {"gs", &L::gs, 0},
+                        {"scoreTd", &L::scoreTd, 0}});
     EXPECT_EQ(out.shortName, "");
     EXPECT_EQ(out.uniform, "");
 }
@@ -476,6 +579,11 @@ struct YearCase {
     const char* rows;
     bool kept;
 };
+
+void PrintTo(const YearCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CareerYears : public CareerReader, public ::testing::WithParamInterface<YearCase> {};
 
@@ -530,74 +638,39 @@ TEST_F(CareerReader, RowsReadLikeTheSeasonFileWithTheirOwnRush)
 <punt year="TOTAL" no="3" yds="120"></punt>
 </PLAYER>)"));
     ASSERT_EQ(count(), 1);
-    const StatLine& l = record(0).line;
-    EXPECT_EQ(l.gp, 30); // only pass, rush and rcv carry the games played
-    EXPECT_EQ(l.rushAtt, 40);
-    EXPECT_EQ(l.rushYds, 150);
-    EXPECT_EQ(l.rushLoss, 0); // no loss in a career row
-    EXPECT_EQ(l.rushTd, 3);
-    EXPECT_EQ(l.rushLong, 44);
-    EXPECT_EQ(l.tackSolo, 80);
-    EXPECT_EQ(l.tflYds, -20);
-    EXPECT_EQ(l.sackSolo, 5);
-    EXPECT_EQ(l.defInt, 2);
-    EXPECT_EQ(l.irNo, 2); // raised to the interceptions
-    EXPECT_EQ(l.irYds, 33);
-    EXPECT_EQ(l.puntNo, 3);
+    expectFigures(record(0).line, {{"gp", &L::gp, 30}, // only pass, rush and rcv carry the games played
+                                   {"rushAtt", &L::rushAtt, 40},
+                                   {"rushYds", &L::rushYds, 150},
+                                   {"rushLoss", &L::rushLoss, 0}, // no loss in a career row
+                                   {"rushTd", &L::rushTd, 3},
+                                   {"rushLong", &L::rushLong, 44},
+                                   {"tackSolo", &L::tackSolo, 80},
+                                   {"tflYds", &L::tflYds, -20},
+                                   {"sackSolo", &L::sackSolo, 5},
+                                   {"defInt", &L::defInt, 2},
+                                   {"irNo", &L::irNo, 2}, // raised to the interceptions
+                                   {"irYds", &L::irYds, 33},
+                                   {"puntNo", &L::puntNo, 3}});
 }
 
-TEST_F(CareerReader, LongTextsAreCutToTheirFields)
+TEST_F(CareerReader, TheYearIsCutToItsField)
 {
-    load(careerText(R"(<player checkname="Quentin Merriweather"><rcv year="TOTAL" no="5"></rcv></player>
+    load(careerText(R"(<player checkname="A"><rcv year="TOTAL" no="5"></rcv></player>
 <player checkname="B"><rcv year="TOTAL-and-then-some" no="5"></rcv></player>)"));
     ASSERT_EQ(count(), 1);
-    EXPECT_EQ(record(0).line.shortName, "Quentin Merriwe");
-    StatLine out;
-    EXPECT_TRUE(career->FindCareerLine(1, gameLine("Quentin Merriwe"), out));
-    EXPECT_EQ(out.rcvNo, 5);
-}
-
-TEST_F(CareerReader, MissingFileEmptiesOnlyItsSideAndCutFilesKeepWholePlayers)
-{
-    load(careerText(R"(<player checkname="V"><rush year="TOTAL"></rush></player>)"), 0);
-    load(careerText(R"(<player checkname="A"><rush year="TOTAL"></rush></player>)"));
-    career->LoadCareerFile(1, dir.file("no-such-career.xml"));
-    EXPECT_EQ(count(), 0);
-    EXPECT_EQ(count(0), 1);
-
-    load(R"(<fbcareer><player checkname="A"><rush year="TOTAL"></rush></player>
-<player checkname="B"><rush year="TOTAL"></rush>)");
-    ASSERT_EQ(count(), 1);
     EXPECT_EQ(record(0).line.shortName, "A");
-
-    StatLine out;
-    EXPECT_FALSE(career->FindCareerLine(1, gameLine("B"), out));
 }
 
-TEST_F(CareerReader, HostileInputNeverBreaksTheReader)
+TEST_F(CareerReader, PlayersWithoutATotalsRowAreNotKept)
 {
-    std::string junk;
-    for (int i = 255; i >= 0; --i)
-        junk += static_cast<char>(i);
-    load(junk + R"(<player checkname="A"><rush year="TOTAL" att="2147483648" td="-1"></rush></player)");
     load("</player></player><player year=\"TOTAL\"></player>");
     EXPECT_EQ(count(), 0);
-
-    std::string flood = "<player checkname=\"A\"><rush year=\"TOTAL\"></rush>";
-    for (int i = 0; i < TformLoadCareer::maxPlayers + 500; ++i)
-        flood += "</player>";
-    load(flood);
-    EXPECT_EQ(count(), TformLoadCareer::maxPlayers);
 }
 
 TEST(SampleCareer, FindsTheSampleHomePlayersCareers)
 {
     TempDir dir;
-    auto model = std::make_unique<GameModel>();
-    auto game = std::make_unique<TformLoadGame>(*model);
-    game->context.programDir = dir.path();
-    game->context.workFile = "1.xml";
-    ASSERT_TRUE(game->LoadGameFile(std::string(QV_SOURCE_DIR) + "/samples/fbgame.xml"));
+    const std::unique_ptr<GameModel> model = sampleGame(dir);
     auto career = std::make_unique<TformLoadCareer>();
     career->LoadCareerFile(1, std::string(QV_SOURCE_DIR) + "/tests/data/career-home.xml");
     // Every player of the file ends with his totals, one of them with a detail row after them.
@@ -610,9 +683,9 @@ TEST(SampleCareer, FindsTheSampleHomePlayersCareers)
     EXPECT_EQ(wr.shortName, "Max Vanderhoeve");
     StatLine out;
     ASSERT_TRUE(career->FindCareerLine(1, wr, out));
-    EXPECT_EQ(out.gp, 42);
-    EXPECT_EQ(out.rcvNo, 94);
-    EXPECT_EQ(out.rcvYds, 1345);
-    EXPECT_EQ(out.rcvLong, 60);
-    EXPECT_EQ(out.fumbles, 2);
+    expectFigures(out, {{"gp", &L::gp, 42},
+                        {"rcvNo", &L::rcvNo, 94},
+                        {"rcvYds", &L::rcvYds, 1345},
+                        {"rcvLong", &L::rcvLong, 60},
+                        {"fumbles", &L::fumbles, 2}});
 }

@@ -50,6 +50,7 @@ TEST(Files, MatchesPatternsWithoutRegardToCase)
         {"aaaa", "*a*a*a*a*", true},
         {"aaa", "*a*a*a*a*", false},
         {"caf\xE9.xpl", "CAF\xE9.*", true},
+        {"\xC9T\xC9.xpl", "\xE9t\xE9.*", false}, // only ASCII letters fold, whatever the locale
     };
     for (const Case& c : cases)
         EXPECT_EQ(matchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;

@@ -41,7 +41,6 @@ TEST(FieldText, CutsStoresAndKeys)
     EXPECT_EQ(fieldKey("ABCDEFG  XY", 8), "ABCDEFG");
     EXPECT_EQ(fieldKey("ABC  ", 8), "ABC  ");
     EXPECT_EQ(fieldKey("", 8), "");
-    EXPECT_EQ(upperAscii("Smith \xe9t\xe9 o'neil"), "SMITH \xe9T\xe9 O'NEIL");
 }
 
 } // namespace

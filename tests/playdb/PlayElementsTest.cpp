@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -54,6 +55,11 @@ struct PlayElementCase {
     int32_t result;
     const char* passer;
 };
+
+void PrintTo(const PlayElementCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class PlayElementTest : public PlayDbTest, public ::testing::WithParamInterface<PlayElementCase> {};
 
@@ -299,6 +305,11 @@ struct DescriptionCase {
     const char* expected;
 };
 
+void PrintTo(const DescriptionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class PenaltyDescriptionTest : public PlayDbTest, public ::testing::WithParamInterface<DescriptionCase> {};
 
 TEST_P(PenaltyDescriptionTest, ComesFromTheCodeListOrThePenaltyType)
@@ -395,6 +406,11 @@ struct TackleOrderCase {
     int32_t context;
     int32_t sack;
 };
+
+void PrintTo(const TackleOrderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TackleOrderTest : public PlayDbTest, public ::testing::WithParamInterface<TackleOrderCase> {};
 
