@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <sys/wait.h>
 #include <utility>
@@ -160,6 +161,12 @@ const BreakCase breakCases[] = {
     {"IndentedIncludeWithAComment", "common/Settings.cpp", "  #  include \"gamedata/GameModel.h\" // for the model",
      "common/Settings.cpp:2: common includes gamedata, a layer above it: #  include \"gamedata/GameModel.h\""},
 };
+
+// A failure names the row, not its bytes.
+void PrintTo(const BreakCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class LayerCheckBreak : public LayerCheck, public ::testing::WithParamInterface<BreakCase> {};
 
