@@ -103,8 +103,14 @@ Tally parseExpat(const std::string& text)
     return t;
 }
 
-void setCounters(benchmark::State& state, const Tally& t)
+// One parser over the game text, again and again, with what it saw as counters.
+void parseRepeatedly(benchmark::State& state, Tally (*parse)(const std::string&))
 {
+    Tally t;
+    for (auto _ : state) {
+        t = parse(gameText());
+        benchmark::DoNotOptimize(t);
+    }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(gameText().size()));
     state.counters["elements"] = static_cast<double>(t.starts);
     state.counters["attributes"] = static_cast<double>(t.attributes);
@@ -112,23 +118,13 @@ void setCounters(benchmark::State& state, const Tally& t)
 
 void BM_TXmlEventParser(benchmark::State& state)
 {
-    Tally t;
-    for (auto _ : state) {
-        t = parseOurs(gameText());
-        benchmark::DoNotOptimize(t);
-    }
-    setCounters(state, t);
+    parseRepeatedly(state, parseOurs);
 }
 BENCHMARK(BM_TXmlEventParser)->Unit(benchmark::kMicrosecond);
 
 void BM_Expat(benchmark::State& state)
 {
-    Tally t;
-    for (auto _ : state) {
-        t = parseExpat(gameText());
-        benchmark::DoNotOptimize(t);
-    }
-    setCounters(state, t);
+    parseRepeatedly(state, parseExpat);
 }
 BENCHMARK(BM_Expat)->Unit(benchmark::kMicrosecond);
 
