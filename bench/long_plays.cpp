@@ -2,6 +2,7 @@
 // generated season of 25,000 plays, and renders the text report's first page
 // on a canvas that draws nothing. Prints each figure beside the season's load
 // time of the same run; the goal is under 20 ms for each report and the page.
+#include "bench/support/FigureReporter.h"
 #include "common/GalList.h"
 #include "common/Settings.h"
 #include "platform/Files.h"
@@ -10,19 +11,18 @@
 #include "playdb/PlainLoadDirHost.h"
 #include "playdb/PlayFileLoader.h"
 #include "reports/generators/LongPlays.h"
+#include "reports/generators/ReportSettings.h"
 #include "reports/markup/ReportCanvas.h"
 #include "reports/markup/ReportMarkup.h"
 #include "reports/markup/ReportRenderer.h"
-#include "reports/generators/ReportSettings.h"
 #include "reports/xml/LongPlaysXml.h"
+#include "tests/support/SeededRandom.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,26 +35,13 @@ constexpr int games = 150;
 constexpr int teams = 20;
 constexpr int playsPerGame = 167; // 25,050 plays
 
-// Deterministic, so that every run reads the same season.
-class Rng {
-public:
-    int below(int n)
-    {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((state_ >> 33) % static_cast<uint64_t>(n));
-    }
-
-private:
-    uint64_t state_ = 42;
-};
-
 std::string team(int t)
 {
     return strFormat("LG%02d", t);
 }
 
 // A gain with a long tail: most plays short, a few of 20 yards and more.
-int gainOf(Rng& rng)
+int gainOf(SeededRandom& rng)
 {
     const int roll = rng.below(100);
     if (roll < 80)
@@ -64,7 +51,7 @@ int gainOf(Rng& rng)
     return 40 + rng.below(60);
 }
 
-std::string playFile(int game, Rng& rng)
+std::string playFile(int game, SeededRandom& rng)
 {
     const int visitor = game % teams;
     const int home =
@@ -104,19 +91,14 @@ public:
 struct Season {
     Season()
     {
-        std::string pattern = (fs::temp_directory_path() / "longplays-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        dataDir = pattern;
         fs::create_directories(dbaDirectoryOf(dataDir));
         fs::create_directories(pathJoin(dataDir, "reports"));
-        Rng rng;
+        SeededRandom rng(42);
         for (int game = 0; game < games; ++game)
             writeFileAtomically(pathJoin(dbaDirectoryOf(dataDir), strFormat("G%03d.xpl", game)), playFile(game, rng));
         programIniPath = pathJoin(dataDir, "zelfb.ini");
         dirIniPath = pathJoin(dataDir, "fbgames.ini");
         writeFileAtomically(dirIniPath, "[Options]\nHeading=Generated League 2014\n");
-        fs::current_path(dataDir); // "xlong" goes here
 
         host = std::make_unique<PlainLoadDirHost>(dataDir);
         loader.setHost(host.get());
@@ -125,12 +107,6 @@ struct Season {
             loadOrder.push_back(play);
         settings.selectedTeamId = team(3);
         path = pathJoin(pathJoin(dataDir, "reports"), "long.sum");
-    }
-    ~Season()
-    {
-        std::error_code ec;
-        fs::current_path(fs::temp_directory_path(), ec);
-        fs::remove_all(dataDir, ec);
     }
 
     // Puts the plays back in load order, as a fresh load leaves them.
@@ -141,7 +117,8 @@ struct Season {
             play = loadOrder[static_cast<size_t>(i++)];
     }
 
-    std::string dataDir;
+    TempDir dir{"longplays-bench"}; // also the current directory, where "xlong" goes
+    std::string dataDir = dir.path();
     std::string path;
     std::unique_ptr<PlainLoadDirHost> host;
     TformLoadDir loader;
@@ -213,32 +190,6 @@ void BM_RenderFirstPage(benchmark::State& state)
 }
 BENCHMARK(BM_RenderFirstPage)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-            else if (run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double ms(const std::string& name) const
-    {
-        if (const auto it = medians.find(name); it != medians.end())
-            return it->second;
-        const auto it = times.find(name);
-        return it == times.end() ? -1 : it->second;
-    }
-
-private:
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -246,12 +197,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    SummaryReporter reporter;
+    FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const int plays = season().loader.playList.count();
     auto figure = [&](const char* name) {
-        const double ms = reporter.ms(name);
-        return ms < 0 ? std::string("not run") : strFormat("%.2f ms%s", ms, ms < 20.0 ? "" : " (over 20 ms)");
+        const auto ms = reporter.ms(name);
+        return !ms ? std::string("not run") : strFormat("%.2f ms%s", *ms, *ms < 20.0 ? "" : " (over 20 ms)");
     };
     std::printf("\nSeason of %d plays: load %s | long plays text %s | report XML %s | first page rendered %s "
                 "(goal: each report and the page under 20 ms)\n",

@@ -2,21 +2,22 @@
 // analysis database, and runs bare TXmlEventParser passes over the same files
 // in the same run; prints the ratio of the two and the database's memory
 // beside the files' total size.
+#include "bench/support/FigureReporter.h"
 #include "common/XmlEventParser.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "playdb/PlainLoadDirHost.h"
 #include "playdb/PlayFileLoader.h"
+#include "tests/support/SeededRandom.h"
+#include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,39 +31,25 @@ constexpr int seasonTeams = 30;
 constexpr int playsPerGame = 150;
 constexpr int playersPerTeam = 45;
 
-// A small deterministic generator, so every run reads the same season.
-class Dice {
-public:
-    explicit Dice(uint32_t seed) : state_(seed) {}
-    int roll(int n)
-    {
-        state_ = state_ * 1664525u + 1013904223u;
-        return static_cast<int>((state_ >> 8) % static_cast<uint32_t>(n));
-    }
-
-private:
-    uint32_t state_;
-};
-
 std::string teamId(int team)
 {
     return strFormat("TM%02d", team);
 }
 
-std::string player(Dice& dice, int team)
+std::string player(SeededRandom& dice, int team)
 {
     static const char* const first[] = {"Aaron", "Ben", "Carl", "Dion", "Eli", "Frank", "Gus", "Hal", "Ike"};
-    const int n = dice.roll(playersPerTeam);
+    const int n = dice.below(playersPerTeam);
     return strFormat("%s %s%02d-%d", first[n % 9], "Player", n, team);
 }
 
-const char* yn(Dice& dice, int percent)
+const char* yn(SeededRandom& dice, int percent)
 {
-    return dice.roll(100) < percent ? "Y" : "N";
+    return dice.chance(percent) ? "Y" : "N";
 }
 
 // One game's play file: a venue, then plays with their players, tackles and penalties.
-std::string playFile(int game, Dice& dice, int& plays)
+std::string playFile(int game, SeededRandom& dice, int& plays)
 {
     const int visitor = game % seasonTeams;
     const int home =
@@ -77,56 +64,57 @@ std::string playFile(int game, Dice& dice, int& plays)
         const int offense = (p / 8) % 2 == 0 ? visitor : home;
         const int defense = offense == visitor ? home : visitor;
         const std::string off = teamId(offense), def = teamId(defense);
-        const char* dc = contexts[dice.roll(8)];
+        const char* dc = contexts[dice.below(8)];
         out += strFormat("<play qtr=\"%d\" down=\"%c\" togo=\"%d\" ballon=\"%d\" dcontext=\"%s\">\r\n",
-                         1 + p * 4 / playsPerGame, dc[0], 1 + dice.roll(15), 1 + dice.roll(99), dc);
-        const int kind = dice.roll(100);
+                         1 + p * 4 / playsPerGame, dc[0], 1 + dice.below(15), 1 + dice.below(99), dc);
+        const int kind = dice.below(100);
         const char* tackleContext = "RUSH";
         if (kind < 45) {
             out += strFormat("  <rush team=\"%s\" name=\"%s\" gain=\"%d\" first=\"%s\" score=\"%s\"></rush>\r\n",
-                             off.c_str(), player(dice, offense).c_str(), dice.roll(30) - 4, yn(dice, 25), yn(dice, 4));
+                             off.c_str(), player(dice, offense).c_str(), dice.below(30) - 4, yn(dice, 25), yn(dice, 4));
         } else if (kind < 85) {
             out += strFormat("  <pass team=\"%s\" name=\"%s\" qbname=\"QB%d\" gain=\"%d\" first=\"%s\" score=\"%s\" "
                              "result=\"%s\"></pass>\r\n",
-                             off.c_str(), player(dice, offense).c_str(), offense, dice.roll(45) - 5, yn(dice, 30),
-                             yn(dice, 5), passResults[dice.roll(9)]);
+                             off.c_str(), player(dice, offense).c_str(), offense, dice.below(45) - 5, yn(dice, 30),
+                             yn(dice, 5), passResults[dice.below(9)]);
             tackleContext = "PASS";
         } else if (kind < 91) {
             out +=
                 strFormat("  <punt team=\"%s\" name=\"Punter %d\" gain=\"%d\" first=\"N\" inside20=\"%s\"></punt>\r\n"
                           "  <pret team=\"%s\" name=\"%s\" gain=\"%d\" score=\"%s\"></pret>\r\n",
-                          off.c_str(), offense, 30 + dice.roll(25), yn(dice, 30), def.c_str(),
-                          player(dice, defense).c_str(), dice.roll(20), yn(dice, 2));
+                          off.c_str(), offense, 30 + dice.below(25), yn(dice, 30), def.c_str(),
+                          player(dice, defense).c_str(), dice.below(20), yn(dice, 2));
             ++plays;
             tackleContext = "PUNT";
         } else if (kind < 96) {
             out += strFormat("  <kret team=\"%s\" name=\"%s\" gain=\"%d\" score=\"%s\"></kret>\r\n", def.c_str(),
-                             player(dice, defense).c_str(), 10 + dice.roll(40), yn(dice, 2));
+                             player(dice, defense).c_str(), 10 + dice.below(40), yn(dice, 2));
             tackleContext = "KO";
         } else if (kind < 99) {
-            out += strFormat("  <fga team=\"%s\" name=\"Kicker %d\" gain=\"%d\" score=\"%s\" result=\"%s\"></fga>\r\n",
-                             off.c_str(), offense, 20 + dice.roll(35), yn(dice, 80), dice.roll(5) ? "GOOD" : "MISSED");
+            out +=
+                strFormat("  <fga team=\"%s\" name=\"Kicker %d\" gain=\"%d\" score=\"%s\" result=\"%s\"></fga>\r\n",
+                          off.c_str(), offense, 20 + dice.below(35), yn(dice, 80), dice.below(5) ? "GOOD" : "MISSED");
             tackleContext = "FGA";
         } else {
             out += strFormat("  <iret team=\"%s\" name=\"%s\" gain=\"%d\" score=\"%s\"></iret>\r\n", def.c_str(),
-                             player(dice, defense).c_str(), dice.roll(40), yn(dice, 10));
+                             player(dice, defense).c_str(), dice.below(40), yn(dice, 10));
             tackleContext = "INT";
         }
         ++plays;
-        if (dice.roll(100) < 3)
+        if (dice.chance(3))
             out += strFormat("  <cont team=\"%s\" name=\"%s\" gain=\"%d\" first=\"N\" score=\"N\"></cont>\r\n",
-                             off.c_str(), player(dice, offense).c_str(), dice.roll(10));
-        const int tacklers = 1 + dice.roll(2);
+                             off.c_str(), player(dice, offense).c_str(), dice.below(10));
+        const int tacklers = 1 + dice.below(2);
         for (int t = 0; t < tacklers; ++t)
             out += strFormat("  <tackle team=\"%s\" name=\"%s\" context=\"%s\" sack=\"%s\" tfl=\"%s\" ff=\"%s\" "
                              "assist=\"%s\"></tackle>\r\n",
                              def.c_str(), player(dice, defense).c_str(), tackleContext, yn(dice, 3), yn(dice, 8),
                              yn(dice, 2), tacklers > 1 ? "Y" : "N");
-        if (dice.roll(100) < 8)
+        if (dice.chance(8))
             out += strFormat("  <penalty team=\"%s\" code=\"%s\" pentype=\"%s\" result=\"A\" special=\"N\" "
                              "yards=\"%d\" first=\"%s\"></penalty>\r\n",
-                             def.c_str(), dice.roll(2) ? "OH" : "DPI", dice.roll(2) ? "Holding" : "Pass interference",
-                             5 + 5 * dice.roll(3), yn(dice, 40));
+                             def.c_str(), dice.below(2) ? "OH" : "DPI", dice.below(2) ? "Holding" : "Pass interference",
+                             5 + 5 * dice.below(3), yn(dice, 40));
         out += "</play>\r\n";
     }
     out += "</dunmarsh>\r\n";
@@ -137,12 +125,8 @@ std::string playFile(int game, Dice& dice, int& plays)
 struct Season {
     Season()
     {
-        std::string pattern = (fs::temp_directory_path() / "playload-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        dataDir = pattern;
         fs::create_directories(dbaDirectoryOf(dataDir));
-        Dice dice(20140906);
+        SeededRandom dice(20140906);
         for (int game = 0; game < seasonGames; ++game) {
             const std::string text = playFile(game, dice, plays);
             const std::string path = pathJoin(dbaDirectoryOf(dataDir), strFormat("G%04d.xpl", game));
@@ -158,13 +142,9 @@ struct Season {
         host->penaltyTypes.add("OH     OFFENSIVE HOLDING");
         host->penaltyTypes.add("DPI    DEFENSIVE PASS INTERFERENCE");
     }
-    ~Season()
-    {
-        std::error_code ec;
-        fs::remove_all(dataDir, ec);
-    }
 
-    std::string dataDir;
+    TempDir dir{"playload-bench", TempDir::Move::Stay};
+    std::string dataDir = dir.path();
     std::vector<std::string> files;
     size_t bytes = 0;
     int plays = 0;
@@ -212,34 +192,6 @@ void BM_BareParserPasses(benchmark::State& state)
 }
 BENCHMARK(BM_BareParserPasses)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the summary: the median of
-// repetitions when there are some, else the one run's.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[name] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Iteration)
-                singles[name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double time(const std::string& name) const
-    {
-        if (const auto it = medians.find(name); it != medians.end())
-            return it->second;
-        const auto it = singles.find(name);
-        return it == singles.end() ? 0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> medians;
-    std::map<std::string, double> singles;
-};
-
 // Heap bytes held by one loaded database.
 size_t databaseBytes(Season& s)
 {
@@ -259,15 +211,14 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     Season& s = season();
-    RecordingReporter reporter;
+    FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double load = reporter.time("BM_LoadDatabase");
-    const double bare = reporter.time("BM_BareParserPasses");
+    const auto load = reporter.ratio("BM_LoadDatabase", "BM_BareParserPasses");
     std::printf("\nseason: %zu play files, %d plays, %.1f MB\n", s.files.size(), s.plays, s.bytes / 1048576.0);
-    if (load > 0 && bare > 0)
-        std::printf("load / bare parser passes: %.2fx (goal: at most 2x)\n", load / bare);
+    if (load)
+        std::printf("load / bare parser passes: %.2fx (goal: at most 2x)\n", *load);
     const size_t memory = databaseBytes(s);
     std::printf("database memory: %.1f MB for %.1f MB of play files (%.0f%%)\n", memory / 1048576.0,
                 s.bytes / 1048576.0, 100.0 * static_cast<double>(memory) / static_cast<double>(s.bytes));

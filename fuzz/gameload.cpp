@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes through the game reader (the in-memory part of a load:
 // reset, parse, fill the model), then reads the model back the way the pages
 // do and checks that every count and field stayed inside its bounds.
+#include "fuzz/FuzzCheck.h"
 #include "gamedata/DisplayText.h"
 #include "gamedata/GameReader.h"
 #include "gamedata/LineWrapper.h"
@@ -13,12 +14,6 @@
 #include <string_view>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void checkLine(const StatLine& line)
 {

@@ -1,59 +1,35 @@
 // Feeds arbitrary bytes through the play database loader: the input is
 // written as two play files of a data directory and as its conference list,
 // loaded, and then every lookup the reports use is asked about the result.
+#include "fuzz/FuzzCheck.h"
 #include "platform/MessageBox.h"
 #include "playdb/PlainLoadDirHost.h"
-#include "playdb/PlayLookups.h"
 #include "playdb/PlayFileLoader.h"
+#include "playdb/PlayLookups.h"
+#include "tests/support/TempDir.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-void writeFile(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
+// The data directory the inputs are written into. The current directory
+// stays where it is, for libFuzzer's crash files.
 class Workspace {
 public:
     Workspace()
     {
-        std::string pattern = (fs::temp_directory_path() / "playload-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        root = pattern;
-        fs::create_directories(root / "dba");
-        host = PlainLoadDirHost(root.string());
         for (const char* line :
              {"OH     OFFENSIVE HOLDING", "DPI    DEFENSIVE PASS INTERFERENCE", "FM", "IG  ", "       NO CODE", ""})
             host.penaltyTypes.add(line);
         setMessageSink([](const MessageRequest&) { return MsgResult::Ok; });
     }
-    ~Workspace()
-    {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
 
-    fs::path root;
-    PlainLoadDirHost host;
+    TempDir dir{"playload", TempDir::Move::Stay};
+    PlainLoadDirHost host{dir.path()};
 };
 
 } // namespace
@@ -62,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Workspace w;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    writeFile(w.root / "dba" / "a.xpl", bytes);
-    writeFile(w.root / "dba" / "b.xpl", bytes);
-    writeFile(w.root / "$conf$.fdr", bytes);
+    w.dir.write("dba/a.xpl", bytes);
+    w.dir.write("dba/b.xpl", bytes);
+    w.dir.write("$conf$.fdr", bytes);
     w.host.arenaRules = size % 2 == 1;
 
     // A loader of its own for each input, so that no context carries over from the last one.

@@ -2,6 +2,7 @@
 // pick ExtraNameChars, and when its high bit is set, bits 2 to 6 (plus one)
 // give the number of the event whose handler throws. The rest is the text.
 #include "common/XmlEventParser.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,12 +13,6 @@ namespace {
 const char* const kExtraNameChars[] = {"", "_", "_-.:\xe9", "<>/!? \t=\"'_"};
 
 struct Stop {};
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 bool inside(std::string_view part, std::string_view text)
 {
@@ -44,7 +39,7 @@ void expectIndexError(const TXmlEventParser& parser, int index)
     std::abort();
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,6 +3,7 @@
 // ("fbgame" or none), bit 2 whether the rest is first taken through the
 // UTF-16 test and conversion as a file would be. The rest is the text.
 #include "common/XmlDomParser.h"
+#include "fuzz/FuzzCheck.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,12 +12,6 @@
 #include <vector>
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 
 // Every element's order array lists each item exactly once, by kind and index.
 void checkTree(const XmlElement& top)

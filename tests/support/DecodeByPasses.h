@@ -5,10 +5,10 @@
 #include <string_view>
 #include <utility>
 
-// Decoding as the library once did it, pass after pass over the whole text,
-// kept as the measure for the one-sweep decoder (tests and fuzz target): a
-// character reference first (the first one that decodes), else the first
-// occurrence of each entity in table order; until a pass changes nothing.
+// A plain, slow decoder that the one-sweep decoder must agree with (tests and
+// fuzz target): pass after pass over the whole text, each replacing a
+// character reference (the first one that decodes), else the first
+// occurrence of each entity in table order, until a pass changes nothing.
 // Quadratic, so only for short texts.
 inline std::string decodeByPasses(std::string text)
 {

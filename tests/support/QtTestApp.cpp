@@ -1,11 +1,13 @@
+// Linked into every test program that makes widgets: one headless
+// application object for the whole program, made before the first test.
 #include <QApplication>
 #include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
 namespace {
 
-// One application object for the whole test program, headless.
 class QtApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -17,7 +19,7 @@ public:
 
 private:
     int argc_ = 1;
-    std::string name_ = "viewer_ui_tests";
+    std::string name_ = "qt_tests";
     char* argv_[2] = {name_.data(), nullptr};
     std::unique_ptr<QApplication> app_;
 };
