@@ -1,4 +1,5 @@
 // The settings reader and writer (profile-string rules) over arbitrary files.
+#include "platform/AsciiCase.h"
 #include "platform/IniFile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -23,22 +24,6 @@ std::string_view trim(std::string_view s)
 std::string_view firstLine(std::string_view s)
 {
     return s.substr(0, s.find_first_of("\r\n"));
-}
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (x >= 'A' && x <= 'Z')
-            x = static_cast<unsigned char>(x + 32);
-        if (y >= 'A' && y <= 'Z')
-            y = static_cast<unsigned char>(y + 32);
-        if (x != y)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -71,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     // Every other key reads as before.
-    const bool sameKey = sameName(s, trim(firstLine(otherSection))) && sameName(k, trim(firstLine(otherKey)));
+    const bool sameKey = asciiEqualsNoCase(s, trim(firstLine(otherSection))) && asciiEqualsNoCase(k, trim(firstLine(otherKey)));
     if (writable && !sameKey && iniLookup(updated, otherSection, otherKey, "\x01") != before)
         std::abort();
     return 0;
