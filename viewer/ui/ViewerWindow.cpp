@@ -1,7 +1,5 @@
 #include "viewer/ui/ViewerWindow.h"
 
-#include "common/GalList.h"
-#include "common/GalText.h"
 #include "common/Settings.h"
 #include "gamedata/GameReader.h"
 #include "platform/Files.h"
@@ -14,6 +12,7 @@
 #include "platform/qt/Color.h"
 #include "viewer/ui/QtFetchHost.h"
 #include "platform/qt/Fonts.h"
+#include "viewer/ui/PageComponents.h"
 #include "viewer/ui/ViewerListDelegate.h"
 
 #include <QCloseEvent>
@@ -115,6 +114,7 @@ TformViewer::TformViewer(QWidget* parent) : QWidget(parent)
     buildStatusLine();
     buildPages();
     setPauseLook();
+    pageComponents_ = std::make_unique<velmora::PageComponents>(*this);
 
     fetchHost_ = std::make_unique<QtFetchHost>(
         [this](const std::string& text) {
@@ -333,26 +333,6 @@ void TformViewer::RefreshDisplay()
 
     if (refreshPlayer)
         refreshPlayer();
-}
-
-void TformViewer::FillStatsSummary()
-{
-    memoStatsSummary->clear();
-    const std::string name = host_->workFile + ".txt";
-    // The file belongs in the current directory; a working-copy name that
-    // would put it anywhere else is not written.
-    if (!pathInsideWritableDirs(name, host_->programDir, files_->currentDir()))
-        return;
-    if (saveBoxScoreText)
-        saveBoxScoreText(name);
-    GalList<std::string> lines;
-    if (GalReadLines(name, lines) != 0)
-        return;
-    QStringList shown;
-    shown.reserve(lines.count());
-    for (int i = 0; i < lines.count(); ++i)
-        shown.append(toQString(*lines.item(i)));
-    memoStatsSummary->setPlainText(shown.join('\n'));
 }
 
 void TformViewer::FormActivate()

@@ -3,9 +3,12 @@
 #include "viewer/Colors.h"
 #include "viewer/LiveFollow.h"
 #include "viewer/ViewerHost.h"
+#include "viewer/pages/GameView.h"
+#include "viewer/pages/PageView.h"
 
 #include <QRect>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +25,10 @@ class QtFetchHost;
 class TformLoadGame;
 class ViewerListDelegate;
 class WebFetch;
+
+namespace velmora {
+class PageComponents;
+}
 
 // Velmora's viewer window: a scoreboard across the top, a status line with
 // the command buttons along the bottom, nine pages between. Created once at
@@ -80,7 +87,7 @@ public:
     static void setListItemHeight(QListWidget* list, int height);
 
     // The page fillers, called by RefreshDisplay in this order (then
-    // FillStatsSummary).
+    // FillStatsSummary). Each puts its page function's value into the page.
     void FillGeneralInfo();
     void FillScoring();
     void FillTeamStats();
@@ -89,6 +96,10 @@ public:
     void FillSpecialTeams();
     void FillDriveCharts();
     void FillPlayByPlay();
+    // The game as the pages read it, with the viewer's state.
+    velmora::pages::GameView gameView() const;
+    // Puts a page value into the components it names.
+    void applyPage(const velmora::pages::PageView& page);
     // Zoom by one step (+1 or -1).
     void ZoomViewer(int step);
 
@@ -120,6 +131,10 @@ public:
     int reloadCount = 0; // complete loads so far
     int driveTextItemHeight = 16;
     int driveTextFontSize = 8;
+    // Each team's drive chart, visitor first; the mode stays from one game
+    // to the next.
+    std::array<velmora::pages::DriveChartMode, 2> driveChartMode{velmora::pages::DriveChartMode::Text,
+                                                                 velmora::pages::DriveChartMode::Text};
     TColor pageColor = 0xE1FFFF;
     TColor visBackColor = 0xEBEBEB;
     TColor homeBackColor = 0xEBEBEB;
@@ -327,6 +342,7 @@ private:
     ViewerHost ownHost_;
     ViewerHost* host_ = &ownHost_;
     TformLoadGame* loader_ = nullptr;
+    std::unique_ptr<velmora::PageComponents> pageComponents_;
     std::unique_ptr<QtFetchHost> fetchHost_;
     std::unique_ptr<WebFetch> webFetch_;
     std::unique_ptr<LiveAdapter> liveAdapter_;
