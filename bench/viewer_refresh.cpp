@@ -23,6 +23,8 @@
 
 namespace {
 
+using velmora::TformViewer;
+
 namespace fs = std::filesystem;
 
 // The same game every run.

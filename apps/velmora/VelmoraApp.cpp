@@ -10,6 +10,8 @@
 
 #include <exception>
 
+namespace velmora {
+
 VelmoraWindows::VelmoraWindows(const TformMain::Start& start)
 {
     try {
@@ -87,3 +89,5 @@ int runVelmora(QApplication& app)
     GalApplication::runShowingExceptions([&app] { app.exec(); });
     return 0;
 }
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <memory>
 
+namespace velmora {
+
 class TformViewer;
 class TformOptions;
 class TformColors;
@@ -44,3 +46,5 @@ std::unique_ptr<VelmoraWindows> createVelmoraWindows(const TformMain::Start& sta
 // the main window closes (or SIGTERM or SIGINT ends the program as Exit
 // does). Start-up failure: the exception box, then 0.
 int runVelmora(QApplication& app);
+
+} // namespace velmora

@@ -22,6 +22,10 @@ void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
+using velmora::TformHelp;
+using velmora::TformOptions;
+using velmora::helpPrinter;
+
 const char* const setupText = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
                               "{\\colortbl ;\\red0\\green0\\blue128;}"
                               "\\qc\\b\\fs32\\cf1 Setting up\\par"

@@ -20,6 +20,11 @@
 
 namespace {
 
+using velmora::TformMain;
+using velmora::TformViewer;
+using velmora::formMain;
+using velmora::formViewer;
+
 const std::string sourceDir = QV_SOURCE_DIR;
 
 const char careerFileText[] = "<fbcar>\n"

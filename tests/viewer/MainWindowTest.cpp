@@ -19,6 +19,9 @@
 
 namespace {
 
+using velmora::TformHelp;
+using velmora::TformMain;
+
 const std::string iconSource = std::string(QV_SOURCE_DIR) + "/apps/resources/zelfb.ico";
 
 // A main window in a program directory of its own ("prog" in a fresh

@@ -20,6 +20,7 @@
 namespace {
 
 using velmora::PageComponents;
+using velmora::TformViewer;
 using velmora::pages::PageLine;
 using velmora::pages::PageView;
 

@@ -30,6 +30,10 @@
 
 namespace {
 
+using velmora::TformOptions;
+using velmora::TformViewer;
+using velmora::formOptions;
+
 namespace fs = std::filesystem;
 
 // A small game in progress: the visitor drove from its own 35 at 7:05 and

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace velmora {
+
 // The web fetch's host in the program: Qt's events pumped (once a quit was
 // requested, the running and every later transfer end at once), the busy
 // cursor as an override cursor, and the status texts and the downloaded flag handed to the windows through
@@ -33,3 +35,5 @@ private:
     QtEventPump pump_;
     std::optional<BusyCursor> busy_;
 };
+
+} // namespace velmora

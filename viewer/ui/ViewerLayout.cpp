@@ -13,6 +13,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 namespace {
 
 constexpr int windowWidth = 800;
@@ -370,3 +372,5 @@ void TformViewer::buildPages()
     }
     addMarkedList(p, lbPlays, "lbPlays", {4, 32, pageWidth - 8, 428}, MarkedList::Plays);
 }
+
+} // namespace velmora

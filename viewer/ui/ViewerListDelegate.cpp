@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <utility>
 
+namespace velmora {
+
 ViewerListDelegate::ViewerListDelegate(int itemHeight, QObject* parent)
     : QStyledItemDelegate(parent), itemHeight_(itemHeight)
 {
@@ -34,3 +36,5 @@ QSize ViewerListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     const int width = option.fontMetrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 4;
     return {width, itemHeight_};
 }
+
+} // namespace velmora

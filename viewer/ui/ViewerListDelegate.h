@@ -3,6 +3,8 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
+namespace velmora {
+
 // Draws the lines of the viewer's lists at a fixed item height. A plain list
 // gets its whole text in the list's colours; an owner-drawn list hands each
 // line to its draw-item handler (the item's row and rectangle, and whether it
@@ -25,3 +27,5 @@ private:
     int itemHeight_;
     DrawItem drawItem_;
 };
+
+} // namespace velmora

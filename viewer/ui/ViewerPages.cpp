@@ -13,7 +13,7 @@
 #include "viewer/pages/TeamStatsPage.h"
 #include "viewer/ui/PageComponents.h"
 
-using namespace velmora;
+namespace velmora {
 
 pages::GameView TformViewer::gameView() const
 {
@@ -90,3 +90,5 @@ void TformViewer::ZoomViewer(int step)
         return;
     }
 }
+
+} // namespace velmora

@@ -31,6 +31,8 @@
 
 #include <optional>
 
+namespace velmora {
+
 TformViewer* formViewer = nullptr;
 
 namespace {
@@ -114,7 +116,7 @@ TformViewer::TformViewer(QWidget* parent) : QWidget(parent)
     buildStatusLine();
     buildPages();
     setPauseLook();
-    pageComponents_ = std::make_unique<velmora::PageComponents>(*this);
+    pageComponents_ = std::make_unique<PageComponents>(*this);
 
     fetchHost_ = std::make_unique<QtFetchHost>(
         [this](const std::string& text) {
@@ -514,3 +516,5 @@ void TformViewer::hideEvent(QHideEvent* event)
     if (modalLoop_ != nullptr && !event->spontaneous())
         modalLoop_->quit();
 }
+
+} // namespace velmora

@@ -21,14 +21,13 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 class QEventLoop;
-class QtFetchHost;
 class TformLoadGame;
-class ViewerListDelegate;
 class WebFetch;
 
 namespace velmora {
+
 class PageComponents;
-}
+class QtFetchHost;
 
 // Velmora's viewer window: a scoreboard across the top, a status line with
 // the command buttons along the bottom, nine pages between. Created once at
@@ -97,9 +96,9 @@ public:
     void FillDriveCharts();
     void FillPlayByPlay();
     // The game as the pages read it, with the viewer's state.
-    velmora::pages::GameView gameView() const;
+    pages::GameView gameView() const;
     // Puts a page value into the components it names.
-    void applyPage(const velmora::pages::PageView& page);
+    void applyPage(const pages::PageView& page);
     // Zoom by one step (+1 or -1).
     void ZoomViewer(int step);
 
@@ -133,8 +132,8 @@ public:
     int driveTextFontSize = 8;
     // Each team's drive chart, visitor first; the mode stays from one game
     // to the next.
-    std::array<velmora::pages::DriveChartMode, 2> driveChartMode{velmora::pages::DriveChartMode::Text,
-                                                                 velmora::pages::DriveChartMode::Text};
+    std::array<pages::DriveChartMode, 2> driveChartMode{pages::DriveChartMode::Text,
+                                                                 pages::DriveChartMode::Text};
     TColor pageColor = 0xE1FFFF;
     TColor visBackColor = 0xEBEBEB;
     TColor homeBackColor = 0xEBEBEB;
@@ -342,7 +341,7 @@ private:
     ViewerHost ownHost_;
     ViewerHost* host_ = &ownHost_;
     TformLoadGame* loader_ = nullptr;
-    std::unique_ptr<velmora::PageComponents> pageComponents_;
+    std::unique_ptr<PageComponents> pageComponents_;
     std::unique_ptr<QtFetchHost> fetchHost_;
     std::unique_ptr<WebFetch> webFetch_;
     std::unique_ptr<LiveAdapter> liveAdapter_;
@@ -358,3 +357,5 @@ private:
 
 // Created at start-up, after the game loader.
 extern TformViewer* formViewer;
+
+} // namespace velmora
