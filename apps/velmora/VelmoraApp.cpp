@@ -1,7 +1,7 @@
 #include "apps/velmora/VelmoraApp.h"
 
-#include "platform/qt/TerminationSignal.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/TerminationSignal.h"
 #include "viewer/ui/ColorsWindow.h"
 #include "viewer/ui/HelpWindow.h"
 #include "viewer/ui/OptionsWindow.h"

@@ -22,9 +22,9 @@ void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
+using velmora::helpPrinter;
 using velmora::TformHelp;
 using velmora::TformOptions;
-using velmora::helpPrinter;
 
 const char* const setupText = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
                               "{\\colortbl ;\\red0\\green0\\blue128;}"

@@ -20,10 +20,10 @@
 
 namespace {
 
-using velmora::TformMain;
-using velmora::TformViewer;
 using velmora::formMain;
 using velmora::formViewer;
+using velmora::TformMain;
+using velmora::TformViewer;
 
 const std::string sourceDir = QV_SOURCE_DIR;
 

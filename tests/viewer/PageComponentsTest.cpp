@@ -156,8 +156,9 @@ TEST_F(PageComponentsTest, ANameTheWindowDoesNotHaveIsRefused)
     listAsLabel.label("lbPlays", "text");
     PageView unknownBelow;
     unknownBelow.label("lblSummaryGeneral", "text").below = "lblNoSuchLabel";
-    for (const Case& c : {Case{"unknown list", unknownList, "A page names lbNoSuchList, which the window does not "
-                                                            "have as a QListWidget"},
+    for (const Case& c : {Case{"unknown list", unknownList,
+                               "A page names lbNoSuchList, which the window does not "
+                               "have as a QListWidget"},
                           Case{"a label named as a list", labelAsList,
                                "A page names lblPlays, which the window does not have as a QListWidget"},
                           Case{"a list named as a label", listAsLabel,

@@ -66,7 +66,8 @@ TEST_F(PagesTest, StatsSummaryNeverWritesOutsideTheAllowedFolders)
 {
     const std::string outside = dir.write("other/escaped.txt", "a file the name reaches\n");
     bool written = false;
-    const BoxScoreFile file{outside, dir.file("prog"), dir.file("current"), [&](const std::string&) { written = true; }};
+    const BoxScoreFile file{outside, dir.file("prog"), dir.file("current"),
+                            [&](const std::string&) { written = true; }};
     EXPECT_EQ(memoLines(statsSummaryPage(view(), file)), std::vector<std::string>{});
     EXPECT_FALSE(written);
 }
@@ -109,9 +110,10 @@ TEST(PageViewTest, PartsAreAppendedInOrderAndAnEmptyValueChangesNothing)
 
 TEST_F(PagesTest, TheViewReadsTheLoadersPlayTexts)
 {
-    ASSERT_TRUE(loader->ParseGameText("<fbgame><plays><qtr number=\"1\" text=\"1st\">"
-                                      "<play vh=\"V\" context=\"V,1,10,V25\" type=\"R\" text=\"Ruiz rush for 4 yards.\"/>"
-                                      "</qtr></plays></fbgame>"));
+    ASSERT_TRUE(
+        loader->ParseGameText("<fbgame><plays><qtr number=\"1\" text=\"1st\">"
+                              "<play vh=\"V\" context=\"V,1,10,V25\" type=\"R\" text=\"Ruiz rush for 4 yards.\"/>"
+                              "</qtr></plays></fbgame>"));
     ViewerState state;
     state.arenaMode = true;
     state.playsQuarter = 3;

@@ -21,7 +21,6 @@
 
 namespace {
 
-using velmora::TformMain;
 using velmora::createVelmoraWindows;
 using velmora::formColors;
 using velmora::formHelp;
@@ -29,6 +28,7 @@ using velmora::formMain;
 using velmora::formOptions;
 using velmora::formPlayer;
 using velmora::formViewer;
+using velmora::TformMain;
 
 const std::string sourceDir = QV_SOURCE_DIR;
 const std::string velmoraProgram = VELMORA_EXE;

@@ -3,12 +3,13 @@
 #include "common/Settings.h"
 #include "gamedata/GameReader.h"
 #include "platform/Files.h"
+#include "platform/qt/Color.h"
 #include "platform/qt/Encoding.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 #include "viewer/WebFetch.h"
 #include "viewer/ui/OptionsWindow.h"
-#include "platform/qt/Color.h"
+#include "viewer/ui/ViewerListDelegate.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -30,9 +31,10 @@
 
 namespace {
 
+using velmora::formOptions;
+using velmora::listItemHeight;
 using velmora::TformOptions;
 using velmora::TformViewer;
-using velmora::formOptions;
 
 namespace fs = std::filesystem;
 
@@ -223,10 +225,10 @@ TEST_F(ViewerTest, StartValues)
     EXPECT_EQ(viewer->lblBoardLastPlay->palette().color(QPalette::Window), toQColor(0x800000));
     EXPECT_TRUE(viewer->timerMonitor->isActive());
     EXPECT_EQ(viewer->timerMonitor->interval(), 1000);
-    EXPECT_EQ(TformViewer::listItemHeight(viewer->lbPlays), 14);
-    EXPECT_EQ(TformViewer::listItemHeight(viewer->lbScoringSummary), 14);
-    EXPECT_EQ(TformViewer::listItemHeight(viewer->lbVroster), 12);
-    EXPECT_EQ(TformViewer::listItemHeight(viewer->lbDrivesVdrives), 16);
+    EXPECT_EQ(listItemHeight(viewer->lbPlays), 14);
+    EXPECT_EQ(listItemHeight(viewer->lbScoringSummary), 14);
+    EXPECT_EQ(listItemHeight(viewer->lbVroster), 12);
+    EXPECT_EQ(listItemHeight(viewer->lbDrivesVdrives), 16);
 }
 
 TEST_F(ViewerTest, ControlsKeysEnableAndDisableTheButtons)

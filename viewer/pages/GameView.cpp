@@ -13,8 +13,8 @@ const std::string& GameView::playText(const PlayLine& line) const
 
 GameView gameViewOf(TformLoadGame& loader, const ViewerState& viewer)
 {
-    return GameView{loader.model(), loader.playLists, loader.playTexts, liveSituationOf(loader), loader.summaryCount,
-                    viewer};
+    return GameView{loader.model(),          loader.playLists,    loader.playTexts,
+                    liveSituationOf(loader), loader.summaryCount, viewer};
 }
 
 } // namespace velmora::pages

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "viewer/WebFetch.h"
 #include "platform/qt/WidgetKit.h"
+#include "viewer/WebFetch.h"
 #include "viewer/ui/QtEventPump.h"
 
 #include <functional>

@@ -1,5 +1,6 @@
-// The page fillers: each builds its page's value from the game (the page
-// functions of viewer/pages) and puts it into the page's components.
+// The viewer's pages: the fillers, each of which builds its page's value
+// from the game (the page functions of viewer/pages) and puts it into the
+// page's components, the pages' colours and the owner-drawn lines.
 #include "viewer/ui/ViewerWindow.h"
 
 #include "viewer/pages/DefensePage.h"
@@ -12,6 +13,11 @@
 #include "viewer/pages/StatsSummaryPage.h"
 #include "viewer/pages/TeamStatsPage.h"
 #include "viewer/ui/PageComponents.h"
+#include "viewer/ui/ViewerLayout.h"
+#include "viewer/ui/ViewerListDelegate.h"
+#include "viewer/ui/ViewerLive.h"
+
+#include <QListWidget>
 
 namespace velmora {
 
@@ -77,18 +83,39 @@ void TformViewer::FillStatsSummary()
     pages::BoxScoreFile file;
     file.name = host_->workFile + ".txt";
     file.programDir = host_->programDir;
-    file.currentDir = files_->currentDir();
+    file.currentDir = liveLink_->files().currentDir();
     file.save = saveBoxScoreText;
     applyPage(pages::statsSummaryPage(gameView(), file));
 }
 
-void TformViewer::ZoomViewer(int step)
+void TformViewer::wireOwnerDrawnLists()
 {
-    zoomLevel += step;
-    if (zoomLevel < 0) {
-        zoomLevel = 0;
-        return;
+    for (QListWidget* list : {lbPlays, lbScoringSummary}) {
+        auto* delegate = dynamic_cast<ViewerListDelegate*>(list->itemDelegate());
+        delegate->setDrawItem([this, list](QPainter& painter, int row, const QRect& rect, bool selected) {
+            if (list == lbPlays)
+                lbPlaysDrawItem(painter, row, rect, selected);
+            else
+                lbScoringSummaryDrawItem(painter, row, rect, selected);
+        });
     }
+}
+
+void TformViewer::ApplyColors()
+{
+    colourViewerPages(*this, palette());
+    lbPlays->viewport()->update();
+    lbScoringSummary->viewport()->update();
+}
+
+void TformViewer::lbPlaysDrawItem(QPainter& painter, int index, const QRect& rect, bool selected)
+{
+    drawMarkedLine(*lbPlays, MarkedList::Plays, palette(), painter, index, rect, selected);
+}
+
+void TformViewer::lbScoringSummaryDrawItem(QPainter& painter, int index, const QRect& rect, bool selected)
+{
+    drawMarkedLine(*lbScoringSummary, MarkedList::Scoring, palette(), painter, index, rect, selected);
 }
 
 } // namespace velmora
