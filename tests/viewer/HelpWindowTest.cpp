@@ -49,7 +49,7 @@ struct HelpWindow : ::testing::Test {
     TformHelp help;
 };
 
-TEST_F(HelpWindow, DesignedComponents)
+TEST_F(HelpWindow, ComponentsByNameAndThePrintMenu)
 {
     EXPECT_EQ(help.windowTitle(), "Velmora Help");
     ASSERT_NE(help.findChild<QTextEdit*>("memoHelp"), nullptr);

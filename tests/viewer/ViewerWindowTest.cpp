@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <filesystem>
 #include <fstream>
@@ -112,7 +113,7 @@ struct ViewerTest : ::testing::Test {
     std::vector<std::string> savedNames;
 };
 
-TEST_F(ViewerTest, EveryDesignedComponentIsThereByName)
+TEST_F(ViewerTest, EveryComponentIsThereByName)
 {
     const char* labels[] = {"lblBoardVisid",     "lblBoardHomeid",     "lblBoardVscore",     "lblBoardHscore",
                             "lblBoardQtrHdg",    "lblBoardQtr",        "lblBoardLastPlay",   "lblBoardVhasball",
@@ -154,7 +155,7 @@ TEST_F(ViewerTest, EveryDesignedComponentIsThereByName)
         const auto* list = viewer->findChild<QListWidget*>(name);
         ASSERT_NE(list, nullptr);
         // The lists show columns: a fixed-pitch face even where the
-        // designed one is missing.
+        // named one is missing.
         EXPECT_TRUE(QFontInfo(list->font()).fixedPitch());
     }
     for (const char* name : {"pnlTop", "pnlBot", "pnlSummary", "pnlScoring", "pnlTeam", "pnlOffense", "pnlDefense",
@@ -170,7 +171,7 @@ TEST_F(ViewerTest, EveryDesignedComponentIsThereByName)
     EXPECT_NE(viewer->findChild<QTimer*>("timerMonitor"), nullptr);
 }
 
-TEST_F(ViewerTest, StatusLineButtonsAndPagesInTheirDesignedOrder)
+TEST_F(ViewerTest, StatusLineButtonsAndPagesInTheirOrder)
 {
     EXPECT_EQ(labelText(viewer->lblInfo), "No data");
     const std::vector<std::pair<const char*, const char*>> buttons = {
@@ -394,12 +395,24 @@ TEST_F(ViewerTest, MarkedLinesTakeTheirColours)
 
 TEST_F(ViewerTest, DrawingARowThatIsNotThereStaysWithinTheList)
 {
+    viewer->ApplyColors();
     viewer->lbPlays->clear();
-    QImage image(50, 14, QImage::Format_RGB32);
-    QPainter painter(&image);
-    viewer->lbPlaysDrawItem(painter, 5, QRect(0, 0, 50, 14), false);
-    viewer->lbScoringSummaryDrawItem(painter, -1, QRect(0, 0, 50, 14), false);
-    SUCCEED();
+    viewer->lbScoringSummary->clear();
+    for (const bool plays : {true, false}) {
+        SCOPED_TRACE(plays ? "play list, row 5" : "scoring list, row -1");
+        QImage image(50, 20, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        {
+            QPainter painter(&image);
+            if (plays)
+                viewer->lbPlaysDrawItem(painter, 5, QRect(0, 0, 50, 14), false);
+            else
+                viewer->lbScoringSummaryDrawItem(painter, -1, QRect(0, 0, 50, 14), false);
+        }
+        // An empty line in the list's own colours, and nothing outside it.
+        EXPECT_TRUE(allOf(image.copy(0, 0, 50, 14), toQColor(viewer->pageColor)));
+        EXPECT_TRUE(allOf(image.copy(0, 14, 50, 6), QColor(Qt::magenta)));
+    }
 }
 
 TEST_F(ViewerTest, PauseAndResume)
@@ -547,6 +560,12 @@ struct ArenaCase {
     const char* name;
     std::vector<ArenaStep> games;
 };
+
+// Shown as its name in the test list.
+void PrintTo(const ArenaCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ArenaCase arenaCases[] = {
     {"ArenaGame", {{"<rules qtrs=\"4\" arena=\"Y\"/>", true}}},
