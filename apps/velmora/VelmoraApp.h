@@ -13,7 +13,7 @@ class TformColors;
 class TformPlayer;
 class TformHelp;
 
-// Velmora's windows, created once at start-up in the designed order (main
+// Velmora's windows, created once at start-up in this order (main
 // window, game loader, viewer, options holder, colours, player sheet, help,
 // season loader, career loader) and owned here for the run; each global
 // instance (formMain, formViewer, ...) points at its window meanwhile. The

@@ -584,13 +584,14 @@ TEST_P(ViewerArena, EveryRefreshTakesTheOptionsHoldersFlag)
     struct Restore {
         ~Restore() { formOptions = nullptr; }
     } restore;
-    const std::string designed = "<rules qtrs=\"4\" minutes=\"15\" downs=\"4\" yds=\"10\" field=\"100\" toh=\"3\"/>\n";
+    const std::string fixtureRules =
+        "<rules qtrs=\"4\" minutes=\"15\" downs=\"4\" yds=\"10\" field=\"100\" toh=\"3\"/>\n";
     int n = 0;
     for (const ArenaStep& step : GetParam().games) {
         std::string game = fixtureGame();
-        const size_t at = game.find(designed);
+        const size_t at = game.find(fixtureRules);
         ASSERT_NE(at, std::string::npos);
-        game.replace(at, designed.size(), *step.rules ? std::string(step.rules) + "\n" : std::string());
+        game.replace(at, fixtureRules.size(), *step.rules ? std::string(step.rules) + "\n" : std::string());
         viewAndClose(dir.write("arena" + std::to_string(++n) + ".xml", game));
         EXPECT_EQ(viewer->reloadCount, n);
         EXPECT_EQ(options.arenaRules, step.arenaMode) << "game " << n;

@@ -30,7 +30,7 @@ private:
     TformViewer& viewer_;
 };
 
-// The platform's short time and date formats.
+// The system locale's short time and date formats.
 class ViewerLiveLink::ProgramClock : public LiveClock {
 public:
     std::string shortTime() override

@@ -187,8 +187,8 @@ void TformViewer::setBoardText(QLabel* label, const std::string& text)
 
 void TformViewer::setPossessionMark(QLabel* label, const std::string& mark)
 {
-    // The designed marks draw as triangles in the symbol font; without it,
-    // arrows stand in.
+    // The marks "3" and "4" draw as triangles in the symbol font; where it is
+    // missing, arrows take their place.
     label->setProperty("designedText", toQString(mark));
     if (symbolFontAvailable())
         label->setText(toQString(mark));

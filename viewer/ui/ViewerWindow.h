@@ -143,7 +143,7 @@ public:
     bool activated = false;     // the first activation was handled
     bool filling = false;       // RefreshDisplay is running
 
-    // The viewer unit's state for the run.
+    // The viewer's state for the whole run, kept from one game to the next.
     LiveFollowState live; // remoteGameUrl, gameFileStamp, tick counters
     int missingFileCount = 0;
     bool arenaMode = false; // the options holder's arena flag, taken by every refresh
