@@ -20,6 +20,8 @@
 
 namespace {
 
+using velmora::TformViewer;
+
 namespace fs = std::filesystem;
 
 // A long game: full rosters with every kind of statistics, the model's

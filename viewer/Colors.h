@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// Colours as the settings and the design keep them: 0x00BBGGRR.
+// Colours as the settings file keeps them: 0x00BBGGRR.
 using TColor = std::uint32_t;
 
 inline constexpr TColor clBlack = 0x000000;

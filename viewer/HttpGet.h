@@ -42,7 +42,7 @@ public:
     using PumpEvents = std::function<bool()>;
 
     std::string Body = "body.htm"; // file that receives every answer's body (replaced per answer)
-    std::string Header;            // no header file is written; kept for the design's settings
+    std::string Header;            // named by the fetch; no header file is written
     int TimeOut = 30000;           // milliseconds without any answer from the server before giving up
     int Port = 0;                  // 0: the address decides (80 when it names none)
     int maxRedirects = 10;

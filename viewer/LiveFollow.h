@@ -10,7 +10,7 @@
 // here, the window wiring in TformViewer; what a tick touches outside its
 // state goes through the small interfaces below, which tests replace.
 
-// The viewer unit's following state (one for the run).
+// The viewer's following state (one for the run).
 struct LiveFollowState {
     std::string remoteGameUrl;  // web address followed; empty for a local file
     uint32_t gameFileStamp = 0; // packed date and time last seen; 0 forces a reload
@@ -20,7 +20,7 @@ struct LiveFollowState {
     int forcedReloadTicks = 0;  // ticks since the last forced reload after Update
 };
 
-// The present time and date in the platform's short formats.
+// The present time and date in the system's short formats.
 class LiveClock {
 public:
     virtual ~LiveClock() = default;
@@ -61,7 +61,7 @@ public:
     virtual std::string aliveFile() const = 0;
     virtual std::string gameFile() const = 0;
     virtual std::string programDir() const = 0;
-    // The caption of the active page as designed, "&" included.
+    // The active page's tab caption, "&" included.
     virtual std::string activePageCaption() const = 0;
     virtual void reloadGame() = 0;
 };

@@ -1,7 +1,7 @@
 #include "apps/velmora/VelmoraApp.h"
 
-#include "platform/qt/TerminationSignal.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/TerminationSignal.h"
 #include "viewer/ui/ColorsWindow.h"
 #include "viewer/ui/HelpWindow.h"
 #include "viewer/ui/OptionsWindow.h"
@@ -9,6 +9,8 @@
 #include "viewer/ui/ViewerWindow.h"
 
 #include <exception>
+
+namespace velmora {
 
 VelmoraWindows::VelmoraWindows(const TformMain::Start& start)
 {
@@ -87,3 +89,5 @@ int runVelmora(QApplication& app)
     GalApplication::runShowingExceptions([&app] { app.exec(); });
     return 0;
 }
+
+} // namespace velmora

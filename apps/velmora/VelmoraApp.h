@@ -5,13 +5,15 @@
 #include <QApplication>
 #include <memory>
 
+namespace velmora {
+
 class TformViewer;
 class TformOptions;
 class TformColors;
 class TformPlayer;
 class TformHelp;
 
-// Velmora's windows, created once at start-up in the designed order (main
+// Velmora's windows, created once at start-up in this order (main
 // window, game loader, viewer, options holder, colours, player sheet, help,
 // season loader, career loader) and owned here for the run; each global
 // instance (formMain, formViewer, ...) points at its window meanwhile. The
@@ -44,3 +46,5 @@ std::unique_ptr<VelmoraWindows> createVelmoraWindows(const TformMain::Start& sta
 // the main window closes (or SIGTERM or SIGINT ends the program as Exit
 // does). Start-up failure: the exception box, then 0.
 int runVelmora(QApplication& app);
+
+} // namespace velmora

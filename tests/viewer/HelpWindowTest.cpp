@@ -22,6 +22,10 @@ void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
+using velmora::helpPrinter;
+using velmora::TformHelp;
+using velmora::TformOptions;
+
 const char* const setupText = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
                               "{\\colortbl ;\\red0\\green0\\blue128;}"
                               "\\qc\\b\\fs32\\cf1 Setting up\\par"
@@ -45,7 +49,7 @@ struct HelpWindow : ::testing::Test {
     TformHelp help;
 };
 
-TEST_F(HelpWindow, DesignedComponents)
+TEST_F(HelpWindow, ComponentsByNameAndThePrintMenu)
 {
     EXPECT_EQ(help.windowTitle(), "Velmora Help");
     ASSERT_NE(help.findChild<QTextEdit*>("memoHelp"), nullptr);

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -67,6 +68,12 @@ struct StatusCase {
     HttpOutcome outcome;
 };
 
+// Shown as its name in the test list.
+void PrintTo(const StatusCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class HttpGetStatus : public ::testing::TestWithParam<StatusCase> {};
 
 TEST_P(HttpGetStatus, DecidesTheEvent)
@@ -101,6 +108,12 @@ struct RedirectCase {
     int status;
     const char* location; // "@" stands for the server's own address
 };
+
+// Shown as its name in the test list.
+void PrintTo(const RedirectCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HttpGetRedirect : public ::testing::TestWithParam<RedirectCase> {};
 
@@ -149,33 +162,42 @@ TEST(HttpGet, RedirectLoopStopsAfterTenFollows)
     EXPECT_EQ(p.successes + p.failures, 0);
 }
 
-TEST(HttpGet, RedirectToASecureAddressIsRefused)
+// A redirect the fetch will not follow: nothing more is requested.
+struct RefusedRedirectCase {
+    const char* name;
+    int status;
+    const char* location;
+    const char* error;
+};
+
+// Shown as its name in the test list.
+void PrintTo(const RefusedRedirectCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HttpGetRefusedRedirect : public ::testing::TestWithParam<RefusedRedirectCase> {};
+
+TEST_P(HttpGetRefusedRedirect, IsATransferErrorAfterOneRequest)
 {
     TempDir dir;
     LoopbackHttpServer server;
-    server.route("/a", LoopbackHttpServer::redirect(301, "https://127.0.0.1/b"));
+    server.route("/a", LoopbackHttpServer::redirect(GetParam().status, GetParam().location));
     Probe p;
 
     const HttpGetResult r = p.http.Get(server.url("/a"));
 
     EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
-    EXPECT_EQ(r.error, "secure connections (https) are not supported");
+    EXPECT_EQ(r.error, GetParam().error);
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
-TEST(HttpGet, RedirectHoldingControlCharactersIsRefused)
-{
-    TempDir dir;
-    LoopbackHttpServer server;
-    server.route("/a", LoopbackHttpServer::redirect(302, "/b\x01c"));
-    Probe p;
-
-    const HttpGetResult r = p.http.Get(server.url("/a"));
-
-    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
-    EXPECT_EQ(r.error, "the redirect address holds control characters");
-    EXPECT_EQ(server.requests().size(), 1u);
-}
+INSTANTIATE_TEST_SUITE_P(Refused, HttpGetRefusedRedirect,
+                         ::testing::Values(RefusedRedirectCase{"ToASecureAddress", 301, "https://127.0.0.1/b",
+                                                               "secure connections (https) are not supported"},
+                                           RefusedRedirectCase{"HoldingControlCharacters", 302, "/b\x01c",
+                                                               "the redirect address holds control characters"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HttpGet, SecureAddressIsRefusedWithoutConnecting)
 {
@@ -331,6 +353,12 @@ struct AddressCase {
     const char* encoded; // nullptr: refused
     const char* error;
 };
+
+// Shown as its name in the test list.
+void PrintTo(const AddressCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EncodeHttpAddress : public ::testing::TestWithParam<AddressCase> {};
 

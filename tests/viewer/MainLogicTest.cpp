@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct CounterCase {
     std::string workFile;
     std::string next;
 };
+
+// Shown as its name in the test list.
+void PrintTo(const CounterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const CounterCase counterCases[] = {
     {"Missing", "1", "1.xml", "2"},
@@ -70,6 +77,12 @@ struct CommandCase {
     std::string viewPath;
 };
 
+// Shown as its name in the test list.
+void PrintTo(const CommandCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const CommandCase commandCases[] = {
     {"None", {}, false, ""},
     {"ViewOnly", {"-v"}, true, ""},
@@ -103,6 +116,12 @@ struct TextCase {
     std::string text;
     std::string expected;
 };
+
+// Shown as its name in the test list.
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const TextCase trimCases[] = {
     {"Plain", "/g/game.xml", "/g/game.xml"},
@@ -186,6 +205,12 @@ struct LookupCase {
     std::string content;
     std::string gamePath; // "=" stands for the lookup file itself
 };
+
+// Shown as its name in the test list.
+void PrintTo(const LookupCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const LookupCase lookupCases[] = {
     {"OneLine", "/games/now.xml", "/games/now.xml"},

@@ -20,6 +20,11 @@
 
 namespace {
 
+using velmora::formMain;
+using velmora::formViewer;
+using velmora::TformMain;
+using velmora::TformViewer;
+
 const std::string sourceDir = QV_SOURCE_DIR;
 
 const char careerFileText[] = "<fbcar>\n"

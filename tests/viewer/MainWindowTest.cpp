@@ -13,11 +13,15 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+using velmora::TformHelp;
+using velmora::TformMain;
 
 const std::string iconSource = std::string(QV_SOURCE_DIR) + "/apps/resources/zelfb.ico";
 
@@ -92,6 +96,12 @@ struct StartCase {
     std::string next;
 };
 
+// Shown as its name in the test list.
+void PrintTo(const StartCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const StartCase startCases[] = {
     {"SequenceMissing", "", "1.xml", "2"},
     {"SequenceSeven", "[XML]\nSequence=7\n", "7.xml", "8"},
@@ -165,7 +175,7 @@ TEST_F(MainWindowTest, AFileThatIsNoIconFailsTheStart)
     EXPECT_THROW(makeMain(), std::runtime_error);
 }
 
-TEST_F(MainWindowTest, ComponentsAsDesigned)
+TEST_F(MainWindowTest, ComponentsByNameAndTheirCaptions)
 {
     const auto main = makeMain();
     for (const char* name :
@@ -204,6 +214,12 @@ struct BoxCase {
     QLineEdit* TformMain::*box;
     const char* key;
 };
+
+// Shown as its name in the test list.
+void PrintTo(const BoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const BoxCase boxCases[] = {
     {"Game", &TformMain::edXmlFile, "Game"},

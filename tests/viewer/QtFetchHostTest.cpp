@@ -10,6 +10,8 @@
 
 namespace {
 
+using velmora::QtFetchHost;
+
 struct QtFetch : ::testing::Test {
     TempDir dir;
     LoopbackHttpServer server;

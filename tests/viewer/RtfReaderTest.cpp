@@ -1,6 +1,7 @@
 #include "viewer/RtfReader.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 
 namespace {
@@ -59,6 +60,12 @@ struct RtfCase {
     std::string input;
     std::string expected;
 };
+
+// Shown as its name in the test list.
+void PrintTo(const RtfCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RtfReaderTable : public ::testing::TestWithParam<RtfCase> {};
 
@@ -183,6 +190,12 @@ struct PlainCase {
     std::string input;
     std::string expected;
 };
+
+// Shown as its name in the test list.
+void PrintTo(const PlainCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RtfReaderPlain : public ::testing::TestWithParam<PlainCase> {};
 

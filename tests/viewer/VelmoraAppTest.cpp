@@ -21,6 +21,15 @@
 
 namespace {
 
+using velmora::createVelmoraWindows;
+using velmora::formColors;
+using velmora::formHelp;
+using velmora::formMain;
+using velmora::formOptions;
+using velmora::formPlayer;
+using velmora::formViewer;
+using velmora::TformMain;
+
 const std::string sourceDir = QV_SOURCE_DIR;
 const std::string velmoraProgram = VELMORA_EXE;
 

@@ -3,12 +3,13 @@
 #include "common/Settings.h"
 #include "gamedata/GameReader.h"
 #include "platform/Files.h"
+#include "platform/qt/Color.h"
 #include "platform/qt/Encoding.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 #include "viewer/WebFetch.h"
 #include "viewer/ui/OptionsWindow.h"
-#include "platform/qt/Color.h"
+#include "viewer/ui/ViewerListDelegate.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <filesystem>
 #include <fstream>
@@ -29,6 +31,11 @@
 #include <vector>
 
 namespace {
+
+using velmora::formOptions;
+using velmora::listItemHeight;
+using velmora::TformOptions;
+using velmora::TformViewer;
 
 namespace fs = std::filesystem;
 
@@ -106,7 +113,7 @@ struct ViewerTest : ::testing::Test {
     std::vector<std::string> savedNames;
 };
 
-TEST_F(ViewerTest, EveryDesignedComponentIsThereByName)
+TEST_F(ViewerTest, EveryComponentIsThereByName)
 {
     const char* labels[] = {"lblBoardVisid",     "lblBoardHomeid",     "lblBoardVscore",     "lblBoardHscore",
                             "lblBoardQtrHdg",    "lblBoardQtr",        "lblBoardLastPlay",   "lblBoardVhasball",
@@ -148,7 +155,7 @@ TEST_F(ViewerTest, EveryDesignedComponentIsThereByName)
         const auto* list = viewer->findChild<QListWidget*>(name);
         ASSERT_NE(list, nullptr);
         // The lists show columns: a fixed-pitch face even where the
-        // designed one is missing.
+        // named one is missing.
         EXPECT_TRUE(QFontInfo(list->font()).fixedPitch());
     }
     for (const char* name : {"pnlTop", "pnlBot", "pnlSummary", "pnlScoring", "pnlTeam", "pnlOffense", "pnlDefense",
@@ -164,7 +171,7 @@ TEST_F(ViewerTest, EveryDesignedComponentIsThereByName)
     EXPECT_NE(viewer->findChild<QTimer*>("timerMonitor"), nullptr);
 }
 
-TEST_F(ViewerTest, StatusLineButtonsAndPagesInTheirDesignedOrder)
+TEST_F(ViewerTest, StatusLineButtonsAndPagesInTheirOrder)
 {
     EXPECT_EQ(labelText(viewer->lblInfo), "No data");
     const std::vector<std::pair<const char*, const char*>> buttons = {
@@ -219,10 +226,10 @@ TEST_F(ViewerTest, StartValues)
     EXPECT_EQ(viewer->lblBoardLastPlay->palette().color(QPalette::Window), toQColor(0x800000));
     EXPECT_TRUE(viewer->timerMonitor->isActive());
     EXPECT_EQ(viewer->timerMonitor->interval(), 1000);
-    EXPECT_EQ(TformViewer::listItemHeight(viewer->lbPlays), 14);
-    EXPECT_EQ(TformViewer::listItemHeight(viewer->lbScoringSummary), 14);
-    EXPECT_EQ(TformViewer::listItemHeight(viewer->lbVroster), 12);
-    EXPECT_EQ(TformViewer::listItemHeight(viewer->lbDrivesVdrives), 16);
+    EXPECT_EQ(listItemHeight(viewer->lbPlays), 14);
+    EXPECT_EQ(listItemHeight(viewer->lbScoringSummary), 14);
+    EXPECT_EQ(listItemHeight(viewer->lbVroster), 12);
+    EXPECT_EQ(listItemHeight(viewer->lbDrivesVdrives), 16);
 }
 
 TEST_F(ViewerTest, ControlsKeysEnableAndDisableTheButtons)
@@ -388,12 +395,24 @@ TEST_F(ViewerTest, MarkedLinesTakeTheirColours)
 
 TEST_F(ViewerTest, DrawingARowThatIsNotThereStaysWithinTheList)
 {
+    viewer->ApplyColors();
     viewer->lbPlays->clear();
-    QImage image(50, 14, QImage::Format_RGB32);
-    QPainter painter(&image);
-    viewer->lbPlaysDrawItem(painter, 5, QRect(0, 0, 50, 14), false);
-    viewer->lbScoringSummaryDrawItem(painter, -1, QRect(0, 0, 50, 14), false);
-    SUCCEED();
+    viewer->lbScoringSummary->clear();
+    for (const bool plays : {true, false}) {
+        SCOPED_TRACE(plays ? "play list, row 5" : "scoring list, row -1");
+        QImage image(50, 20, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        {
+            QPainter painter(&image);
+            if (plays)
+                viewer->lbPlaysDrawItem(painter, 5, QRect(0, 0, 50, 14), false);
+            else
+                viewer->lbScoringSummaryDrawItem(painter, -1, QRect(0, 0, 50, 14), false);
+        }
+        // An empty line in the list's own colours, and nothing outside it.
+        EXPECT_TRUE(allOf(image.copy(0, 0, 50, 14), toQColor(viewer->pageColor)));
+        EXPECT_TRUE(allOf(image.copy(0, 14, 50, 6), QColor(Qt::magenta)));
+    }
 }
 
 TEST_F(ViewerTest, PauseAndResume)
@@ -542,6 +561,12 @@ struct ArenaCase {
     std::vector<ArenaStep> games;
 };
 
+// Shown as its name in the test list.
+void PrintTo(const ArenaCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const ArenaCase arenaCases[] = {
     {"ArenaGame", {{"<rules qtrs=\"4\" arena=\"Y\"/>", true}}},
     {"ArenaValueBeginningWithY", {{"<rules arena=\"Yes\"/>", true}}},
@@ -559,13 +584,14 @@ TEST_P(ViewerArena, EveryRefreshTakesTheOptionsHoldersFlag)
     struct Restore {
         ~Restore() { formOptions = nullptr; }
     } restore;
-    const std::string designed = "<rules qtrs=\"4\" minutes=\"15\" downs=\"4\" yds=\"10\" field=\"100\" toh=\"3\"/>\n";
+    const std::string fixtureRules =
+        "<rules qtrs=\"4\" minutes=\"15\" downs=\"4\" yds=\"10\" field=\"100\" toh=\"3\"/>\n";
     int n = 0;
     for (const ArenaStep& step : GetParam().games) {
         std::string game = fixtureGame();
-        const size_t at = game.find(designed);
+        const size_t at = game.find(fixtureRules);
         ASSERT_NE(at, std::string::npos);
-        game.replace(at, designed.size(), *step.rules ? std::string(step.rules) + "\n" : std::string());
+        game.replace(at, fixtureRules.size(), *step.rules ? std::string(step.rules) + "\n" : std::string());
         viewAndClose(dir.write("arena" + std::to_string(++n) + ".xml", game));
         EXPECT_EQ(viewer->reloadCount, n);
         EXPECT_EQ(options.arenaRules, step.arenaMode) << "game " << n;

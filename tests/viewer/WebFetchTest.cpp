@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -76,6 +77,12 @@ struct FailureCase {
     const char* path; // route on the server, or "refused" / "https" for an address made in the test
     bool report;
 };
+
+// Shown as its name in the test list.
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WebFetchFailure : public WebFetchTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -181,6 +188,12 @@ struct NestedCase {
     bool outerDownloads;
     bool outerShowsFailure;
 };
+
+// Shown as its name in the test list.
+void PrintTo(const NestedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WebFetchNested : public WebFetchTest, public ::testing::WithParamInterface<NestedCase> {};
 

@@ -1,5 +1,7 @@
 #include "viewer/ui/ColorsWindow.h"
 
+namespace velmora {
+
 TformColors* formColors = nullptr;
 
 TformColors::TformColors(QWidget* parent) : QWidget(parent, Qt::Dialog)
@@ -7,3 +9,5 @@ TformColors::TformColors(QWidget* parent) : QWidget(parent, Qt::Dialog)
     setObjectName("formColors");
     setWindowTitle("Color settings");
 }
+
+} // namespace velmora

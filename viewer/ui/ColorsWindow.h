@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace velmora {
+
 // The colour settings dialog. Only its window exists so far: it is created
 // at start-up in its place among the windows, and its colour editing comes
 // with the viewer's Colors command.
@@ -14,3 +16,5 @@ public:
 
 // Created at start-up, after the options holder.
 extern TformColors* formColors;
+
+} // namespace velmora

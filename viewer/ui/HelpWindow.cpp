@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+namespace velmora {
+
 TformHelp* formHelp = nullptr;
 
 Hook<HelpPrinter>& helpPrinter()
@@ -95,3 +97,5 @@ void TformHelp::centre()
     if (area.isValid())
         move(area.center() - rect().center());
 }
+
+} // namespace velmora

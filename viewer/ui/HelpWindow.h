@@ -11,6 +11,8 @@ class QMenu;
 class QTextDocument;
 class QTextEdit;
 
+namespace velmora {
+
 // Prints a help document under a print-job title. Errors are thrown as
 // std::runtime_error and reach the application's standard error box.
 using HelpPrinter = void(const QTextDocument& document, const std::string& jobTitle);
@@ -59,3 +61,5 @@ private:
 
 // Created at start-up, after the player sheet.
 extern TformHelp* formHelp;
+
+} // namespace velmora

@@ -32,6 +32,8 @@
 #include <QTimer>
 #include <stdexcept>
 
+namespace velmora {
+
 TformMain* formMain = nullptr;
 
 namespace {
@@ -476,3 +478,5 @@ void TformMain::showViewerHelp()
 {
     Viewer1Click();
 }
+
+} // namespace velmora

@@ -19,6 +19,8 @@ class QMenuBar;
 class QPushButton;
 class QTabWidget;
 
+namespace velmora {
+
 // Velmora's main window: the five paths a game is viewed with (kept in the
 // settings file as they are typed), the command line, the sample game, the
 // help texts and the View road. It holds what the viewer reads of it
@@ -139,3 +141,5 @@ private:
 
 // The main window, created first at start-up.
 extern TformMain* formMain;
+
+} // namespace velmora

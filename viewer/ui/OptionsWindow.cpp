@@ -1,5 +1,7 @@
 #include "viewer/ui/OptionsWindow.h"
 
+namespace velmora {
+
 TformOptions* formOptions = nullptr;
 
 TformOptions::TformOptions(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -7,3 +9,5 @@ TformOptions::TformOptions(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName("formOptions");
     setWindowTitle("Options");
 }
+
+} // namespace velmora

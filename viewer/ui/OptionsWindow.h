@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace velmora {
+
 // The options holder: a window that is never shown. It carries the
 // arena-rules flag of the game being viewed: the game reader clears it at
 // each rules element and sets it when the element's arena value begins
@@ -18,3 +20,5 @@ public:
 
 // Created at start-up, after the viewer.
 extern TformOptions* formOptions;
+
+} // namespace velmora

@@ -1,5 +1,7 @@
 #include "viewer/ui/PlayerWindow.h"
 
+namespace velmora {
+
 TformPlayer* formPlayer = nullptr;
 
 TformPlayer::TformPlayer(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -8,3 +10,5 @@ TformPlayer::TformPlayer(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle("Player stats");
     resize(640, 480);
 }
+
+} // namespace velmora

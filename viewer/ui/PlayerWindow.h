@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace velmora {
+
 // The player sheet. Only its window exists so far: it is created at
 // start-up in its place among the windows, and its contents come with the
 // viewer's double-click on a player.
@@ -14,3 +16,5 @@ public:
 
 // Created at start-up, after the colour dialog.
 extern TformPlayer* formPlayer;
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+namespace velmora {
+
 QtEventPump::QtEventPump()
 {
     if (QCoreApplication* app = QCoreApplication::instance())
@@ -28,3 +30,5 @@ bool QtEventPump::eventFilter(QObject* watched, QEvent* event)
         quitRequested_ = true;
     return false;
 }
+
+} // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace velmora {
+
 // Lets pending window events run while a blocking operation waits (the web
 // fetch), and notices a request to quit the program made meanwhile: the
 // quit cannot end a loop we are nested in, so the waiting operation must
@@ -26,3 +28,5 @@ protected:
 private:
     bool quitRequested_ = false;
 };
+
+} // namespace velmora

@@ -1,5 +1,6 @@
 #include "viewer/ui/QtFetchHost.h"
 
+namespace velmora {
 
 QtFetchHost::QtFetchHost(ShowInfo showInfo, SetDownloaded setDownloaded)
     : showInfo_(std::move(showInfo)), setDownloaded_(std::move(setDownloaded))
@@ -35,3 +36,5 @@ void QtFetchHost::setDownloaded(bool value)
     if (setDownloaded_)
         setDownloaded_(value);
 }
+
+} // namespace velmora

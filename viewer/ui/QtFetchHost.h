@@ -1,12 +1,14 @@
 #pragma once
 
-#include "viewer/WebFetch.h"
 #include "platform/qt/WidgetKit.h"
+#include "viewer/WebFetch.h"
 #include "viewer/ui/QtEventPump.h"
 
 #include <functional>
 #include <optional>
 #include <string>
+
+namespace velmora {
 
 // The web fetch's host in the program: Qt's events pumped (once a quit was
 // requested, the running and every later transfer end at once), the busy
@@ -33,3 +35,5 @@ private:
     QtEventPump pump_;
     std::optional<BusyCursor> busy_;
 };
+
+} // namespace velmora

@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace velmora {
+
 namespace {
 
 QTextCharFormat toCharFormat(const RtfCharFormat& f)
@@ -80,3 +82,5 @@ void fillTextDocument(QTextDocument& target, const RtfDocument& source)
     }
     cursor.endEditBlock();
 }
+
+} // namespace velmora

@@ -1,8 +1,10 @@
-// The viewer's components: the scoreboard, the status line and the nine
-// pages, each widget named as designed and placed at its designed bounds.
-#include "viewer/ui/ViewerWindow.h"
+// The viewer's components as tables of names and bounds, page by page.
+#include "viewer/ui/ViewerLayout.h"
 
+#include "platform/qt/Color.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/WidgetKit.h"
+#include "viewer/ui/ViewerComponents.h"
 #include "viewer/ui/ViewerListDelegate.h"
 
 #include <QHBoxLayout>
@@ -12,8 +14,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <variant>
+
+namespace velmora {
 
 namespace {
+
+using Parts = ViewerComponents;
+using Parent = QWidget* Parts::*;
 
 constexpr int windowWidth = 800;
 constexpr int windowHeight = 600;
@@ -22,13 +30,290 @@ constexpr int statusHeight = 30;
 constexpr int plainItemHeight = 12;
 constexpr int markedItemHeight = 14;
 constexpr int pageWidth = 784;
+constexpr int fullWidth = pageWidth - 8;
 constexpr int halfWidth = 384;
 constexpr int homeLeft = 396;
 
-void whiteText(QLabel* label)
+// How a component looks; the kind of component comes from its member.
+enum class Look {
+    BoardId,      // the team ids and scores
+    BoardValue,   // quarter, down, to go, ball on
+    BoardHeading, // "Qtr", "Down:", ...
+    BoardSmall,   // timeouts left, the pause notice
+    BoardSymbol,  // the possession marks
+    BoardDrive,
+    BoardLastPlay,
+    Status,    // the status label, in the window's face
+    Page,      // the pages' labels and plain lists
+    PageTitle, // the Team page's period, the play-by-play quarter
+    Marked,    // the owner-drawn lists
+    DriveChart,
+    Button,
+    Memo,
+};
+
+QFont lookFont(Look look)
+{
+    switch (look) {
+    case Look::BoardId:
+    case Look::PageTitle:
+        return fixedPitchFont(14, true);
+    case Look::BoardValue:
+        return fixedPitchFont(12, true);
+    case Look::BoardHeading:
+        return sansSerifFont(8, true);
+    case Look::BoardSmall:
+        return fixedPitchFont(9, true);
+    case Look::BoardSymbol:
+        return symbolFont(14);
+    case Look::BoardDrive:
+        return arialFont(9, true);
+    case Look::BoardLastPlay:
+        return arialFont(8);
+    default:
+        break;
+    }
+    return fixedPitchFont(8, true);
+}
+
+using Member =
+    std::variant<QLabel * Parts::*, QListWidget * Parts::*, QPushButton * Parts::*, QPlainTextEdit * Parts::*>;
+
+// One component: where it goes, its bounds (null: a layout or
+// placeDriveChartsAsText places it), how it looks, its text or caption.
+struct Row {
+    Member member;
+    const char* name;
+    Parent parent;
+    QRect bounds;
+    Look look;
+    const char* text = "";
+};
+
+// Each row names its member once: PART(lblPlays) gives the member and its name.
+#define PART(member) &Parts::member, #member
+
+// In the order the components are made (the order the focus moves in).
+const Row scoreboardRows[] = {
+    {PART(lblBoardVisid), &Parts::pnlTop, {8, 4, 110, 24}, Look::BoardId},
+    {PART(lblBoardVscore), &Parts::pnlTop, {120, 4, 48, 24}, Look::BoardId},
+    {PART(lblBoardVhasball), &Parts::pnlTop, {170, 4, 24, 24}, Look::BoardSymbol},
+    {PART(lblBoardVtol), &Parts::pnlTop, {196, 9, 64, 18}, Look::BoardSmall},
+    {PART(lblBoardHomeid), &Parts::pnlTop, {8, 30, 110, 24}, Look::BoardId},
+    {PART(lblBoardHscore), &Parts::pnlTop, {120, 30, 48, 24}, Look::BoardId},
+    {PART(lblBoardHhasball), &Parts::pnlTop, {170, 30, 24, 24}, Look::BoardSymbol},
+    {PART(lblBoardHtol), &Parts::pnlTop, {196, 35, 64, 18}, Look::BoardSmall},
+    {PART(lblBoardQtrHdg), &Parts::pnlTop, {268, 4, 40, 16}, Look::BoardHeading, "Qtr"},
+    {PART(lblBoardQtr), &Parts::pnlTop, {268, 22, 40, 22}, Look::BoardValue},
+    {PART(lblBoardDownHdg), &Parts::pnlTop, {312, 4, 52, 16}, Look::BoardHeading, "Down:"},
+    {PART(lblBoardDown), &Parts::pnlTop, {312, 22, 52, 22}, Look::BoardValue},
+    {PART(lblBoardToGoHdg), &Parts::pnlTop, {368, 4, 56, 16}, Look::BoardHeading, "To Go:"},
+    {PART(lblBoardToGo), &Parts::pnlTop, {368, 22, 56, 22}, Look::BoardValue},
+    {PART(lblBoardBallOnHdg), &Parts::pnlTop, {428, 4, 130, 16}, Look::BoardHeading, "Ball On:"},
+    {PART(lblBoardBallOn), &Parts::pnlTop, {428, 22, 130, 22}, Look::BoardValue},
+    {PART(lblBoardDriveHdg), &Parts::pnlTop, {8, 58, 40, 16}, Look::BoardHeading, "Drive:"},
+    {PART(lblBoardDrive), &Parts::pnlTop, {50, 58, 330, 18}, Look::BoardDrive},
+    {PART(lblBoardLastPlay), &Parts::pnlTop, {384, 48, 408, 30}, Look::BoardLastPlay},
+    {PART(lblPaused), &Parts::pnlTop, {564, 2, 228, 44}, Look::BoardSmall},
+};
+
+// Placed by the status line's row.
+const Row statusRows[] = {
+    {PART(lblInfo), &Parts::pnlBot, {}, Look::Status, "No data"},
+    {PART(btnPause), &Parts::pnlBot, {}, Look::Button, "Pause"},
+    {PART(btnColors), &Parts::pnlBot, {}, Look::Button, "Colors"},
+    {PART(btnUpdate), &Parts::pnlBot, {}, Look::Button, "Update"},
+    {PART(btnPrint), &Parts::pnlBot, {}, Look::Button, "Print"},
+    {PART(btnCopy), &Parts::pnlBot, {}, Look::Button, "Copy"},
+    {PART(btnMinus), &Parts::pnlBot, {}, Look::Button, "-"},
+    {PART(btnPlus), &Parts::pnlBot, {}, Look::Button, "+"},
+    {PART(btnHelp), &Parts::pnlBot, {}, Look::Button, "Help"},
+};
+
+struct PageRow {
+    QWidget* Parts::*page;
+    const char* name;
+    const char* caption;
+    QWidget* Parts::*panel; // fills the page; null for none
+    const char* panelName;
+};
+
+const PageRow pageRows[] = {
+    {PART(tbSummary), "&General info", PART(pnlSummary)},  {PART(tbStats), "&Stats summary", nullptr, ""},
+    {PART(tbScoring), "S&coring", PART(pnlScoring)},       {PART(tbTeam), "&Team", PART(pnlTeam)},
+    {PART(tbOffense), "&Offense", PART(pnlOffense)},       {PART(tbDefense), "&Defense", PART(pnlDefense)},
+    {PART(tbSpecial), "Sp&ecial teams", PART(pnlSpecial)}, {PART(tbDrives), "Dri&ve charts", PART(pnlDrives)},
+    {PART(tbPlays), "&Play-by-play", PART(pnlPlays)},
+};
+
+const Row pageContentRows[] = {
+    // General info and rosters.
+    {PART(lblSummaryTeams), &Parts::pnlSummary, {4, 4, fullWidth, 30}, Look::Page},
+    {PART(lblSummaryGeneral), &Parts::pnlSummary, {4, 39, fullWidth, 44}, Look::Page},
+    {PART(lblSummaryOfficials), &Parts::pnlSummary, {4, 88, fullWidth, 44}, Look::Page},
+    {PART(lblSummaryNotes), &Parts::pnlSummary, {4, 137, fullWidth, 72}, Look::Page},
+    {PART(lblSummaryVroster), &Parts::pnlSummary, {4, 214, halfWidth, 16}, Look::Page},
+    {PART(lblSummaryHroster), &Parts::pnlSummary, {homeLeft, 214, halfWidth, 16}, Look::Page},
+    {PART(lbVroster), &Parts::pnlSummary, {4, 230, halfWidth, 230}, Look::Page},
+    {PART(lbHroster), &Parts::pnlSummary, {homeLeft, 230, halfWidth, 230}, Look::Page},
+    // Stats summary.
+    {PART(memoStatsSummary), &Parts::tbStats, {0, 0, pageWidth, 466}, Look::Memo},
+    // Scoring.
+    {PART(lblScoringLine), &Parts::pnlScoring, {4, 4, fullWidth, 80}, Look::Page},
+    {PART(lblScoringSummary), &Parts::pnlScoring, {4, 88, fullWidth, 16}, Look::Page},
+    {PART(lbScoringSummary), &Parts::pnlScoring, {4, 104, fullWidth, 356}, Look::Marked},
+    // Team: the period, its buttons left to right, the two lists.
+    {PART(lblTeamQuarter), &Parts::pnlTeam, {4, 4, 300, 26}, Look::PageTitle},
+    {PART(btnTeamTotals), &Parts::pnlTeam, {4, 34, 64, 22}, Look::Button, "Totals"},
+    {PART(btnTeam1st), &Parts::pnlTeam, {72, 34, 64, 22}, Look::Button, "1st qtr"},
+    {PART(btnTeam2nd), &Parts::pnlTeam, {140, 34, 64, 22}, Look::Button, "2nd qtr"},
+    {PART(btn1stHalf), &Parts::pnlTeam, {208, 34, 64, 22}, Look::Button, "Half"},
+    {PART(btnTeam3rd), &Parts::pnlTeam, {276, 34, 64, 22}, Look::Button, "3rd qtr"},
+    {PART(btnTeam4th), &Parts::pnlTeam, {344, 34, 64, 22}, Look::Button, "4th qtr"},
+    {PART(btn2ndHalf), &Parts::pnlTeam, {412, 34, 64, 22}, Look::Button, "Half"},
+    {PART(btnTeamOt), &Parts::pnlTeam, {480, 34, 64, 22}, Look::Button, "OT"},
+    {PART(lblTeamOffense), &Parts::pnlTeam, {4, 62, halfWidth, 16}, Look::Page, " Offense statistics"},
+    {PART(lblTeamOther), &Parts::pnlTeam, {homeLeft, 62, halfWidth, 16}, Look::Page, " Other statistics"},
+    {PART(lbTeamOffense), &Parts::pnlTeam, {4, 78, halfWidth, 382}, Look::Page},
+    {PART(lbTeamOther), &Parts::pnlTeam, {homeLeft, 78, halfWidth, 382}, Look::Page},
+    // Offense: each side's three headed lists one under another.
+    {PART(lblOffenseVteam), &Parts::pnlOffense, {4, 2, halfWidth, 16}, Look::Page},
+    {PART(lblOffenseHteam), &Parts::pnlOffense, {homeLeft, 2, halfWidth, 16}, Look::Page},
+    {PART(lblOffenseVpassing), &Parts::pnlOffense, {4, 20, halfWidth, 14}, Look::Page},
+    {PART(lbOffenseVpassing), &Parts::pnlOffense, {4, 34, halfWidth, 130}, Look::Page},
+    {PART(lblOffenseHpassing), &Parts::pnlOffense, {homeLeft, 20, halfWidth, 14}, Look::Page},
+    {PART(lbOffenseHpassing), &Parts::pnlOffense, {homeLeft, 34, halfWidth, 130}, Look::Page},
+    {PART(lblOffenseVrushing), &Parts::pnlOffense, {4, 168, halfWidth, 14}, Look::Page},
+    {PART(lbOffenseVrushing), &Parts::pnlOffense, {4, 182, halfWidth, 130}, Look::Page},
+    {PART(lblOffenseHrushing), &Parts::pnlOffense, {homeLeft, 168, halfWidth, 14}, Look::Page},
+    {PART(lbOffenseHrushing), &Parts::pnlOffense, {homeLeft, 182, halfWidth, 130}, Look::Page},
+    {PART(lblOffenseVrcv), &Parts::pnlOffense, {4, 316, halfWidth, 14}, Look::Page},
+    {PART(lbOffenseVrcv), &Parts::pnlOffense, {4, 330, halfWidth, 130}, Look::Page},
+    {PART(lblOffenseHrcv), &Parts::pnlOffense, {homeLeft, 316, halfWidth, 14}, Look::Page},
+    {PART(lbOffenseHrcv), &Parts::pnlOffense, {homeLeft, 330, halfWidth, 130}, Look::Page},
+    // Defense: one wide list per team, visitor above home.
+    {PART(lblDefenseVteam), &Parts::pnlDefense, {4, 2, fullWidth, 16}, Look::Page},
+    {PART(lblDefenseVdefense), &Parts::pnlDefense, {4, 20, fullWidth, 14}, Look::Page},
+    {PART(lbDefenseVdefense), &Parts::pnlDefense, {4, 34, fullWidth, 190}, Look::Page},
+    {PART(lblDefenseHteam), &Parts::pnlDefense, {4, 230, fullWidth, 16}, Look::Page},
+    {PART(lblDefenseHdefense), &Parts::pnlDefense, {4, 248, fullWidth, 14}, Look::Page},
+    {PART(lbDefenseHdefense), &Parts::pnlDefense, {4, 262, fullWidth, 198}, Look::Page},
+    // Special teams: five headed lists per side.
+    {PART(lblSpecialVteam), &Parts::pnlSpecial, {4, 2, halfWidth, 16}, Look::Page},
+    {PART(lblSpecialHteam), &Parts::pnlSpecial, {homeLeft, 2, halfWidth, 16}, Look::Page},
+    {PART(lblSpecialVpunting), &Parts::pnlSpecial, {4, 20, halfWidth, 14}, Look::Page},
+    {PART(lbSpecialVpunting), &Parts::pnlSpecial, {4, 34, halfWidth, 72}, Look::Page},
+    {PART(lblSpecialHpunting), &Parts::pnlSpecial, {homeLeft, 20, halfWidth, 14}, Look::Page},
+    {PART(lbSpecialHpunting), &Parts::pnlSpecial, {homeLeft, 34, halfWidth, 72}, Look::Page},
+    {PART(lblSpecialVpret), &Parts::pnlSpecial, {4, 108, halfWidth, 14}, Look::Page},
+    {PART(lbSpecialVpret), &Parts::pnlSpecial, {4, 122, halfWidth, 72}, Look::Page},
+    {PART(lblSpecialHpret), &Parts::pnlSpecial, {homeLeft, 108, halfWidth, 14}, Look::Page},
+    {PART(lbSpecialHpret), &Parts::pnlSpecial, {homeLeft, 122, halfWidth, 72}, Look::Page},
+    {PART(lblSpecialVkret), &Parts::pnlSpecial, {4, 196, halfWidth, 14}, Look::Page},
+    {PART(lbSpecialVkret), &Parts::pnlSpecial, {4, 210, halfWidth, 72}, Look::Page},
+    {PART(lblSpecialHkret), &Parts::pnlSpecial, {homeLeft, 196, halfWidth, 14}, Look::Page},
+    {PART(lbSpecialHkret), &Parts::pnlSpecial, {homeLeft, 210, halfWidth, 72}, Look::Page},
+    {PART(lblSpecialViret), &Parts::pnlSpecial, {4, 284, halfWidth, 14}, Look::Page},
+    {PART(lbSpecialViret), &Parts::pnlSpecial, {4, 298, halfWidth, 72}, Look::Page},
+    {PART(lblSpecialHiret), &Parts::pnlSpecial, {homeLeft, 284, halfWidth, 14}, Look::Page},
+    {PART(lbSpecialHiret), &Parts::pnlSpecial, {homeLeft, 298, halfWidth, 72}, Look::Page},
+    {PART(lblSpecialVfga), &Parts::pnlSpecial, {4, 372, halfWidth, 14}, Look::Page},
+    {PART(lbSpecialVfga), &Parts::pnlSpecial, {4, 386, halfWidth, 72}, Look::Page},
+    {PART(lblSpecialHfga), &Parts::pnlSpecial, {homeLeft, 372, halfWidth, 14}, Look::Page},
+    {PART(lbSpecialHfga), &Parts::pnlSpecial, {homeLeft, 386, halfWidth, 72}, Look::Page},
+    // Drive charts: placeDriveChartsAsText places them.
+    {PART(lblDrivesVteam), &Parts::pnlDrives, {}, Look::Page},
+    {PART(lblDrivesVdrives), &Parts::pnlDrives, {}, Look::Page},
+    {PART(lbDrivesVdrives), &Parts::pnlDrives, {}, Look::DriveChart},
+    {PART(lblDrivesHteam), &Parts::pnlDrives, {}, Look::Page},
+    {PART(lblDrivesHdrives), &Parts::pnlDrives, {}, Look::Page},
+    {PART(lbDrivesHdrives), &Parts::pnlDrives, {}, Look::DriveChart},
+    // Play-by-play: the quarter, its buttons, the plays.
+    {PART(lblPlays), &Parts::pnlPlays, {4, 2, 420, 26}, Look::PageTitle},
+    {PART(btn1st), &Parts::pnlPlays, {440, 4, 64, 22}, Look::Button, "1st"},
+    {PART(btn2nd), &Parts::pnlPlays, {508, 4, 64, 22}, Look::Button, "2nd"},
+    {PART(btn3rd), &Parts::pnlPlays, {576, 4, 64, 22}, Look::Button, "3rd"},
+    {PART(btn4th), &Parts::pnlPlays, {644, 4, 64, 22}, Look::Button, "4th"},
+    {PART(btnOt), &Parts::pnlPlays, {712, 4, 64, 22}, Look::Button, "OT"},
+    {PART(lbPlays), &Parts::pnlPlays, {4, 32, fullWidth, 428}, Look::Marked},
+};
+
+#undef PART
+
+QLabel* makePageLabel(QWidget* parent, const Row& row)
+{
+    QLabel* label = makeLabel(parent, row.name, row.text, row.bounds);
+    if (row.look != Look::Status) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setFont(lookFont(row.look));
+    }
+    return label;
+}
+
+QListWidget* makeList(QWidget* parent, const Row& row, const DriveTextSize& driveText)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(row.name);
+    if (!row.bounds.isNull())
+        list->setGeometry(row.bounds);
+    list->setFont(fixedPitchFont(row.look == Look::DriveChart ? driveText.fontSize : 8, true));
+    list->setUniformItemSizes(true);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setFrameShape(row.look == Look::Marked ? QFrame::StyledPanel : QFrame::NoFrame);
+    const int itemHeight = row.look == Look::Marked       ? markedItemHeight
+                           : row.look == Look::DriveChart ? driveText.itemHeight
+                                                          : plainItemHeight;
+    list->setItemDelegate(new ViewerListDelegate(itemHeight, list));
+    return list;
+}
+
+QPushButton* makePageButton(QWidget* parent, const Row& row)
+{
+    QPushButton* button = makeButton(parent, row.name, row.text, row.bounds);
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+QPlainTextEdit* makeMemo(QWidget* parent, const Row& row)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(row.name);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setFont(fixedPitchFont(8, true));
+    memo->setGeometry(row.bounds);
+    return memo;
+}
+
+template <size_t count> void build(Parts& parts, const Row (&rows)[count], const DriveTextSize& driveText)
+{
+    struct Maker {
+        Parts& parts;
+        const Row& row;
+        const DriveTextSize& driveText;
+        QWidget* parent() const { return parts.*row.parent; }
+        void operator()(QLabel* Parts::*m) const { parts.*m = makePageLabel(parent(), row); }
+        void operator()(QListWidget* Parts::*m) const { parts.*m = makeList(parent(), row, driveText); }
+        void operator()(QPushButton* Parts::*m) const { parts.*m = makePageButton(parent(), row); }
+        void operator()(QPlainTextEdit* Parts::*m) const { parts.*m = makeMemo(parent(), row); }
+    };
+    for (const Row& row : rows)
+        std::visit(Maker{parts, row, driveText}, row.member);
+}
+
+QWidget* makePanel(QWidget* parent, const char* name, int height)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setFixedHeight(height);
+    return panel;
+}
+
+void textColour(QLabel* label, QColor colour)
 {
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
 }
 
@@ -41,332 +326,139 @@ void navyOnWhite(QLabel* label)
     label->setAutoFillBackground(true);
 }
 
-} // namespace
-
-QLabel* TformViewer::addLabel(QWidget* parent, QLabel*& label, const char* name, const QRect& geometry,
-                              const QFont& font, const char* text)
+void finishScoreboard(Parts& parts)
 {
-    label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setText(text);
-    return label;
+    for (QLabel* label : parts.pnlTop->findChildren<QLabel*>())
+        textColour(label, Qt::white);
+    textColour(parts.lblPaused, Qt::yellow);
+    parts.lblPaused->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    parts.lblPaused->hide();
+    parts.lblBoardLastPlay->setWordWrap(true);
 }
 
-QListWidget* TformViewer::addList(QWidget* parent, QListWidget*& list, const char* name, const QRect& geometry,
-                                  int itemHeight)
+// The status label, then the buttons at their widths.
+void arrangeStatusLine(Parts& parts)
 {
-    list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setGeometry(geometry);
-    list->setFont(fixedPitchFont(8, true));
-    list->setUniformItemSizes(true);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setFrameShape(QFrame::NoFrame);
-    list->setItemDelegate(new ViewerListDelegate(itemHeight, list));
-    return list;
-}
-
-QListWidget* TformViewer::addMarkedList(QWidget* parent, QListWidget*& list, const char* name, const QRect& geometry,
-                                        MarkedList kind)
-{
-    addList(parent, list, name, geometry, markedItemHeight);
-    list->setFrameShape(QFrame::StyledPanel);
-    ViewerListDelegate::DrawItem draw;
-    if (kind == MarkedList::Plays)
-        draw = [this](QPainter& p, int row, const QRect& r, bool selected) { lbPlaysDrawItem(p, row, r, selected); };
-    else
-        draw = [this](QPainter& p, int row, const QRect& r, bool selected) {
-            lbScoringSummaryDrawItem(p, row, r, selected);
-        };
-    QAbstractItemDelegate* old = list->itemDelegate();
-    list->setItemDelegate(new ViewerListDelegate(markedItemHeight, std::move(draw), list));
-    delete old;
-    return list;
-}
-
-QPushButton* TformViewer::addButton(QWidget* parent, QPushButton*& button, const char* name, const char* caption,
-                                    const QRect& geometry)
-{
-    button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::TabFocus);
-    if (!geometry.isNull())
-        button->setGeometry(geometry);
-    return button;
-}
-
-QWidget* TformViewer::addPage(QWidget*& page, const char* name, const char* caption)
-{
-    page = new QWidget;
-    page->setObjectName(name);
-    pageControl->addTab(page, caption);
-    return page;
-}
-
-QWidget* TformViewer::addPanel(QWidget* page, QWidget*& panel, const char* name)
-{
-    panel = new QWidget(page);
-    panel->setObjectName(name);
-    // The page panels fill their pages.
-    auto* fill = new QVBoxLayout(page);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(panel);
-    return panel;
-}
-
-void TformViewer::buildScoreboard()
-{
-    pnlTop = new QWidget(this);
-    pnlTop->setObjectName("pnlTop");
-    pnlTop->setFixedHeight(boardHeight);
-
-    const QFont big = fixedPitchFont(14, true);
-    const QFont value = fixedPitchFont(12, true);
-    const QFont heading = sansSerifFont(8, true);
-    const QFont small = fixedPitchFont(9, true);
-
-    addLabel(pnlTop, lblBoardVisid, "lblBoardVisid", {8, 4, 110, 24}, big);
-    addLabel(pnlTop, lblBoardVscore, "lblBoardVscore", {120, 4, 48, 24}, big);
-    addLabel(pnlTop, lblBoardVhasball, "lblBoardVhasball", {170, 4, 24, 24}, symbolFont(14));
-    addLabel(pnlTop, lblBoardVtol, "lblBoardVtol", {196, 9, 64, 18}, small);
-    addLabel(pnlTop, lblBoardHomeid, "lblBoardHomeid", {8, 30, 110, 24}, big);
-    addLabel(pnlTop, lblBoardHscore, "lblBoardHscore", {120, 30, 48, 24}, big);
-    addLabel(pnlTop, lblBoardHhasball, "lblBoardHhasball", {170, 30, 24, 24}, symbolFont(14));
-    addLabel(pnlTop, lblBoardHtol, "lblBoardHtol", {196, 35, 64, 18}, small);
-
-    addLabel(pnlTop, lblBoardQtrHdg, "lblBoardQtrHdg", {268, 4, 40, 16}, heading, "Qtr");
-    addLabel(pnlTop, lblBoardQtr, "lblBoardQtr", {268, 22, 40, 22}, value);
-    addLabel(pnlTop, lblBoardDownHdg, "lblBoardDownHdg", {312, 4, 52, 16}, heading, "Down:");
-    addLabel(pnlTop, lblBoardDown, "lblBoardDown", {312, 22, 52, 22}, value);
-    addLabel(pnlTop, lblBoardToGoHdg, "lblBoardToGoHdg", {368, 4, 56, 16}, heading, "To Go:");
-    addLabel(pnlTop, lblBoardToGo, "lblBoardToGo", {368, 22, 56, 22}, value);
-    addLabel(pnlTop, lblBoardBallOnHdg, "lblBoardBallOnHdg", {428, 4, 130, 16}, heading, "Ball On:");
-    addLabel(pnlTop, lblBoardBallOn, "lblBoardBallOn", {428, 22, 130, 22}, value);
-    addLabel(pnlTop, lblBoardDriveHdg, "lblBoardDriveHdg", {8, 58, 40, 16}, heading, "Drive:");
-    addLabel(pnlTop, lblBoardDrive, "lblBoardDrive", {50, 58, 330, 18}, arialFont(9, true));
-
-    addLabel(pnlTop, lblBoardLastPlay, "lblBoardLastPlay", {384, 48, 408, 30}, arialFont(8));
-    lblBoardLastPlay->setWordWrap(true);
-
-    addLabel(pnlTop, lblPaused, "lblPaused", {564, 2, 228, 44}, fixedPitchFont(9, true));
-    lblPaused->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblPaused->hide();
-
-    for (QLabel* label : pnlTop->findChildren<QLabel*>())
-        whiteText(label);
-    QPalette pal = lblPaused->palette();
-    pal.setColor(QPalette::WindowText, Qt::yellow);
-    lblPaused->setPalette(pal);
-}
-
-void TformViewer::buildStatusLine()
-{
-    pnlBot = new QWidget(this);
-    pnlBot->setObjectName("pnlBot");
-    pnlBot->setFixedHeight(statusHeight);
-    auto* row = new QHBoxLayout(pnlBot);
+    auto* row = new QHBoxLayout(parts.pnlBot);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(2);
-
-    lblInfo = new QLabel("No data", pnlBot);
-    lblInfo->setObjectName("lblInfo");
-    lblInfo->setTextFormat(Qt::PlainText);
-    row->addWidget(lblInfo, 1);
-
-    struct Def {
-        QPushButton*& button;
-        const char* name;
-        const char* caption;
-    };
-    for (const Def& entry :
-         {Def{btnPause, "btnPause", "Pause"}, Def{btnColors, "btnColors", "Colors"},
-          Def{btnUpdate, "btnUpdate", "Update"}, Def{btnPrint, "btnPrint", "Print"}, Def{btnCopy, "btnCopy", "Copy"},
-          Def{btnMinus, "btnMinus", "-"}, Def{btnPlus, "btnPlus", "+"}, Def{btnHelp, "btnHelp", "Help"}}) {
-        addButton(pnlBot, entry.button, entry.name, entry.caption, {});
-        entry.button->setFixedWidth(entry.caption[1] ? 56 : 28);
-        row->addWidget(entry.button);
+    row->addWidget(parts.lblInfo, 1);
+    for (QPushButton* button : {parts.btnPause, parts.btnColors, parts.btnUpdate, parts.btnPrint, parts.btnCopy,
+                                parts.btnMinus, parts.btnPlus, parts.btnHelp}) {
+        button->setFixedWidth(button->text().size() > 1 ? 56 : 28);
+        row->addWidget(button);
     }
-    connect(btnPause, &QPushButton::clicked, this, &TformViewer::btnPauseClick);
-    connect(btnUpdate, &QPushButton::clicked, this, &TformViewer::btnUpdateClick);
 }
 
-void TformViewer::buildPages()
+void buildPages(Parts& parts)
 {
-    pageControl = new QTabWidget(this);
-    pageControl->setObjectName("pageControl");
+    for (const PageRow& row : pageRows) {
+        QWidget* page = parts.*row.page = new QWidget;
+        page->setObjectName(row.name);
+        parts.pageControl->addTab(page, row.caption);
+        if (row.panel == nullptr)
+            continue;
+        QWidget* panel = parts.*row.panel = new QWidget(page);
+        panel->setObjectName(row.panelName);
+        auto* fill = new QVBoxLayout(page);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(panel);
+    }
+}
 
-    auto* column = new QVBoxLayout(this);
+} // namespace
+
+void buildViewerLayout(QWidget& window, ViewerComponents& parts, const DriveTextSize& driveText)
+{
+    parts.pnlTop = makePanel(&window, "pnlTop", boardHeight);
+    build(parts, scoreboardRows, driveText);
+    finishScoreboard(parts);
+
+    parts.pnlBot = makePanel(&window, "pnlBot", statusHeight);
+    build(parts, statusRows, driveText);
+    arrangeStatusLine(parts);
+
+    parts.pageControl = new QTabWidget(&window);
+    parts.pageControl->setObjectName("pageControl");
+    auto* column = new QVBoxLayout(&window);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(pnlTop);
-    column->addWidget(pageControl, 1);
-    column->addWidget(pnlBot);
-    resize(windowWidth, windowHeight);
+    column->addWidget(parts.pnlTop);
+    column->addWidget(parts.pageControl, 1);
+    column->addWidget(parts.pnlBot);
+    window.resize(windowWidth, windowHeight);
 
-    const QFont text = fixedPitchFont(8, true);
-    const QFont big = fixedPitchFont(14, true);
-
-    // General info and rosters.
-    QWidget* p = addPanel(addPage(tbSummary, "tbSummary", "&General info"), pnlSummary, "pnlSummary");
-    addLabel(p, lblSummaryTeams, "lblSummaryTeams", {4, 4, pageWidth - 8, 30}, text);
-    addLabel(p, lblSummaryGeneral, "lblSummaryGeneral", {4, 39, pageWidth - 8, 44}, text);
-    addLabel(p, lblSummaryOfficials, "lblSummaryOfficials", {4, 88, pageWidth - 8, 44}, text);
-    addLabel(p, lblSummaryNotes, "lblSummaryNotes", {4, 137, pageWidth - 8, 72}, text);
-    addLabel(p, lblSummaryVroster, "lblSummaryVroster", {4, 214, halfWidth, 16}, text);
-    addLabel(p, lblSummaryHroster, "lblSummaryHroster", {homeLeft, 214, halfWidth, 16}, text);
-    addList(p, lbVroster, "lbVroster", {4, 230, halfWidth, 230}, plainItemHeight);
-    addList(p, lbHroster, "lbHroster", {homeLeft, 230, halfWidth, 230}, plainItemHeight);
-    for (QLabel* l : {lblSummaryTeams, lblSummaryGeneral, lblSummaryOfficials, lblSummaryNotes})
-        l->setWordWrap(false);
-
-    // Stats summary.
-    addPage(tbStats, "tbStats", "&Stats summary");
-    memoStatsSummary = new QPlainTextEdit(tbStats);
-    memoStatsSummary->setObjectName("memoStatsSummary");
-    memoStatsSummary->setReadOnly(true);
-    memoStatsSummary->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memoStatsSummary->setFont(fixedPitchFont(8, true));
-    memoStatsSummary->setGeometry(0, 0, pageWidth, 466);
-
-    // Scoring.
-    p = addPanel(addPage(tbScoring, "tbScoring", "S&coring"), pnlScoring, "pnlScoring");
-    addLabel(p, lblScoringLine, "lblScoringLine", {4, 4, pageWidth - 8, 80}, text);
-    addLabel(p, lblScoringSummary, "lblScoringSummary", {4, 88, pageWidth - 8, 16}, text);
-    addMarkedList(p, lbScoringSummary, "lbScoringSummary", {4, 104, pageWidth - 8, 356}, MarkedList::Scoring);
-
-    // Team.
-    p = addPanel(addPage(tbTeam, "tbTeam", "&Team"), pnlTeam, "pnlTeam");
-    addLabel(p, lblTeamQuarter, "lblTeamQuarter", {4, 4, 300, 26}, fixedPitchFont(14, true));
-    navyOnWhite(lblTeamQuarter);
-    {
-        struct Def {
-            QPushButton*& button;
-            const char* name;
-            const char* caption;
-        };
-        int left = 4;
-        for (const Def& s : {Def{btnTeamTotals, "btnTeamTotals", "Totals"}, Def{btnTeam1st, "btnTeam1st", "1st qtr"},
-                             Def{btnTeam2nd, "btnTeam2nd", "2nd qtr"}, Def{btn1stHalf, "btn1stHalf", "Half"},
-                             Def{btnTeam3rd, "btnTeam3rd", "3rd qtr"}, Def{btnTeam4th, "btnTeam4th", "4th qtr"},
-                             Def{btn2ndHalf, "btn2ndHalf", "Half"}, Def{btnTeamOt, "btnTeamOt", "OT"}}) {
-            addButton(p, s.button, s.name, s.caption, {left, 34, 64, 22});
-            left += 68;
-        }
-    }
-    addLabel(p, lblTeamOffense, "lblTeamOffense", {4, 62, halfWidth, 16}, text, " Offense statistics");
-    addLabel(p, lblTeamOther, "lblTeamOther", {homeLeft, 62, halfWidth, 16}, text, " Other statistics");
-    addList(p, lbTeamOffense, "lbTeamOffense", {4, 78, halfWidth, 382}, plainItemHeight);
-    addList(p, lbTeamOther, "lbTeamOther", {homeLeft, 78, halfWidth, 382}, plainItemHeight);
-
-    // Offense: each side's three lists one under another.
-    p = addPanel(addPage(tbOffense, "tbOffense", "&Offense"), pnlOffense, "pnlOffense");
-    addLabel(p, lblOffenseVteam, "lblOffenseVteam", {4, 2, halfWidth, 16}, text);
-    addLabel(p, lblOffenseHteam, "lblOffenseHteam", {homeLeft, 2, halfWidth, 16}, text);
-    {
-        struct Def {
-            QLabel*& heading;
-            const char* headingName;
-            QListWidget*& list;
-            const char* listName;
-        };
-        const Def visitor[] = {{lblOffenseVpassing, "lblOffenseVpassing", lbOffenseVpassing, "lbOffenseVpassing"},
-                               {lblOffenseVrushing, "lblOffenseVrushing", lbOffenseVrushing, "lbOffenseVrushing"},
-                               {lblOffenseVrcv, "lblOffenseVrcv", lbOffenseVrcv, "lbOffenseVrcv"}};
-        const Def home[] = {{lblOffenseHpassing, "lblOffenseHpassing", lbOffenseHpassing, "lbOffenseHpassing"},
-                            {lblOffenseHrushing, "lblOffenseHrushing", lbOffenseHrushing, "lbOffenseHrushing"},
-                            {lblOffenseHrcv, "lblOffenseHrcv", lbOffenseHrcv, "lbOffenseHrcv"}};
-        for (int i = 0; i < 3; ++i) {
-            const int top = 20 + i * 148;
-            addLabel(p, visitor[i].heading, visitor[i].headingName, {4, top, halfWidth, 14}, text);
-            addList(p, visitor[i].list, visitor[i].listName, {4, top + 14, halfWidth, 130}, plainItemHeight);
-            addLabel(p, home[i].heading, home[i].headingName, {homeLeft, top, halfWidth, 14}, text);
-            addList(p, home[i].list, home[i].listName, {homeLeft, top + 14, halfWidth, 130}, plainItemHeight);
-        }
-    }
-
-    // Defense: one wide list per team, visitor above home.
-    p = addPanel(addPage(tbDefense, "tbDefense", "&Defense"), pnlDefense, "pnlDefense");
-    addLabel(p, lblDefenseVteam, "lblDefenseVteam", {4, 2, pageWidth - 8, 16}, text);
-    addLabel(p, lblDefenseVdefense, "lblDefenseVdefense", {4, 20, pageWidth - 8, 14}, text);
-    addList(p, lbDefenseVdefense, "lbDefenseVdefense", {4, 34, pageWidth - 8, 190}, plainItemHeight);
-    addLabel(p, lblDefenseHteam, "lblDefenseHteam", {4, 230, pageWidth - 8, 16}, text);
-    addLabel(p, lblDefenseHdefense, "lblDefenseHdefense", {4, 248, pageWidth - 8, 14}, text);
-    addList(p, lbDefenseHdefense, "lbDefenseHdefense", {4, 262, pageWidth - 8, 198}, plainItemHeight);
-
-    // Special teams: five headed lists per side.
-    p = addPanel(addPage(tbSpecial, "tbSpecial", "Sp&ecial teams"), pnlSpecial, "pnlSpecial");
-    addLabel(p, lblSpecialVteam, "lblSpecialVteam", {4, 2, halfWidth, 16}, text);
-    addLabel(p, lblSpecialHteam, "lblSpecialHteam", {homeLeft, 2, halfWidth, 16}, text);
-    {
-        struct Def {
-            QLabel*& heading;
-            const char* headingName;
-            QListWidget*& list;
-            const char* listName;
-        };
-        const Def visitor[] = {{lblSpecialVpunting, "lblSpecialVpunting", lbSpecialVpunting, "lbSpecialVpunting"},
-                               {lblSpecialVpret, "lblSpecialVpret", lbSpecialVpret, "lbSpecialVpret"},
-                               {lblSpecialVkret, "lblSpecialVkret", lbSpecialVkret, "lbSpecialVkret"},
-                               {lblSpecialViret, "lblSpecialViret", lbSpecialViret, "lbSpecialViret"},
-                               {lblSpecialVfga, "lblSpecialVfga", lbSpecialVfga, "lbSpecialVfga"}};
-        const Def home[] = {{lblSpecialHpunting, "lblSpecialHpunting", lbSpecialHpunting, "lbSpecialHpunting"},
-                            {lblSpecialHpret, "lblSpecialHpret", lbSpecialHpret, "lbSpecialHpret"},
-                            {lblSpecialHkret, "lblSpecialHkret", lbSpecialHkret, "lbSpecialHkret"},
-                            {lblSpecialHiret, "lblSpecialHiret", lbSpecialHiret, "lbSpecialHiret"},
-                            {lblSpecialHfga, "lblSpecialHfga", lbSpecialHfga, "lbSpecialHfga"}};
-        for (int i = 0; i < 5; ++i) {
-            const int top = 20 + i * 88;
-            addLabel(p, visitor[i].heading, visitor[i].headingName, {4, top, halfWidth, 14}, text);
-            addList(p, visitor[i].list, visitor[i].listName, {4, top + 14, halfWidth, 72}, plainItemHeight);
-            addLabel(p, home[i].heading, home[i].headingName, {homeLeft, top, halfWidth, 14}, text);
-            addList(p, home[i].list, home[i].listName, {homeLeft, top + 14, halfWidth, 72}, plainItemHeight);
-        }
-    }
-
-    // Drive charts in text mode: the visitor's list 11 items high, the
-    // home team's label, heading and list below it.
-    p = addPanel(addPage(tbDrives, "tbDrives", "Dri&ve charts"), pnlDrives, "pnlDrives");
-    {
-        const int listHeight = 11 * driveTextItemHeight;
-        addLabel(p, lblDrivesVteam, "lblDrivesVteam", {4, 2, pageWidth - 8, 16}, text);
-        addLabel(p, lblDrivesVdrives, "lblDrivesVdrives", {4, 20, pageWidth - 8, 14}, text);
-        addList(p, lbDrivesVdrives, "lbDrivesVdrives", {4, 34, pageWidth - 8, listHeight}, driveTextItemHeight);
-        const int homeTop = 34 + listHeight + 5;
-        addLabel(p, lblDrivesHteam, "lblDrivesHteam", {4, homeTop, pageWidth - 8, 16}, text);
-        addLabel(p, lblDrivesHdrives, "lblDrivesHdrives", {4, homeTop + 18, pageWidth - 8, 14}, text);
-        addList(p, lbDrivesHdrives, "lbDrivesHdrives", {4, homeTop + 32, pageWidth - 8, listHeight},
-                driveTextItemHeight);
-        for (QListWidget* l : {lbDrivesVdrives, lbDrivesHdrives})
-            l->setFont(fixedPitchFont(driveTextFontSize, true));
-    }
-
-    // Play-by-play.
-    p = addPanel(addPage(tbPlays, "tbPlays", "&Play-by-play"), pnlPlays, "pnlPlays");
-    addLabel(p, lblPlays, "lblPlays", {4, 2, 420, 26}, big);
-    navyOnWhite(lblPlays);
-    {
-        struct Def {
-            QPushButton*& button;
-            const char* name;
-            const char* caption;
-            void (TformViewer::*click)();
-        };
-        int left = 440;
-        for (const Def& s : {Def{btn1st, "btn1st", "1st", &TformViewer::btn1stClick},
-                             Def{btn2nd, "btn2nd", "2nd", &TformViewer::btn2ndClick},
-                             Def{btn3rd, "btn3rd", "3rd", &TformViewer::btn3rdClick},
-                             Def{btn4th, "btn4th", "4th", &TformViewer::btn4thClick},
-                             Def{btnOt, "btnOt", "OT", &TformViewer::btnOtClick}}) {
-            addButton(p, s.button, s.name, s.caption, {left, 4, 64, 22});
-            connect(s.button, &QPushButton::clicked, this, s.click);
-            left += 68;
-        }
-    }
-    addMarkedList(p, lbPlays, "lbPlays", {4, 32, pageWidth - 8, 428}, MarkedList::Plays);
+    buildPages(parts);
+    build(parts, pageContentRows, driveText);
+    navyOnWhite(parts.lblTeamQuarter);
+    navyOnWhite(parts.lblPlays);
+    placeDriveChartsAsText(parts, driveText.itemHeight);
 }
+
+void placeDriveChartsAsText(ViewerComponents& parts, int itemHeight)
+{
+    const int listHeight = 11 * itemHeight;
+    parts.lblDrivesVteam->setGeometry(4, 2, fullWidth, 16);
+    parts.lblDrivesVdrives->setGeometry(4, 20, fullWidth, 14);
+    parts.lbDrivesVdrives->setGeometry(4, 34, fullWidth, listHeight);
+    const int homeTop = parts.lbDrivesVdrives->geometry().bottom() + 1 + 5;
+    parts.lblDrivesHteam->setGeometry(4, homeTop, fullWidth, 16);
+    parts.lblDrivesHdrives->setGeometry(4, parts.lblDrivesHteam->geometry().bottom() + 1 + 2, fullWidth, 14);
+    parts.lbDrivesHdrives->setGeometry(4, parts.lblDrivesHdrives->geometry().bottom() + 1, fullWidth, listHeight);
+}
+
+void colourWidget(QWidget* widget, std::optional<TColor> back, std::optional<TColor> font)
+{
+    if (widget == nullptr)
+        return;
+    QPalette pal = widget->palette();
+    if (back) {
+        pal.setColor(QPalette::Window, toQColor(*back));
+        pal.setColor(QPalette::Base, toQColor(*back));
+        widget->setAutoFillBackground(true);
+    }
+    if (font) {
+        pal.setColor(QPalette::WindowText, toQColor(*font));
+        pal.setColor(QPalette::Text, toQColor(*font));
+    }
+    widget->setPalette(pal);
+}
+
+void colourViewerPages(ViewerComponents& parts, const ViewerPalette& palette)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             parts.pnlSummary,      parts.pnlScoring,      parts.pnlTeam,          parts.pnlOffense,
+             parts.pnlDefense,      parts.pnlSpecial,      parts.pnlDrives,        parts.pnlPlays,
+             parts.lblScoringLine,  parts.lblPlays,        parts.lblOffenseVteam,  parts.lblOffenseHteam,
+             parts.lblDefenseVteam, parts.lblDefenseHteam, parts.lblSpecialVteam,  parts.lblSpecialHteam,
+             parts.lblDrivesVteam,  parts.lblDrivesHteam,  parts.lbScoringSummary, parts.lbPlays})
+        colourWidget(w, palette.pageColor, std::nullopt);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             parts.lblSummaryVroster, parts.lblOffenseVpassing, parts.lblOffenseVrushing, parts.lblOffenseVrcv,
+             parts.lblDefenseVdefense, parts.lblSpecialVpunting, parts.lblSpecialVpret, parts.lblSpecialVkret,
+             parts.lblSpecialViret, parts.lblSpecialVfga, parts.lblDrivesVdrives})
+        colourWidget(w, palette.visTextColor, palette.visBackColor);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             parts.lblSummaryHroster, parts.lblOffenseHpassing, parts.lblOffenseHrushing, parts.lblOffenseHrcv,
+             parts.lblDefenseHdefense, parts.lblSpecialHpunting, parts.lblSpecialHpret, parts.lblSpecialHkret,
+             parts.lblSpecialHiret, parts.lblSpecialHfga, parts.lblDrivesHdrives})
+        colourWidget(w, palette.homeTextColor, palette.homeBackColor);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             parts.lbVroster, parts.lbOffenseVpassing, parts.lbOffenseVrushing, parts.lbOffenseVrcv,
+             parts.lbDefenseVdefense, parts.lbSpecialVpunting, parts.lbSpecialVpret, parts.lbSpecialVkret,
+             parts.lbSpecialViret, parts.lbSpecialVfga, parts.lbDrivesVdrives})
+        colourWidget(w, palette.visBackColor, palette.visTextColor);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             parts.lbHroster, parts.lbOffenseHpassing, parts.lbOffenseHrushing, parts.lbOffenseHrcv,
+             parts.lbDefenseHdefense, parts.lbSpecialHpunting, parts.lbSpecialHpret, parts.lbSpecialHkret,
+             parts.lbSpecialHiret, parts.lbSpecialHfga, parts.lbDrivesHdrives, parts.lbTeamOffense, parts.lbTeamOther})
+        colourWidget(w, palette.homeBackColor, palette.homeTextColor);
+
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{parts.lblScoringSummary, parts.lblTeamOffense, parts.lblTeamOther})
+        colourWidget(w, clBlack, clWhite);
+}
+
+} // namespace velmora

@@ -1,15 +1,15 @@
 #include "viewer/ui/ViewerListDelegate.h"
 
+#include "platform/qt/Color.h"
+#include "platform/qt/Encoding.h"
+
+#include <QListWidget>
 #include <QPainter>
-#include <utility>
+
+namespace velmora {
 
 ViewerListDelegate::ViewerListDelegate(int itemHeight, QObject* parent)
     : QStyledItemDelegate(parent), itemHeight_(itemHeight)
-{
-}
-
-ViewerListDelegate::ViewerListDelegate(int itemHeight, DrawItem drawItem, QObject* parent)
-    : QStyledItemDelegate(parent), itemHeight_(itemHeight), drawItem_(std::move(drawItem))
 {
 }
 
@@ -34,3 +34,45 @@ QSize ViewerListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     const int width = option.fontMetrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()) + 4;
     return {width, itemHeight_};
 }
+
+int listItemHeight(const QListWidget* list)
+{
+    const auto* delegate = list ? dynamic_cast<const ViewerListDelegate*>(list->itemDelegate()) : nullptr;
+    return delegate ? delegate->itemHeight() : 0;
+}
+
+void setListItemHeight(QListWidget* list, int height)
+{
+    auto* delegate = list ? dynamic_cast<ViewerListDelegate*>(list->itemDelegate()) : nullptr;
+    if (delegate == nullptr)
+        return;
+    delegate->setItemHeight(height);
+    list->doItemsLayout();
+}
+
+void drawMarkedLine(const QListWidget& list, MarkedList kind, const ViewerPalette& palette, QPainter& painter,
+                    int index, const QRect& rect, bool selected)
+{
+    const QListWidgetItem* item = list.item(index);
+    const std::string text = item ? fromQString(item->text()) : std::string();
+    const MarkedLineStyle style = markedLineStyle(text.empty() ? '\0' : text[0], kind, palette);
+    const QPalette& own = list.palette();
+    QColor back = own.color(selected ? QPalette::Highlight : QPalette::Base);
+    QColor fore = own.color(selected ? QPalette::HighlightedText : QPalette::Text);
+    if (!style.listColors) {
+        back = toQColor(style.back);
+        fore = toQColor(style.text);
+    }
+    QFont font = list.font();
+    if (style.boldItalic) {
+        font.setBold(true);
+        font.setItalic(true);
+    }
+    painter.fillRect(rect, back);
+    painter.setPen(fore);
+    painter.setFont(font);
+    const QString shown = text.size() > 1 ? toQString(std::string_view(text).substr(1)) : QString();
+    painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+}
+
+} // namespace velmora

@@ -1,36 +1,31 @@
 #include "viewer/ui/ViewerWindow.h"
 
-#include "common/GalList.h"
-#include "common/GalText.h"
 #include "common/Settings.h"
 #include "gamedata/GameReader.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/Encoding.h"
+#include "platform/qt/Fonts.h"
 #include "viewer/Scoreboard.h"
 #include "viewer/ViewerSettings.h"
 #include "viewer/WebFetch.h"
 #include "viewer/ui/OptionsWindow.h"
-#include "platform/qt/Color.h"
-#include "viewer/ui/QtFetchHost.h"
-#include "platform/qt/Fonts.h"
-#include "viewer/ui/ViewerListDelegate.h"
+#include "viewer/ui/PageComponents.h"
+#include "viewer/ui/ViewerLayout.h"
+#include "viewer/ui/ViewerLive.h"
 
 #include <QCloseEvent>
-#include <QHideEvent>
 #include <QEvent>
 #include <QEventLoop>
+#include <QHideEvent>
 #include <QLabel>
-#include <QListWidget>
-#include <QLocale>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTime>
 #include <QTimer>
 
-#include <optional>
+#include <algorithm>
+
+namespace velmora {
 
 TformViewer* formViewer = nullptr;
 
@@ -42,67 +37,7 @@ constexpr char missingGameText[] = "Could not find the game file ";
 // window by a tenth, and a huge count would only overflow the geometry.
 constexpr int resizeStepLimit = 20;
 
-// Colours of a widget: the background (filled) and the font colour; either
-// may stay as it is.
-void colourWidget(QWidget* widget, std::optional<TColor> back, std::optional<TColor> font)
-{
-    if (widget == nullptr)
-        return;
-    QPalette pal = widget->palette();
-    if (back) {
-        pal.setColor(QPalette::Window, toQColor(*back));
-        pal.setColor(QPalette::Base, toQColor(*back));
-        widget->setAutoFillBackground(true);
-    }
-    if (font) {
-        pal.setColor(QPalette::WindowText, toQColor(*font));
-        pal.setColor(QPalette::Text, toQColor(*font));
-    }
-    widget->setPalette(pal);
-}
-
 } // namespace
-
-// What the tick reads of the viewer.
-class TformViewer::LiveAdapter : public LiveViewer {
-public:
-    explicit LiveAdapter(TformViewer& viewer) : viewer_(viewer) {}
-    std::string gamePath() const override { return viewer_.gamePath; }
-    bool paused() const override { return viewer_.paused; }
-    bool viewerLive() const override { return viewer_.viewerLive; }
-    bool updatePressed() const override { return viewer_.updatePressed; }
-    std::string aliveFile() const override { return viewer_.host().aliveFile; }
-    std::string gameFile() const override { return viewer_.host().gameFile; }
-    std::string programDir() const override { return viewer_.host().programDir; }
-    std::string activePageCaption() const override { return viewer_.activePageCaption(); }
-    void reloadGame() override { viewer_.ReloadGame(); }
-
-private:
-    TformViewer& viewer_;
-};
-
-// The platform's short time and date formats.
-class TformViewer::ProgramClock : public LiveClock {
-public:
-    std::string shortTime() override
-    {
-        return fromQString(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
-    }
-    std::string shortDate() override
-    {
-        return fromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-    }
-};
-
-// The timer's fetch: the followed game into "game.xml", failures not reported.
-class TformViewer::ProgramFetcher : public LiveFetcher {
-public:
-    explicit ProgramFetcher(TformViewer& viewer) : viewer_(viewer) {}
-    void fetchGame(const std::string& address) override { viewer_.FetchXmlFile(address, gameDownloadFile, false); }
-
-private:
-    TformViewer& viewer_;
-};
 
 TformViewer::TformViewer(QWidget* parent) : QWidget(parent)
 {
@@ -111,24 +46,12 @@ TformViewer::TformViewer(QWidget* parent) : QWidget(parent)
     setFont(sansSerifFont(8));
     loader_ = &formLoadGame;
 
-    buildScoreboard();
-    buildStatusLine();
-    buildPages();
+    buildViewerLayout(*this, *this, {driveTextItemHeight, driveTextFontSize});
+    wireOwnerDrawnLists();
+    connectCommands();
     setPauseLook();
-
-    fetchHost_ = std::make_unique<QtFetchHost>(
-        [this](const std::string& text) {
-            lblInfo->setText(toQString(text));
-            host_->showMainInfo(text);
-        },
-        [this](bool value) { host_->downloaded = value; });
-    webFetch_ = std::make_unique<WebFetch>(*fetchHost_);
-
-    liveAdapter_ = std::make_unique<LiveAdapter>(*this);
-    programClock_ = std::make_unique<ProgramClock>();
-    programFiles_ = std::make_unique<DiskLiveFiles>();
-    programFetcher_ = std::make_unique<ProgramFetcher>(*this);
-    setLiveServices(nullptr, nullptr, nullptr);
+    pageComponents_ = std::make_unique<PageComponents>(*this);
+    liveLink_ = std::make_unique<ViewerLiveLink>(*this);
 
     // Runs from here to the end of the program, also while no game is shown.
     timerMonitor = new QTimer(this);
@@ -156,9 +79,12 @@ void TformViewer::setLoader(TformLoadGame& loader)
 
 void TformViewer::setLiveServices(LiveClock* clock, LiveFiles* files, LiveFetcher* fetcher)
 {
-    clock_ = clock ? clock : programClock_.get();
-    files_ = files ? files : programFiles_.get();
-    fetcher_ = fetcher ? fetcher : programFetcher_.get();
+    liveLink_->setServices(clock, files, fetcher);
+}
+
+WebFetch& TformViewer::webFetch() const
+{
+    return liveLink_->webFetch();
 }
 
 std::string TformViewer::activePageCaption() const
@@ -171,24 +97,9 @@ ViewerPalette TformViewer::palette() const
     return {pageColor, visBackColor, homeBackColor, visTextColor, homeTextColor};
 }
 
-int TformViewer::listItemHeight(const QListWidget* list)
-{
-    const auto* delegate = list ? dynamic_cast<const ViewerListDelegate*>(list->itemDelegate()) : nullptr;
-    return delegate ? delegate->itemHeight() : 0;
-}
-
-void TformViewer::setListItemHeight(QListWidget* list, int height)
-{
-    auto* delegate = list ? dynamic_cast<ViewerListDelegate*>(list->itemDelegate()) : nullptr;
-    if (delegate == nullptr)
-        return;
-    delegate->setItemHeight(height);
-    list->doItemsLayout();
-}
-
 bool TformViewer::FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure)
 {
-    return webFetch_->FetchXmlFile(address, target, reportFailure);
+    return liveLink_->webFetch().FetchXmlFile(address, target, reportFailure);
 }
 
 void TformViewer::wireLoader()
@@ -223,11 +134,11 @@ void TformViewer::ViewGame(const std::string& path)
     teamPeriod = 0;
 
     live.gameFileStamp = 0;
-    files_->timeChanged(gamePath, live.gameFileStamp);
+    liveLink_->files().timeChanged(gamePath, live.gameFileStamp);
 
     ReloadGame();
 
-    if (!files_->exists(gamePath) && live.remoteGameUrl.empty()) {
+    if (!liveLink_->files().exists(gamePath) && live.remoteGameUrl.empty()) {
         const std::string text = missingGameText + gamePath;
         if (missingFileCount == 0)
             showMessage(text, "Velmora");
@@ -276,8 +187,8 @@ void TformViewer::setBoardText(QLabel* label, const std::string& text)
 
 void TformViewer::setPossessionMark(QLabel* label, const std::string& mark)
 {
-    // The designed marks draw as triangles in the symbol font; without it,
-    // arrows stand in.
+    // The marks "3" and "4" draw as triangles in the symbol font; where it is
+    // missing, arrows take their place.
     label->setProperty("designedText", toQString(mark));
     if (symbolFontAvailable())
         label->setText(toQString(mark));
@@ -335,26 +246,6 @@ void TformViewer::RefreshDisplay()
         refreshPlayer();
 }
 
-void TformViewer::FillStatsSummary()
-{
-    memoStatsSummary->clear();
-    const std::string name = host_->workFile + ".txt";
-    // The file belongs in the current directory; a working-copy name that
-    // would put it anywhere else is not written.
-    if (!pathInsideWritableDirs(name, host_->programDir, files_->currentDir()))
-        return;
-    if (saveBoxScoreText)
-        saveBoxScoreText(name);
-    GalList<std::string> lines;
-    if (GalReadLines(name, lines) != 0)
-        return;
-    QStringList shown;
-    shown.reserve(lines.count());
-    for (int i = 0; i < lines.count(); ++i)
-        shown.append(toQString(*lines.item(i)));
-    memoStatsSummary->setPlainText(shown.join('\n'));
-}
-
 void TformViewer::FormActivate()
 {
     if (loadViewerColors)
@@ -382,76 +273,6 @@ void TformViewer::FormActivate()
     }
 }
 
-void TformViewer::ApplyColors()
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             pnlSummary,      pnlScoring,      pnlTeam,         pnlOffense,       pnlDefense,
-             pnlSpecial,      pnlDrives,       pnlPlays,        lblScoringLine,   lblPlays,
-             lblOffenseVteam, lblOffenseHteam, lblDefenseVteam, lblDefenseHteam,  lblSpecialVteam,
-             lblSpecialHteam, lblDrivesVteam,  lblDrivesHteam,  lbScoringSummary, lbPlays})
-        colourWidget(w, pageColor, std::nullopt);
-
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             lblSummaryVroster, lblOffenseVpassing, lblOffenseVrushing, lblOffenseVrcv, lblDefenseVdefense,
-             lblSpecialVpunting, lblSpecialVpret, lblSpecialVkret, lblSpecialViret, lblSpecialVfga, lblDrivesVdrives})
-        colourWidget(w, visTextColor, visBackColor);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             lblSummaryHroster, lblOffenseHpassing, lblOffenseHrushing, lblOffenseHrcv, lblDefenseHdefense,
-             lblSpecialHpunting, lblSpecialHpret, lblSpecialHkret, lblSpecialHiret, lblSpecialHfga, lblDrivesHdrives})
-        colourWidget(w, homeTextColor, homeBackColor);
-
-    for (QWidget* w : std::initializer_list<QWidget*>{lbVroster, lbOffenseVpassing, lbOffenseVrushing, lbOffenseVrcv,
-                                                      lbDefenseVdefense, lbSpecialVpunting, lbSpecialVpret,
-                                                      lbSpecialVkret, lbSpecialViret, lbSpecialVfga, lbDrivesVdrives})
-        colourWidget(w, visBackColor, visTextColor);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{lbHroster, lbOffenseHpassing, lbOffenseHrushing, lbOffenseHrcv,
-                                         lbDefenseHdefense, lbSpecialHpunting, lbSpecialHpret, lbSpecialHkret,
-                                         lbSpecialHiret, lbSpecialHfga, lbDrivesHdrives, lbTeamOffense, lbTeamOther})
-        colourWidget(w, homeBackColor, homeTextColor);
-
-    for (QWidget* w : std::initializer_list<QWidget*>{lblScoringSummary, lblTeamOffense, lblTeamOther})
-        colourWidget(w, clBlack, clWhite);
-
-    lbPlays->viewport()->update();
-    lbScoringSummary->viewport()->update();
-}
-
-void TformViewer::drawMarkedItem(QListWidget* list, QPainter& painter, int index, const QRect& rect, bool selected)
-{
-    const QListWidgetItem* item = list->item(index);
-    const std::string text = item ? fromQString(item->text()) : std::string();
-    const MarkedLineStyle style = markedLineStyle(text.empty() ? '\0' : text[0],
-                                                  list == lbPlays ? MarkedList::Plays : MarkedList::Scoring, palette());
-    const QPalette& own = list->palette();
-    QColor back = own.color(selected ? QPalette::Highlight : QPalette::Base);
-    QColor fore = own.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    if (!style.listColors) {
-        back = toQColor(style.back);
-        fore = toQColor(style.text);
-    }
-    QFont font = list->font();
-    if (style.boldItalic) {
-        font.setBold(true);
-        font.setItalic(true);
-    }
-    painter.fillRect(rect, back);
-    painter.setPen(fore);
-    painter.setFont(font);
-    const QString shown = text.size() > 1 ? toQString(std::string_view(text).substr(1)) : QString();
-    painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
-}
-
-void TformViewer::lbPlaysDrawItem(QPainter& painter, int index, const QRect& rect, bool selected)
-{
-    drawMarkedItem(lbPlays, painter, index, rect, selected);
-}
-
-void TformViewer::lbScoringSummaryDrawItem(QPainter& painter, int index, const QRect& rect, bool selected)
-{
-    drawMarkedItem(lbScoringSummary, painter, index, rect, selected);
-}
-
 void TformViewer::FormClose()
 {
     viewerLive = false;
@@ -459,58 +280,7 @@ void TformViewer::FormClose()
 
 void TformViewer::timerMonitorTimer()
 {
-    liveFollowTick(live, *liveAdapter_, *clock_, *files_, *fetcher_);
-}
-
-void TformViewer::setPauseLook()
-{
-    const TColor board = paused ? clGray : clNavy;
-    colourWidget(pnlTop, board, std::nullopt);
-    colourWidget(lblBoardLastPlay, board, std::nullopt);
-    btnPause->setText(paused ? "Resume" : "Pause");
-}
-
-void TformViewer::btnPauseClick()
-{
-    paused = !paused;
-    setPauseLook();
-    lblPaused->setVisible(paused);
-}
-
-void TformViewer::btnUpdateClick()
-{
-    updatePressed = true;
-    ReloadGame();
-}
-
-void TformViewer::btn1stClick()
-{
-    playsQuarter = 1;
-    FillPlayByPlay();
-}
-
-void TformViewer::btn2ndClick()
-{
-    playsQuarter = 2;
-    FillPlayByPlay();
-}
-
-void TformViewer::btn3rdClick()
-{
-    playsQuarter = 3;
-    FillPlayByPlay();
-}
-
-void TformViewer::btn4thClick()
-{
-    playsQuarter = 4;
-    FillPlayByPlay();
-}
-
-void TformViewer::btnOtClick()
-{
-    playsQuarter = 5;
-    FillPlayByPlay();
+    liveLink_->tick();
 }
 
 void TformViewer::changeEvent(QEvent* event)
@@ -534,3 +304,5 @@ void TformViewer::hideEvent(QHideEvent* event)
     if (modalLoop_ != nullptr && !event->spontaneous())
         modalLoop_->quit();
 }
+
+} // namespace velmora

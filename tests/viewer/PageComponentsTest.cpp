@@ -1,0 +1,178 @@
+#include "viewer/ui/PageComponents.h"
+
+#include "gamedata/GameReader.h"
+#include "platform/qt/Encoding.h"
+#include "tests/support/TestSupport.h"
+#include "viewer/ui/ViewerWindow.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using velmora::PageComponents;
+using velmora::TformViewer;
+using velmora::pages::PageLine;
+using velmora::pages::PageView;
+
+std::vector<std::string> items(const QListWidget* list)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.push_back(fromQString(list->item(i)->text()));
+    return texts;
+}
+
+// The viewer's components, filled through the viewer's own step.
+struct PageComponentsTest : ::testing::Test {
+    TempDir dir;
+    std::unique_ptr<GameModel> model = std::make_unique<GameModel>();
+    std::unique_ptr<TformLoadGame> loader = std::make_unique<TformLoadGame>(*model);
+    std::unique_ptr<TformViewer> viewer = std::make_unique<TformViewer>();
+
+    PageComponentsTest() { viewer->setLoader(*loader); }
+};
+
+TEST_F(PageComponentsTest, AValueShowsInTheComponentsItNames)
+{
+    PageView page;
+    page.label("lblPlays", " 2nd Quarter ");
+    page.label("lblScoringLine", "Score-by-quarter\rVisitors\rHomers");
+    auto& plays = page.list("lbPlays");
+    plays.lines = {{'>', "Visitors drive start"}, {'V', "1-10 V25 Ruiz rush"}, {'V', "         for 4 yards"}};
+    page.list("lbVroster").lines = {{'\0', "12 J. Smith"}, {'\0', "7  A. Jones"}};
+    page.memo("memoStatsSummary").lines = {"Down: 3    Qtr: 2", "", "ToGo: G"};
+    page.show("btnOt", false);
+    page.show("btn2nd", true);
+    viewer->btn2nd->hide();
+
+    viewer->applyPage(page);
+
+    EXPECT_EQ(fromQString(viewer->lblPlays->text()), " 2nd Quarter ");
+    EXPECT_EQ(fromQString(viewer->lblScoringLine->text()), "Score-by-quarter\nVisitors\nHomers");
+    // The owner-drawn list's items begin with their marks.
+    EXPECT_EQ(items(viewer->lbPlays),
+              (std::vector<std::string>{">Visitors drive start", "V1-10 V25 Ruiz rush", "V         for 4 yards"}));
+    EXPECT_EQ(items(viewer->lbVroster), (std::vector<std::string>{"12 J. Smith", "7  A. Jones"}));
+    EXPECT_EQ(fromQString(viewer->memoStatsSummary->toPlainText()), "Down: 3    Qtr: 2\n\nToGo: G");
+    EXPECT_FALSE(viewer->btnOt->isVisibleTo(viewer->tbPlays));
+    EXPECT_TRUE(viewer->btn2nd->isVisibleTo(viewer->tbPlays));
+}
+
+TEST_F(PageComponentsTest, ListsAreReplacedAndScrolledToTheirTopLine)
+{
+    viewer->lbScoringSummary->addItems({"Vold one", "Hold two"});
+    PageView page;
+    auto& scoring = page.list("lbScoringSummary");
+    for (int i = 0; i < 100; ++i)
+        scoring.lines.push_back({i % 2 ? 'H' : 'V', "score " + std::to_string(i)});
+    scoring.topIndex = 40;
+    viewer->applyPage(page); // on a page never shown
+    ASSERT_EQ(viewer->lbScoringSummary->count(), 100);
+    EXPECT_EQ(fromQString(viewer->lbScoringSummary->item(0)->text()), "Vscore 0");
+    EXPECT_EQ(viewer->lbScoringSummary->verticalScrollBar()->value(), 40);
+
+    // Past the last full view the list stops at its end.
+    scoring.topIndex = 1000;
+    viewer->applyPage(page);
+    const QScrollBar* bar = viewer->lbScoringSummary->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 40);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    // No lines: the list is empty and at its top.
+    scoring.lines.clear();
+    scoring.topIndex = 0;
+    viewer->applyPage(page);
+    EXPECT_EQ(viewer->lbScoringSummary->count(), 0);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(PageComponentsTest, LabelsSizedToTheirTextStackFivePixelsApart)
+{
+    PageView page;
+    page.label("lblSummaryTeams", "Visitors (VIS) -- Record: 3-1, 2-1\rHomers (HOME) -- Record: 4-0, 3-0").fitText =
+        true;
+    auto& general = page.label("lblSummaryGeneral", "Date: 10/18/2014\rStart time: 1:00\rTemp: 60");
+    general.fitText = true;
+    general.below = "lblSummaryTeams";
+    auto& officials = page.label("lblSummaryOfficials", "Referee:A. Stone;");
+    officials.fitText = true;
+    officials.below = "lblSummaryGeneral";
+    viewer->applyPage(page);
+
+    const QLabel* teams = viewer->lblSummaryTeams;
+    const QLabel* generalLabel = viewer->lblSummaryGeneral;
+    const QLabel* officialsLabel = viewer->lblSummaryOfficials;
+    EXPECT_EQ(teams->height(), teams->sizeHint().height());
+    EXPECT_EQ(generalLabel->height(), generalLabel->sizeHint().height());
+    EXPECT_GT(generalLabel->height(), teams->height()); // three lines against two
+    EXPECT_EQ(generalLabel->y(), teams->y() + teams->height() + 5);
+    EXPECT_EQ(officialsLabel->y(), generalLabel->y() + generalLabel->height() + 5);
+    EXPECT_EQ(generalLabel->x(), teams->x());
+}
+
+TEST_F(PageComponentsTest, AnEmptyValueChangesNothing)
+{
+    viewer->lbPlays->addItems({"VPlay one", "sScore"});
+    viewer->lblPlays->setText("kept");
+    viewer->teamPeriod = -1;
+    viewer->applyPage(PageView{});
+    EXPECT_EQ(items(viewer->lbPlays), (std::vector<std::string>{"VPlay one", "sScore"}));
+    EXPECT_EQ(fromQString(viewer->lblPlays->text()), "kept");
+    EXPECT_EQ(viewer->teamPeriod, -1);
+}
+
+TEST_F(PageComponentsTest, TheTeamPeriodTheValueSettledOnBecomesTheViewers)
+{
+    viewer->teamPeriod = 3;
+    PageView page;
+    page.teamPeriod = 0;
+    viewer->applyPage(page);
+    EXPECT_EQ(viewer->teamPeriod, 0);
+}
+
+TEST_F(PageComponentsTest, ANameTheWindowDoesNotHaveIsRefused)
+{
+    const PageComponents components(*viewer);
+    struct Case {
+        const char* name;
+        PageView page;
+        const char* message;
+    };
+    PageView unknownList;
+    unknownList.list("lbNoSuchList");
+    PageView labelAsList;
+    labelAsList.list("lblPlays");
+    PageView listAsLabel;
+    listAsLabel.label("lbPlays", "text");
+    PageView unknownBelow;
+    unknownBelow.label("lblSummaryGeneral", "text").below = "lblNoSuchLabel";
+    for (const Case& c : {Case{"unknown list", unknownList,
+                               "A page names lbNoSuchList, which the window does not "
+                               "have as a QListWidget"},
+                          Case{"a label named as a list", labelAsList,
+                               "A page names lblPlays, which the window does not have as a QListWidget"},
+                          Case{"a list named as a label", listAsLabel,
+                               "A page names lbPlays, which the window does not have as a QLabel"},
+                          Case{"a label under one that is not there", unknownBelow,
+                               "A page names lblNoSuchLabel, which the window does not have as a QWidget"}}) {
+        SCOPED_TRACE(c.name);
+        try {
+            components.apply(c.page);
+            ADD_FAILURE() << "not refused";
+        } catch (const std::logic_error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,10 @@
+#include "viewer/pages/SpecialTeamsPage.h"
+
+namespace velmora::pages {
+
+PageView specialTeamsPage(const GameView& /*view*/)
+{
+    return {};
+}
+
+} // namespace velmora::pages

@@ -1,0 +1,10 @@
+#include "viewer/pages/TeamStatsPage.h"
+
+namespace velmora::pages {
+
+PageView teamStatsPage(const GameView& /*view*/)
+{
+    return {};
+}
+
+} // namespace velmora::pages

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "viewer/pages/PageView.h"
+
+#include <string>
+#include <unordered_map>
+
+class QWidget;
+
+namespace velmora {
+
+// Puts a page value into a window's components: labels, lists and read-only
+// text boxes by their objectName, among the window's descendants as they
+// stand when this is made. Lists keep their delegates: the owner-drawn ones
+// read each line's mark from the item's first character.
+class PageComponents {
+public:
+    explicit PageComponents(QWidget& window);
+
+    // Throws std::logic_error for a name that is no component of the window
+    // or not of the kind the value gives it: a page names only what exists.
+    void apply(const pages::PageView& page) const;
+
+private:
+    template <class Component> Component* find(const std::string& name) const;
+
+    std::unordered_map<std::string, QWidget*> byName_;
+};
+
+} // namespace velmora

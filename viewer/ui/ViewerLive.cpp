@@ -1,0 +1,86 @@
+#include "viewer/ui/ViewerLive.h"
+
+#include "platform/qt/Encoding.h"
+#include "viewer/WebFetch.h"
+#include "viewer/ui/QtFetchHost.h"
+#include "viewer/ui/ViewerWindow.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QTime>
+
+namespace velmora {
+
+// What the tick reads of the viewer.
+class ViewerLiveLink::ViewerSide : public LiveViewer {
+public:
+    explicit ViewerSide(TformViewer& viewer) : viewer_(viewer) {}
+    std::string gamePath() const override { return viewer_.gamePath; }
+    bool paused() const override { return viewer_.paused; }
+    bool viewerLive() const override { return viewer_.viewerLive; }
+    bool updatePressed() const override { return viewer_.updatePressed; }
+    std::string aliveFile() const override { return viewer_.host().aliveFile; }
+    std::string gameFile() const override { return viewer_.host().gameFile; }
+    std::string programDir() const override { return viewer_.host().programDir; }
+    std::string activePageCaption() const override { return viewer_.activePageCaption(); }
+    void reloadGame() override { viewer_.ReloadGame(); }
+
+private:
+    TformViewer& viewer_;
+};
+
+// The system locale's short time and date formats.
+class ViewerLiveLink::ProgramClock : public LiveClock {
+public:
+    std::string shortTime() override
+    {
+        return fromQString(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
+    }
+    std::string shortDate() override
+    {
+        return fromQString(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    }
+};
+
+// The timer's fetch: the followed game into "game.xml", failures not reported.
+class ViewerLiveLink::ProgramFetcher : public LiveFetcher {
+public:
+    explicit ProgramFetcher(WebFetch& fetch) : fetch_(fetch) {}
+    void fetchGame(const std::string& address) override { fetch_.FetchXmlFile(address, gameDownloadFile, false); }
+
+private:
+    WebFetch& fetch_;
+};
+
+ViewerLiveLink::ViewerLiveLink(TformViewer& viewer) : viewer_(viewer)
+{
+    fetchHost_ = std::make_unique<QtFetchHost>(
+        [this](const std::string& text) {
+            viewer_.lblInfo->setText(toQString(text));
+            viewer_.host().showMainInfo(text);
+        },
+        [this](bool value) { viewer_.host().downloaded = value; });
+    webFetch_ = std::make_unique<WebFetch>(*fetchHost_);
+    viewerSide_ = std::make_unique<ViewerSide>(viewer);
+    programClock_ = std::make_unique<ProgramClock>();
+    programFiles_ = std::make_unique<DiskLiveFiles>();
+    programFetcher_ = std::make_unique<ProgramFetcher>(*webFetch_);
+    setServices(nullptr, nullptr, nullptr);
+}
+
+ViewerLiveLink::~ViewerLiveLink() = default;
+
+void ViewerLiveLink::setServices(LiveClock* clock, LiveFiles* files, LiveFetcher* fetcher)
+{
+    clock_ = clock ? clock : programClock_.get();
+    files_ = files ? files : programFiles_.get();
+    fetcher_ = fetcher ? fetcher : programFetcher_.get();
+}
+
+void ViewerLiveLink::tick()
+{
+    liveFollowTick(viewer_.live, *viewerSide_, *clock_, *files_, *fetcher_);
+}
+
+} // namespace velmora
