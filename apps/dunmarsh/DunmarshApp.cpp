@@ -6,15 +6,12 @@
 #include "reports/ui/DriveSummaryWindow.h"
 #include "reports/ui/MainWindow.h"
 #include "reports/ui/ReportWindow.h"
-#include "reports/xml/LongPlaysXml.h"
 
 #include <exception>
 
 DunmarshWindows::DunmarshWindows()
 {
     try {
-        // The report XML generators share these attributes from the first report on.
-        initRpxAttrs();
         main_ = std::make_unique<TformMain>(formLoadDir);
         formMain = main_.get();
         report_ = std::make_unique<TformReport>();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/GalXml.h"
 #include "common/Settings.h"
 #include "playdb/PlainLoadDirHost.h"
 #include "playdb/PlayLookups.h"
@@ -21,7 +20,7 @@
 class LongPlaysFixture : public ::testing::Test {
 protected:
     LongPlaysFixture()
-        : host(temp.file("data")), savedProgramIni(programIniPath), savedDirIni(dirIniPath), savedXml(galXmlWriter())
+        : host(temp.file("data")), savedProgramIni(programIniPath), savedDirIni(dirIniPath)
     {
         loader.setHost(&host);
         temp.write("data/reports/.keep", "");
@@ -33,7 +32,6 @@ protected:
     {
         programIniPath = savedProgramIni;
         dirIniPath = savedDirIni;
-        galXmlWriter() = savedXml;
     }
 
     void writePlayFile(std::string_view name, std::string_view elements)
@@ -109,5 +107,4 @@ protected:
 private:
     std::string savedProgramIni;
     std::string savedDirIni;
-    GalXmlWriterState savedXml;
 };

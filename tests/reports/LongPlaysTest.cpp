@@ -1,5 +1,6 @@
-#include "reports/generators/LongPlays.h"
+#include "reports/text/LongPlaysText.h"
 
+#include "reports/generators/LongPlays.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "tests/reports/LongPlaysFixture.h"

@@ -2,7 +2,6 @@
 
 #include "reports/ReportCommands.h"
 #include "platform/qt/Launcher.h"
-#include "reports/xml/LongPlaysXml.h"
 #include "tests/reports/MainWindowTestFixture.h"
 
 #include <QCheckBox>
@@ -44,11 +43,7 @@ struct ReportCommandsWindow : testing::Test {
     MainWindowUnderTest window;
     std::string longSum = "../data/reports/long.sum";
 
-    ReportCommandsWindow()
-    {
-        initRpxAttrs();
-        window->FormShow();
-    }
+    ReportCommandsWindow() { window->FormShow(); }
 
     bool isTextReport() const { return readFile(longSum).starts_with("<size=11>\n<lpi=5>\n"); }
     bool isReportXml() const { return readFile(longSum).starts_with("<report>\n"); }

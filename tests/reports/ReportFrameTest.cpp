@@ -1,6 +1,7 @@
 #include "reports/generators/ReportFrame.h"
 
 #include "platform/Files.h"
+#include "reports/text/ReportText.h"
 #include "tests/reports/LongPlaysFixture.h"
 
 #include <filesystem>
@@ -20,8 +21,10 @@ protected:
     // T1 and T3 in the conference; a line shorter than its id's field never matches.
     void writeDataFileForConference() { temp.write("data/$conf$.fdr", "T1       Tigers\nT2\nT3       Bears\n"); }
 
-    std::string header(const PageHeader& h)
+    // The header of a page built now: its heading read from the settings.
+    std::string header(PageHeader h)
     {
+        h.heading = reportHeading();
         std::ostringstream out;
         writePageHeader(out, h);
         return out.str();

@@ -1,19 +1,15 @@
 #include "reports/xml/ReportXmlWriter.h"
 
-#include "common/GalXml.h"
-
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
 
 struct ReportXml : testing::Test {
-    RpxWriter& w = rpxWriter();
+    RpxWriter w;
     std::ostringstream out;
-    GalXmlWriterState saved = galXmlWriter();
 
-    ReportXml() { rpxWriterReset(w); }
-    ~ReportXml() override { galXmlWriter() = saved; }
+    ReportXml() { rpxWriterInit(w); }
 
     // Writes one element inside a report and returns its line.
     template <class Write> std::string inReport(Write write)
@@ -40,7 +36,7 @@ TEST_F(ReportXml, AReportOfOneTitleHasFiveLines)
                          "    <title center=\"3.8\" text=\"Long Plays\"/>\n"
                          "  </titles>\n"
                          "</report>\n");
-    EXPECT_EQ(galXmlWriter().depth, 0);
+    EXPECT_EQ(w.xml.depth, 0);
 }
 
 TEST_F(ReportXml, FontAttributesAreWrittenOnceByTheNextElementThatCarriesThem)
@@ -232,17 +228,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReportXml, OutsideAReportNothingIsEscaped)
 {
-    galXmlWriter().escaping = false;
-    EXPECT_FALSE(rpxInsideReport());
+    w.xml.escaping = false;
+    EXPECT_FALSE(rpxInsideReport(w));
     rpxText(w, out, "a&b <c>", false, "");
     EXPECT_EQ(out.str(), "<text text=\"a&b <c>\"/>\n");
 
     rpxReportBegin(w, out);
-    EXPECT_TRUE(rpxInsideReport());
-    EXPECT_TRUE(galXmlWriter().escaping);
+    EXPECT_TRUE(rpxInsideReport(w));
+    EXPECT_TRUE(w.xml.escaping);
     rpxReportEnd(w, out);
-    EXPECT_FALSE(rpxInsideReport());
-    EXPECT_FALSE(galXmlWriter().escaping);
+    EXPECT_FALSE(rpxInsideReport(w));
+    EXPECT_FALSE(w.xml.escaping);
 }
 
 TEST_F(ReportXml, ResetClearsWhatIsPendingAndTheDepth)
@@ -250,7 +246,7 @@ TEST_F(ReportXml, ResetClearsWhatIsPendingAndTheDepth)
     w.fontName = "Arial";
     w.size = 10;
     w.bold = 1;
-    galXmlWriter().depth = 5;
+    w.xml.depth = 5;
     rpxWriterReset(w);
     EXPECT_EQ(w.fontName, "");
     EXPECT_EQ(w.size, -1);
@@ -258,7 +254,7 @@ TEST_F(ReportXml, ResetClearsWhatIsPendingAndTheDepth)
     EXPECT_EQ(w.italic, -1);
     EXPECT_EQ(w.underline, -1);
     EXPECT_EQ(w.reserved, 0);
-    EXPECT_EQ(galXmlWriter().depth, 0);
+    EXPECT_EQ(w.xml.depth, 0);
     rpxRowBegin(w, out);
     rpxRowEnd(w, out);
     EXPECT_EQ(out.str(), "<tr>\n</tr>\n");
