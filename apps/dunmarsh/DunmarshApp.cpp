@@ -9,6 +9,8 @@
 
 #include <exception>
 
+namespace dunmarsh {
+
 DunmarshWindows::DunmarshWindows()
 {
     try {
@@ -68,3 +70,5 @@ int runDunmarsh(QApplication& app)
     GalApplication::runShowingExceptions([&app] { app.exec(); });
     return 0;
 }
+
+} // namespace dunmarsh

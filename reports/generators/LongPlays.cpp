@@ -114,6 +114,8 @@ void LongPlayCounts::add(int32_t gain, int32_t kind, int32_t score)
 
 namespace {
 
+// The top band of the by-yards table: 10, 5 under arena rules, 11 under
+// Canadian rules (which win when both are set).
 int longPlaysTopBand(const ReportContext& context)
 {
     int top = 10;
@@ -124,6 +126,7 @@ int longPlaysTopBand(const ReportContext& context)
     return top;
 }
 
+// "100+" for the top band, else "20-29".
 std::string longPlaysBandLabel(int band, int topBand)
 {
     if (band == topBand)
@@ -131,6 +134,7 @@ std::string longPlaysBandLabel(int band, int topBand)
     return strFormat("%i-%i", 10 * band, 10 * band + 9);
 }
 
+// "Rushing" ... "Other" for the kind slots 1 to 7.
 std::string longPlaysKindLabel(int slot, const ReportContext& context)
 {
     switch (slot) {
@@ -153,11 +157,13 @@ std::string longPlaysKindLabel(int slot, const ReportContext& context)
     }
 }
 
+// The by-player head of the punt return column: "PR", under arena rules "FG".
 std::string longPlaysPuntReturnHead(const ReportContext& context)
 {
     return context.arenaRules ? "FG" : "PR";
 }
 
+// The player of a play, and for a pass with the passer flag " from " and the passer.
 std::string longPlayerText(const TformLoadDir& db, const PlayRecord& play, int flags)
 {
     std::string text = nameAt(db, play.player);
@@ -166,6 +172,8 @@ std::string longPlayerText(const TformLoadDir& db, const PlayRecord& play, int f
     return text;
 }
 
+// The other team of the play's game, and the game's date; empty texts when
+// the game record is missing.
 std::string opponentName(const TformLoadDir& db, const PlayRecord& play)
 {
     const TeamRecord* team = opponentOf(db, gameAt(db, play.context.game), teamIdAt(db, play.context.team));
@@ -206,6 +214,7 @@ std::vector<LongestSection> longestPlaysSections(const ReportContext& context, i
     return sections;
 }
 
+// The section title: "Rushing", "Passing Touchdown", "Field Goal", ...
 std::string longestPlaysTitleText(int32_t mask, int flags, const ReportContext& context)
 {
     std::string title;

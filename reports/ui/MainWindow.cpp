@@ -38,6 +38,8 @@
 #include <exception>
 #include <stdexcept>
 
+namespace dunmarsh {
+
 TformMain* formMain = nullptr;
 
 // What each load of the database read; off unless QT_LOGGING_RULES turns
@@ -546,3 +548,5 @@ void TformMain::mouseReleaseEvent(QMouseEvent* event)
     if (click)
         FormClick();
 }
+
+} // namespace dunmarsh

@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace dunmarsh {
+
 TformReport* formReport = nullptr;
 
 namespace {
@@ -361,3 +363,5 @@ TformReport* openReportWindow(const std::string& path, const std::string& captio
     window->show();
     return window;
 }
+
+} // namespace dunmarsh

@@ -13,6 +13,12 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using dunmarsh::createDunmarshWindows;
+using dunmarsh::DunmarshWindows;
+using dunmarsh::formDrives;
+using dunmarsh::formMain;
+using dunmarsh::formReport;
+
 namespace {
 
 const std::string dunmarshProgram = DUNMARSH_EXE;

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+using dunmarsh::QtReportCanvas;
+
 namespace {
 
 // A white image of the given resolution to paint on.

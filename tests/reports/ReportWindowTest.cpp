@@ -23,6 +23,9 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using dunmarsh::openReportWindow;
+using dunmarsh::TformReport;
+
 namespace {
 
 // 45 printable lines on 3 pages, with directives and aliases between them.
