@@ -9,6 +9,7 @@
 #include "platform/qt/Printing.h"
 #include "platform/qt/WidgetKit.h"
 #include "reports/markup/ReportMarkup.h"
+#include "reports/MainSettings.h"
 #include "reports/ReportWindowSettings.h"
 #include "reports/ui/QtReportCanvas.h"
 
@@ -31,7 +32,6 @@ TformReport* formReport = nullptr;
 
 namespace {
 
-constexpr const char* programTitle = "Dunmarsh";
 constexpr const char* placementName = "Report";
 constexpr int designedWidth = 696;
 constexpr int designedHeight = 480;
@@ -204,7 +204,7 @@ void TformReport::tellBadImages()
     paths.swap(pendingImages_);
     for (const std::string& path : paths)
         showMessage("The image file \"" + path + "\" is not a Windows bitmap; its mark-up line is shown instead.",
-                    programTitle, MsgIcon::Warning);
+                    dunmarshTitle, MsgIcon::Warning);
 }
 
 void TformReport::resizeEvent(QResizeEvent* event)
@@ -276,7 +276,7 @@ void TformReport::btnPrintClick()
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        showMessage("Printing failed: the printer could not be started.", programTitle, MsgIcon::Error);
+        showMessage("Printing failed: the printer could not be started.", dunmarshTitle, MsgIcon::Error);
         return;
     }
     QtReportCanvas canvas(painter, &printer);
@@ -285,9 +285,9 @@ void TformReport::btnPrintClick()
     painter.end();
 
     if (job.failed())
-        showMessage("Printing failed.", programTitle, MsgIcon::Error);
+        showMessage("Printing failed.", dunmarshTitle, MsgIcon::Error);
     else if (const std::string pdf = job.pdfWritten(); !pdf.empty())
-        showMessage(printedToPdfText("the report", pdf), programTitle);
+        showMessage(printedToPdfText("the report", pdf), dunmarshTitle);
     tellBadImages();
 }
 
@@ -303,7 +303,7 @@ void TformReport::btnSaveClick()
     if (!chosen)
         return;
     if (!writeFileAtomically(*chosen, reportSaveText(reportLines))) {
-        showMessage("Cannot create file \"" + *chosen + "\".", programTitle, MsgIcon::Error);
+        showMessage("Cannot create file \"" + *chosen + "\".", dunmarshTitle, MsgIcon::Error);
         return;
     }
     writeReportSaveDir(reportFolderPart(*chosen));
