@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@
 // loader of its own, the settings files of a run and a snapshot of the main
 // window with team T1 selected.
 class LongPlaysFixture : public ::testing::Test {
-protected:
+public:
     LongPlaysFixture()
         : host(temp.file("data")), savedProgramIni(programIniPath), savedDirIni(dirIniPath)
     {
@@ -74,6 +75,30 @@ protected:
                                     play("fret", "team=\"T1\" name=\"Ward\" gain=\"20\"") +
                                     play("punt", "team=\"T1\" name=\"Punter\" gain=\"52\""));
         loader.LoadDatabase();
+    }
+
+    // A 25-yard and a 15-yard rush of T1: one on each side of a threshold of 20.
+    void loadRunnerAndDasher()
+    {
+        std::string elements(venueG1);
+        elements += play("rush", "team=\"T1\" name=\"Runner\" gain=\"25\"");
+        elements += play("rush", "team=\"T1\" name=\"Dasher\" gain=\"15\"");
+        writePlayFile("g1.xpl", elements);
+        loader.LoadDatabase();
+    }
+
+    // Adds a play straight to the database, for records no play file can give.
+    void addPlay(int32_t type, int32_t team, std::string_view player, int32_t gain, int32_t game, int32_t score = 0)
+    {
+        PlayRecord play;
+        play.index = loader.playList.count();
+        play.type = type;
+        play.context.team = team;
+        play.context.game = game;
+        play.player = nameIndex(loader, player);
+        play.gain = gain;
+        play.score = score;
+        loader.playList.add(play);
     }
 
     // n rushes of team T1 with gains from 100 down, one yard apart.

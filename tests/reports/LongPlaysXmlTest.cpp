@@ -152,11 +152,7 @@ TEST_F(LongPlaysXml, TheFixtureSeason)
 
 TEST_F(LongPlaysXml, BandsCountEveryPlayOfTwentyYardsWhateverTheThreshold)
 {
-    std::string elements(venueG1);
-    elements += play("rush", "team=\"T1\" name=\"Runner\" gain=\"25\"");
-    elements += play("rush", "team=\"T1\" name=\"Dasher\" gain=\"15\"");
-    writePlayFile("g1.xpl", elements);
-    loader.LoadDatabase();
+    loadRunnerAndDasher();
 
     // Threshold 30: the 25-yard run is counted in its band and kind only.
     std::string text = runReport(30);
