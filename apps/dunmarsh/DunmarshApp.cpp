@@ -1,7 +1,7 @@
 #include "apps/dunmarsh/DunmarshApp.h"
 
-#include "platform/qt/TerminationSignal.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/TerminationSignal.h"
 #include "playdb/PlayFileLoader.h"
 #include "reports/ui/DriveSummaryWindow.h"
 #include "reports/ui/MainWindow.h"

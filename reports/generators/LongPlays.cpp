@@ -288,9 +288,8 @@ ReportRow countsRow(const std::string& label, int32_t count, int32_t touchdowns,
 
 ReportRow playerRow(const std::string& name, const LongPlayTally& t, bool total = false)
 {
-    return ReportRow{{name, number(t.count), number(t.touchdowns), number(t.rush), number(t.pass),
-                      number(t.kickReturn), number(t.puntReturn), number(t.interceptionReturn),
-                      number(t.fumbleReturn + t.fieldGoalReturn)},
+    return ReportRow{{name, number(t.count), number(t.touchdowns), number(t.rush), number(t.pass), number(t.kickReturn),
+                      number(t.puntReturn), number(t.interceptionReturn), number(t.fumbleReturn + t.fieldGoalReturn)},
                      total};
 }
 
@@ -321,9 +320,8 @@ LongPlaysTally listLongPlays(const ReportContext& context, int32_t mask, int32_t
         tallyLongPlayer(run.tallies, play.context.team, play.player, play.type, play.score);
         if (form.listedRows >= 0 && static_cast<int>(run.list.rows.size()) >= form.listedRows)
             continue;
-        run.list.rows.push_back(ReportRow{{number(play.gain), play.score != 0 ? "*" : " ",
-                                           playTypeLabel(db, play.type), longPlayerText(db, play, flags),
-                                           opponentName(db, play)},
+        run.list.rows.push_back(ReportRow{{number(play.gain), play.score != 0 ? "*" : " ", playTypeLabel(db, play.type),
+                                           longPlayerText(db, play, flags), opponentName(db, play)},
                                           false});
     }
     return run;
@@ -346,7 +344,8 @@ ReportTable longPlaysByType(const ReportContext& context, const LongPlayCounts& 
     int32_t number = 0, touchdowns = 0;
     for (int slot = 1; slot <= 7; ++slot) {
         const auto s = static_cast<size_t>(slot);
-        table.rows.push_back(countsRow(longPlaysKindLabel(slot, context), counts.kindCount[s], counts.kindTouchdowns[s]));
+        table.rows.push_back(
+            countsRow(longPlaysKindLabel(slot, context), counts.kindCount[s], counts.kindTouchdowns[s]));
         number += counts.kindCount[s];
         touchdowns += counts.kindTouchdowns[s];
     }
@@ -403,11 +402,11 @@ Report buildLongPlays(const ReportContext& context, int32_t threshold, int32_t t
         strFormat("%i-YARD PLUS PLAYS", titleThreshold), {std::move(run.list)}, {"* touchdown scored on play"}, {}});
 
     ReportColumn right;
-    right.sections.push_back(ReportSection{
-        "LONG PLAYS BY THE NUMBERS",
-        {longPlaysByYards(context, run.counts), longPlaysByType(context, run.counts)},
-        {},
-        {}});
+    right.sections.push_back(
+        ReportSection{"LONG PLAYS BY THE NUMBERS",
+                      {longPlaysByYards(context, run.counts), longPlaysByType(context, run.counts)},
+                      {},
+                      {}});
     right.sections.push_back(ReportSection{
         strFormat("%i-YARD PLUS BY PLAYER", titleThreshold), {longPlaysByPlayer(context, run.tallies)}, {}, {}});
     ReportSection longest{"LONGEST PLAYS OF THE YEAR", {}, {}, {}};

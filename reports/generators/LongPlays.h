@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/GalList.h"
-#include "playdb/PlayRecords.h"
 #include "playdb/PlayFileLoader.h"
+#include "playdb/PlayRecords.h"
 #include "reports/generators/ReportFrame.h"
 #include "reports/generators/ReportValue.h"
 

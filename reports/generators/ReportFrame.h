@@ -30,7 +30,7 @@ struct ReportContext {
     bool canadianRules = false;
 };
 
-// Steps 1 to 3 of every entry: the database, the team copy and the window.
+// What every entry takes first: the database, the team copy and the window.
 ReportContext makeReportContext(TformLoadDir& database, const ReportSettings& settings);
 
 // --- Record tests ------------------------------------------------------------

@@ -8,9 +8,9 @@
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Printing.h"
 #include "platform/qt/WidgetKit.h"
-#include "reports/markup/ReportMarkup.h"
 #include "reports/MainSettings.h"
 #include "reports/ReportWindowSettings.h"
+#include "reports/markup/ReportMarkup.h"
 #include "reports/ui/QtReportCanvas.h"
 
 #include <QCloseEvent>
@@ -155,7 +155,7 @@ void TformReport::layoutControls()
     panelTop->setGeometry(0, 0, w, panelHeight);
     labelLines->setGeometry(340, 4, 170, panelHeight - 8);
     labelFilename->setGeometry(515, 4, std::max(w - 520, 0), panelHeight - 8);
-    // As the form lays them out: the bottom bar across, the right one between panel and bottom bar.
+    // The bottom scroll bar across the window, the right one between the panel and the bottom bar.
     scrollHoriz->setGeometry(0, h - bar, w, bar);
     scrollVert->setGeometry(w - bar, panelHeight, bar, std::max(h - panelHeight - bar, 0));
     memoEdit->setGeometry(0, panelHeight, w, std::max(h - panelHeight, 0));

@@ -15,14 +15,11 @@ namespace {
 
 const RpxTableLayout& layoutOf(const ReportTable& table)
 {
-    static const RpxTableLayout list{{{3, rpxAlignRight},
-                                      {2, rpxAlignLeft},
-                                      {5, rpxAlignLeft},
-                                      {35, rpxAlignLeft},
-                                      {15, rpxAlignLeft}},
-                                     {"Yds", "", "Type", "Player(s)", "Opponent"},
-                                     0,
-                                     false};
+    static const RpxTableLayout list{
+        {{3, rpxAlignRight}, {2, rpxAlignLeft}, {5, rpxAlignLeft}, {35, rpxAlignLeft}, {15, rpxAlignLeft}},
+        {"Yds", "", "Type", "Player(s)", "Opponent"},
+        0,
+        false};
     static const RpxTableLayout counts{{{15, rpxAlignLeft}, {5, rpxAlignRight}, {5, rpxAlignRight}}, {}, 0, false};
     static const RpxTableLayout players{{{17, rpxAlignLeft},
                                          {3, rpxAlignRight},

@@ -202,7 +202,10 @@ void rpxRulerEnd(RpxWriter& writer, std::ostream& out)
 void rpxTab(RpxWriter& writer, std::ostream& out, int width, int alignment)
 {
     open(writer, out, "tab");
-    GalXmlAttr(writer.xml, out, "align", alignment == rpxAlignLeft ? "left" : alignment == rpxAlignCenter ? "center" : "right");
+    GalXmlAttr(writer.xml, out, "align",
+               alignment == rpxAlignLeft     ? "left"
+               : alignment == rpxAlignCenter ? "center"
+                                             : "right");
     GalXmlIntAttr(out, "width", width);
     endElement(writer, out);
 }

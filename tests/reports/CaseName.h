@@ -15,9 +15,7 @@
 namespace reportcases {
 
 template <class Case>
-concept NamedCase = requires(const Case& c) {
-    { std::string_view(c.name) };
-};
+concept NamedCase = std::convertible_to<decltype(Case::name), std::string_view>;
 
 inline constexpr auto caseName = []<NamedCase Case>(const testing::TestParamInfo<Case>& info) {
     return std::string(info.param.name);

@@ -2,8 +2,8 @@
 
 #include "common/Settings.h"
 #include "playdb/PlainLoadDirHost.h"
-#include "playdb/PlayLookups.h"
 #include "playdb/PlayFileLoader.h"
+#include "playdb/PlayLookups.h"
 #include "reports/generators/ReportSettings.h"
 #include "tests/support/TestSupport.h"
 
@@ -20,8 +20,7 @@
 // window with team T1 selected.
 class LongPlaysFixture : public ::testing::Test {
 public:
-    LongPlaysFixture()
-        : host(temp.file("data")), savedProgramIni(programIniPath), savedDirIni(dirIniPath)
+    LongPlaysFixture() : host(temp.file("data")), savedProgramIni(programIniPath), savedDirIni(dirIniPath)
     {
         loader.setHost(&host);
         temp.write("data/reports/.keep", "");

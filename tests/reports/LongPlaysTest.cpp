@@ -1,8 +1,8 @@
 #include "reports/text/LongPlaysText.h"
 
-#include "reports/generators/LongPlays.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
+#include "reports/generators/LongPlays.h"
 #include "tests/reports/CaseName.h"
 #include "tests/reports/LongPlaysFixture.h"
 
@@ -458,121 +458,121 @@ constexpr int32_t smallest = std::numeric_limits<int32_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(
     SeasonsAndSettings, LongPlaysTabCases,
-    testing::Values(
-        TabCase{"noTeamSelectedListsNothing",
-                [](LongPlaysFixture& f) {
-                    f.loadSeason();
-                    f.settings.selectedTeamId = "";
-                },
-                20,
-                // The title names no team rather than the first team of the list.
-                {{3, "                                  - Long Plays"},
-                 {8, "\tYards\tType\tPlayer(s)\tOpponent"},
-                 {9, "* touchdown scored on play"}},
-                {{"TOTAL\t0\t0"},
-                 {"20-29\t0\t0"},
-                 {"Player\tNo.\tTD\tR\tP\tKR\tPR\tIR\tFR", "TOTAL\t0\t0\t0\t0\t0\t0\t0\t0"}},
-                {"Field Goal Return"},
-                {{"None", 10}}},
-        TabCase{"theSelectedIdLosesItsTrailingBlanks",
-                [](LongPlaysFixture& f) {
-                    f.loadSeason();
-                    f.settings.selectedTeamId = "T1   ";
-                },
-                20,
-                {{3, "                              Tigers - Long Plays"}},
-                {{"TOTAL\t9\t4"}},
-                {},
-                {}},
-        TabCase{"anUnknownTeamIsNotNamedAfterTheFirstTeam",
-                [](LongPlaysFixture& f) {
-                    f.loadSeason();
-                    f.settings.selectedTeamId = "T9";
-                },
-                20,
-                {{3, "                                  - Long Plays"}},
-                {},
-                {},
-                {}},
-        // The title, the heads and 75 rows, then the footnote.
-        TabCase{"eightyLongPlaysListSeventyFiveAndCountAll",
-                [](LongPlaysFixture& f) { f.loadManyRushes(80); },
-                20,
-                {{7, "20-YARD PLUS PLAYS"},
-                 {9, "\t 100\tRush\tBack0\tHawks"},
-                 {83, "\t 26\tRush\tBack4\tHawks"},
-                 {84, "* touchdown scored on play"}},
-                {{"Rushing\t80\t0"},
-                 {"TOTAL\t80\t0"},
-                 {"100+\t1\t0"},
-                 {"20-29\t9\t0"},
-                 {"TOTAL\t80\t0\t80\t0\t0\t0\t0\t0"}},
-                {},
-                {}},
-        TabCase{"theSeventySixthPlayIsTalliedButNotListed",
-                [](LongPlaysFixture& f) { f.loadManyRushes(76); },
-                20,
-                {{83, "\t 26\tRush\tBack4\tHawks"}, {84, "* touchdown scored on play"}},
-                {{"Rushing\t76\t0"}},
-                {"\t 25\tRush\tBack5\tHawks"},
-                {}},
-        // The top row counts its own band only: the 55-yard return, not the 102-yard one.
-        TabCase{"arenaRules",
-                [](LongPlaysFixture& f) {
-                    f.loadSeason();
-                    f.host.arenaRules = true;
-                    f.settings.arenaRules = true;
-                },
-                20,
-                {},
-                {{"\t*22\tMFG\tHill\tHawks"},
-                 {"Missed FG returns\t1\t1"},
-                 {"Player\tNo.\tTD\tR\tP\tKR\tFG\tIR\tFR"},
-                 {"Missed FG Return"},
-                 {"Field Goal"},
-                 {"Long Plays By Yards\tNo.\tTD", "50+\t1\t0", "40-49\t1\t1", "30-39\t2\t0", "20-29\t3\t1", ""}},
-                {"Field Goal Return", "Punt"},
-                {}},
-        TabCase{"canadianRulesStartAtOneHundredAndTen",
-                [](LongPlaysFixture& f) {
-                    f.loadSeason();
-                    f.settings.canadianRules = true;
-                    f.settings.arenaRules = true; // Canadian wins
-                },
-                20,
-                {},
-                {{"Long Plays By Yards\tNo.\tTD", "110+\t0\t0", "100-109\t1\t1"}},
-                {},
-                {}},
-        TabCase{"aMissingGameRecordPrintsEmptyTexts",
-                [](LongPlaysFixture& f) {
-                    f.loadSeason();
-                    f.addPlay(PlayType::rush, 0, "Ghost", 90, 7);
-                },
-                20,
-                {},
-                {{"\t 90\tRush\tGhost\t"}, {"90\tGhost vs  ()"}},
-                {},
-                {}},
-        // In the by-type and by-player tables, in no printed band.
-        TabCase{"extremeGainsStayInsideTheTables",
-                [](LongPlaysFixture& f) {
-                    f.loadSeason();
-                    f.addPlay(PlayType::rush, 0, "Far", largest, 0, 1);
-                    f.addPlay(PlayType::rush, 0, "Back", smallest, 0, 1);
-                    f.addPlay(PlayType::kickReturn, 0, "Long", 215, 0);
-                    f.addPlay(PlayType::rush, 0, "Loss", -15, 0);
-                },
-                smallest,
-                {},
-                {{"\t*2147483647\tRush\tFar\tHawks"},
-                 {"\t*-2147483648\tRush\tBack\tHawks"},
-                 {"Rushing\t6\t3"},
-                 {"100+\t1\t1"},
-                 {"20-29\t3\t1"},
-                 {"2147483647\tFar vs Hawks (9/6/2014)"}},
-                {},
-                {}}),
+    testing::Values(TabCase{"noTeamSelectedListsNothing",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.settings.selectedTeamId = "";
+                            },
+                            20,
+                            // The title names no team rather than the first team of the list.
+                            {{3, "                                  - Long Plays"},
+                             {8, "\tYards\tType\tPlayer(s)\tOpponent"},
+                             {9, "* touchdown scored on play"}},
+                            {{"TOTAL\t0\t0"},
+                             {"20-29\t0\t0"},
+                             {"Player\tNo.\tTD\tR\tP\tKR\tPR\tIR\tFR", "TOTAL\t0\t0\t0\t0\t0\t0\t0\t0"}},
+                            {"Field Goal Return"},
+                            {{"None", 10}}},
+                    TabCase{"theSelectedIdLosesItsTrailingBlanks",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.settings.selectedTeamId = "T1   ";
+                            },
+                            20,
+                            {{3, "                              Tigers - Long Plays"}},
+                            {{"TOTAL\t9\t4"}},
+                            {},
+                            {}},
+                    TabCase{"anUnknownTeamIsNotNamedAfterTheFirstTeam",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.settings.selectedTeamId = "T9";
+                            },
+                            20,
+                            {{3, "                                  - Long Plays"}},
+                            {},
+                            {},
+                            {}},
+                    // The title, the heads and 75 rows, then the footnote.
+                    TabCase{"eightyLongPlaysListSeventyFiveAndCountAll",
+                            [](LongPlaysFixture& f) { f.loadManyRushes(80); },
+                            20,
+                            {{7, "20-YARD PLUS PLAYS"},
+                             {9, "\t 100\tRush\tBack0\tHawks"},
+                             {83, "\t 26\tRush\tBack4\tHawks"},
+                             {84, "* touchdown scored on play"}},
+                            {{"Rushing\t80\t0"},
+                             {"TOTAL\t80\t0"},
+                             {"100+\t1\t0"},
+                             {"20-29\t9\t0"},
+                             {"TOTAL\t80\t0\t80\t0\t0\t0\t0\t0"}},
+                            {},
+                            {}},
+                    TabCase{"theSeventySixthPlayIsTalliedButNotListed",
+                            [](LongPlaysFixture& f) { f.loadManyRushes(76); },
+                            20,
+                            {{83, "\t 26\tRush\tBack4\tHawks"}, {84, "* touchdown scored on play"}},
+                            {{"Rushing\t76\t0"}},
+                            {"\t 25\tRush\tBack5\tHawks"},
+                            {}},
+                    // The top row counts its own band only: the 55-yard return, not the 102-yard one.
+                    TabCase{"arenaRules",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.host.arenaRules = true;
+                                f.settings.arenaRules = true;
+                            },
+                            20,
+                            {},
+                            {{"\t*22\tMFG\tHill\tHawks"},
+                             {"Missed FG returns\t1\t1"},
+                             {"Player\tNo.\tTD\tR\tP\tKR\tFG\tIR\tFR"},
+                             {"Missed FG Return"},
+                             {"Field Goal"},
+                             {"Long Plays By Yards\tNo.\tTD", "50+\t1\t0", "40-49\t1\t1", "30-39\t2\t0", "20-29\t3\t1",
+                              ""}},
+                            {"Field Goal Return", "Punt"},
+                            {}},
+                    TabCase{"canadianRulesStartAtOneHundredAndTen",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.settings.canadianRules = true;
+                                f.settings.arenaRules = true; // Canadian wins
+                            },
+                            20,
+                            {},
+                            {{"Long Plays By Yards\tNo.\tTD", "110+\t0\t0", "100-109\t1\t1"}},
+                            {},
+                            {}},
+                    TabCase{"aMissingGameRecordPrintsEmptyTexts",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.addPlay(PlayType::rush, 0, "Ghost", 90, 7);
+                            },
+                            20,
+                            {},
+                            {{"\t 90\tRush\tGhost\t"}, {"90\tGhost vs  ()"}},
+                            {},
+                            {}},
+                    // In the by-type and by-player tables, in no printed band.
+                    TabCase{"extremeGainsStayInsideTheTables",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.addPlay(PlayType::rush, 0, "Far", largest, 0, 1);
+                                f.addPlay(PlayType::rush, 0, "Back", smallest, 0, 1);
+                                f.addPlay(PlayType::kickReturn, 0, "Long", 215, 0);
+                                f.addPlay(PlayType::rush, 0, "Loss", -15, 0);
+                            },
+                            smallest,
+                            {},
+                            {{"\t*2147483647\tRush\tFar\tHawks"},
+                             {"\t*-2147483648\tRush\tBack\tHawks"},
+                             {"Rushing\t6\t3"},
+                             {"100+\t1\t1"},
+                             {"20-29\t3\t1"},
+                             {"2147483647\tFar vs Hawks (9/6/2014)"}},
+                            {},
+                            {}}),
     reportcases::caseName);
 
 // --- The shared rules of both forms ------------------------------------------

@@ -72,16 +72,16 @@ TEST_F(LongPlaysValue, TheFixtureSeasonSectionBySection)
     EXPECT_EQ(plays.tables[0].name, longPlaysListTable);
     EXPECT_EQ(plays.tables[0].heads, (std::vector<std::string>{"Yards", "", "Type", "Player(s)", "Opponent"}));
     EXPECT_EQ(cellsOf(plays.tables[0]), (Rows{
-                                             {"102", "*", "KR", "Hill", "Bears"},
-                                             {"68", "*", "Pass", "Jones from Brown", "Hawks"},
-                                             {"55", " ", "FGR", "Cole", "Hawks"},
-                                             {"45", "*", "Rush", "Smith", "Hawks"},
-                                             {"35", " ", "KR", "Hill", "Bears"},
-                                             {"30", " ", "INT", "Ward", "Bears"},
-                                             {"25", " ", "Rush", "Smith", "Bears"},
-                                             {"22", "*", "PR", "Hill", "Hawks"},
-                                             {"20", " ", "FR", "Ward", "Bears"},
-                                         }));
+                                            {"102", "*", "KR", "Hill", "Bears"},
+                                            {"68", "*", "Pass", "Jones from Brown", "Hawks"},
+                                            {"55", " ", "FGR", "Cole", "Hawks"},
+                                            {"45", "*", "Rush", "Smith", "Hawks"},
+                                            {"35", " ", "KR", "Hill", "Bears"},
+                                            {"30", " ", "INT", "Ward", "Bears"},
+                                            {"25", " ", "Rush", "Smith", "Bears"},
+                                            {"22", "*", "PR", "Hill", "Hawks"},
+                                            {"20", " ", "FR", "Ward", "Bears"},
+                                        }));
 
     // The right column: the numbers, the players, the longest plays.
     const ReportColumn& right = column(report, 1);
@@ -150,7 +150,8 @@ TEST_F(LongPlaysValue, NoTeamSelectedGivesEmptyTablesAndNone)
     const Report report = build(longPlaysTextForm);
     EXPECT_EQ(report.pages[0].title, " - Long Plays");
     EXPECT_TRUE(column(report, 0).sections[0].tables[0].rows.empty());
-    EXPECT_EQ(cellsOf(column(report, 1).sections[1].tables[0]), (Rows{{"TOTAL", "0", "0", "0", "0", "0", "0", "0", "0"}}));
+    EXPECT_EQ(cellsOf(column(report, 1).sections[1].tables[0]),
+              (Rows{{"TOTAL", "0", "0", "0", "0", "0", "0", "0", "0"}}));
     for (const ReportSection& section : column(report, 1).sections[2].sections)
         EXPECT_TRUE(section.tables[0].rows.empty()) << section.title;
 }
@@ -191,8 +192,9 @@ protected:
                          ""};
         ReportTable longest{std::string(longestPlaysTable), {}, {}, "None"};
         ReportPage page{"League", "Tigers - Long Plays", {}};
-        page.bands.push_back(ReportBand{{ReportColumn{{ReportSection{"PLAYS", {list}, {"* note"}, {}}}},
-                                         ReportColumn{{ReportSection{"LONGEST", {}, {}, {{"Rushing", {longest}, {}, {}}}}}}}});
+        page.bands.push_back(
+            ReportBand{{ReportColumn{{ReportSection{"PLAYS", {list}, {"* note"}, {}}}},
+                        ReportColumn{{ReportSection{"LONGEST", {}, {}, {{"Rushing", {longest}, {}, {}}}}}}}});
         return Report{{page}};
     }
 };

@@ -1,7 +1,7 @@
 #include "reports/ui/MainWindow.h"
 
-#include "reports/ReportCommands.h"
 #include "platform/qt/Launcher.h"
+#include "reports/ReportCommands.h"
 #include "tests/reports/MainWindowTestFixture.h"
 
 #include <QCheckBox>
@@ -28,10 +28,11 @@ struct FakeLauncher {
 
     FakeLauncher()
     {
-        previous = programLauncher().replace([this](const std::string& program, const std::vector<std::string>& arguments) {
-            starts.push_back({program, arguments});
-            return succeeds;
-        });
+        previous =
+            programLauncher().replace([this](const std::string& program, const std::vector<std::string>& arguments) {
+                starts.push_back({program, arguments});
+                return succeeds;
+            });
     }
     ~FakeLauncher() { programLauncher().replace(std::move(previous)); }
 };
@@ -245,4 +246,4 @@ TEST(ProgramLauncher, TellsWhetherTheProgramStarted)
     EXPECT_FALSE(startDetachedProgram("qv-no-such-program-here", {"x"}));
 }
 
-}  // namespace
+} // namespace

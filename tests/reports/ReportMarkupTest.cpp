@@ -1,7 +1,7 @@
 #include "reports/markup/ReportMarkup.h"
 
-#include "tests/support/TestSupport.h"
 #include "tests/reports/CaseName.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

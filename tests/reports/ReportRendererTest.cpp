@@ -1,8 +1,8 @@
 #include "reports/markup/ReportRenderer.h"
 
+#include "tests/reports/CaseName.h"
 #include "tests/reports/RecordingCanvas.h"
 #include "tests/support/TestSupport.h"
-#include "tests/reports/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

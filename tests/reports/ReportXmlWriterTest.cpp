@@ -105,18 +105,20 @@ TEST_P(OneElement, Line)
 using W = RpxWriter&;
 using O = std::ostream&;
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, OneElement,
-    testing::Values(ElementCase{"allFive", [](W w, O o) { rpxFont(w, o, "Arial", 12, 1, 1, 0); },
-                                "  <font font=\"Arial\" size=\"12\" bold italic nounderline/>\n"},
-                    ElementCase{"sizeOnly", [](W w, O o) { rpxFont(w, o, "", 12, -1, -1, -1); }, "  <font size=\"12\"/>\n"}),
-    reportcases::caseName);
+INSTANTIATE_TEST_SUITE_P(Fonts, OneElement,
+                         testing::Values(ElementCase{"allFive", [](W w, O o) { rpxFont(w, o, "Arial", 12, 1, 1, 0); },
+                                                     "  <font font=\"Arial\" size=\"12\" bold italic nounderline/>\n"},
+                                         ElementCase{"sizeOnly", [](W w, O o) { rpxFont(w, o, "", 12, -1, -1, -1); },
+                                                     "  <font size=\"12\"/>\n"}),
+                         reportcases::caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     TitleCenter, OneElement,
     testing::Values(
-        ElementCase{"oneIsHalf", [](W w, O o) { rpxTitle(w, o, "T", "1", false); }, "  <title center=\"1/2\" text=\"T\"/>\n"},
-        ElementCase{"noIsEmpty", [](W w, O o) { rpxTitle(w, o, "T", "no", false); }, "  <title center=\"\" text=\"T\"/>\n"},
+        ElementCase{"oneIsHalf", [](W w, O o) { rpxTitle(w, o, "T", "1", false); },
+                    "  <title center=\"1/2\" text=\"T\"/>\n"},
+        ElementCase{"noIsEmpty", [](W w, O o) { rpxTitle(w, o, "T", "no", false); },
+                    "  <title center=\"\" text=\"T\"/>\n"},
         ElementCase{"emptyIsLeftOut", [](W w, O o) { rpxTitle(w, o, "T", "", false); }, "  <title text=\"T\"/>\n"},
         ElementCase{"blanksAreLeftOut", [](W w, O o) { rpxTitle(w, o, "T", "   ", false); }, "  <title text=\"T\"/>\n"},
         ElementCase{"otherUnchanged", [](W w, O o) { rpxTitle(w, o, "T", "3.8", false); },
@@ -156,22 +158,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     SmallElements, OneElement,
-    testing::Values(
-        ElementCase{"lpiZero", [](W w, O o) { rpxLpi(w, o, 0); }, "  <lpi/>\n"},
-        ElementCase{"lpiEight", [](W w, O o) { rpxLpi(w, o, 8); }, "  <lpi lpi=\"8\"/>\n"},
-        ElementCase{"indent", [](W w, O o) { rpxIndent(w, o, "4.50"); }, "  <indent x=\"4.50\"/>\n"},
-        ElementCase{"page", [](W w, O o) { rpxPage(w, o, false); }, "  <page/>\n"},
-        ElementCase{"pageWithTitles", [](W w, O o) { rpxPage(w, o, true); }, "  <page titles/>\n"},
-        ElementCase{"headerCellShaded", [](W w, O o) { rpxHeaderCell(w, o, "Yds", "silver"); },
-                    "  <th shadecolor=\"silver\" text=\"Yds\"/>\n"},
-        ElementCase{"cellMaxWidth", [](W w, O o) { rpxCell(w, o, "x", "", 12); }, "  <td maxwidth=\"12\" text=\"x\"/>\n"},
-        ElementCase{"cellInt", [](W w, O o) { rpxCellInt(w, o, -7, "", 0); }, "  <td text=\"-7\"/>\n"},
-        ElementCase{"rulerLines",
-                    [](W w, O o) {
-                        rpxRulerBegin(w, o, 3);
-                        rpxRulerEnd(w, o);
-                    },
-                    "  <ruler lines=\"3\">\n  </ruler>\n"}),
+    testing::Values(ElementCase{"lpiZero", [](W w, O o) { rpxLpi(w, o, 0); }, "  <lpi/>\n"},
+                    ElementCase{"lpiEight", [](W w, O o) { rpxLpi(w, o, 8); }, "  <lpi lpi=\"8\"/>\n"},
+                    ElementCase{"indent", [](W w, O o) { rpxIndent(w, o, "4.50"); }, "  <indent x=\"4.50\"/>\n"},
+                    ElementCase{"page", [](W w, O o) { rpxPage(w, o, false); }, "  <page/>\n"},
+                    ElementCase{"pageWithTitles", [](W w, O o) { rpxPage(w, o, true); }, "  <page titles/>\n"},
+                    ElementCase{"headerCellShaded", [](W w, O o) { rpxHeaderCell(w, o, "Yds", "silver"); },
+                                "  <th shadecolor=\"silver\" text=\"Yds\"/>\n"},
+                    ElementCase{"cellMaxWidth", [](W w, O o) { rpxCell(w, o, "x", "", 12); },
+                                "  <td maxwidth=\"12\" text=\"x\"/>\n"},
+                    ElementCase{"cellInt", [](W w, O o) { rpxCellInt(w, o, -7, "", 0); }, "  <td text=\"-7\"/>\n"},
+                    ElementCase{"rulerLines",
+                                [](W w, O o) {
+                                    rpxRulerBegin(w, o, 3);
+                                    rpxRulerEnd(w, o);
+                                },
+                                "  <ruler lines=\"3\">\n  </ruler>\n"}),
     reportcases::caseName);
 
 // A cell's text, escaped.
