@@ -10,11 +10,11 @@
 #include "platform/Paths.h"
 #include "playdb/PlainLoadDirHost.h"
 #include "playdb/PlayFileLoader.h"
-#include "reports/generators/LongPlays.h"
 #include "reports/generators/ReportSettings.h"
 #include "reports/markup/ReportCanvas.h"
 #include "reports/markup/ReportMarkup.h"
 #include "reports/markup/ReportRenderer.h"
+#include "reports/text/LongPlaysText.h"
 #include "reports/xml/LongPlaysXml.h"
 #include "tests/support/SeededRandom.h"
 #include "tests/support/TempDir.h"
@@ -166,7 +166,6 @@ BENCHMARK(BM_LongPlaysText)->Unit(benchmark::kMillisecond);
 
 void BM_LongPlaysXml(benchmark::State& state)
 {
-    initRpxAttrs();
     runReport(state, longPlaysReportXml);
 }
 BENCHMARK(BM_LongPlaysXml)->Unit(benchmark::kMillisecond);

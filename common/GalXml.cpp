@@ -131,12 +131,6 @@ std::string GalXmlDecode(std::string_view input)
     return out;
 }
 
-GalXmlWriterState& galXmlWriter()
-{
-    static GalXmlWriterState state;
-    return state;
-}
-
 std::string GalXmlEscape(std::string_view value, bool escaping)
 {
     std::string trimmed(value);
@@ -165,17 +159,17 @@ std::string GalXmlEscape(std::string_view value, bool escaping)
     return out;
 }
 
-void GalXmlIndent(std::ostream& out)
+void GalXmlIndent(const GalXmlWriterState& state, std::ostream& out)
 {
-    const int depth = galXmlWriter().depth;
+    const int depth = state.depth;
     if (depth > 1)
         out << std::string(static_cast<size_t>(depth - 1) * 2, ' ');
 }
 
-void GalXmlOpen(std::ostream& out, std::string_view name)
+void GalXmlOpen(GalXmlWriterState& state, std::ostream& out, std::string_view name)
 {
-    ++galXmlWriter().depth;
-    GalXmlIndent(out);
+    ++state.depth;
+    GalXmlIndent(state, out);
     out << '<' << name;
 }
 
@@ -189,9 +183,9 @@ void GalXmlIntAttr(std::ostream& out, std::string_view name, int value)
     out << ' ' << name << "=\"" << value << '"';
 }
 
-void GalXmlAttr(std::ostream& out, std::string_view name, std::string_view value)
+void GalXmlAttr(const GalXmlWriterState& state, std::ostream& out, std::string_view name, std::string_view value)
 {
-    std::string escaped = GalXmlEscape(value, galXmlWriter().escaping);
+    std::string escaped = GalXmlEscape(value, state.escaping);
     if (value.find('"') == std::string_view::npos) {
         out << ' ' << name << "=\"" << escaped << '"';
         return;
@@ -208,11 +202,11 @@ void GalXmlAttr(std::ostream& out, std::string_view name, std::string_view value
     out << ' ' << name << "='" << quoted << '\'';
 }
 
-void GalXmlClose(std::ostream& out, std::string_view name)
+void GalXmlClose(GalXmlWriterState& state, std::ostream& out, std::string_view name)
 {
     if (GalIsBlank(name))
         out << "/>\n";
     else
         out << "</" << name << ">\n";
-    --galXmlWriter().depth;
+    --state.depth;
 }

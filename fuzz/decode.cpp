@@ -27,12 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (c == '<' || c == '>' || c == '"' || b < 32 || b > 127)
             std::abort();
     }
-    galXmlWriter().escaping = (size & 1) != 0;
+    GalXmlWriterState writer;
+    writer.escaping = (size & 1) != 0;
     std::ostringstream out;
-    GalXmlOpen(out, "e");
-    GalXmlAttr(out, "v", input);
-    GalXmlClose(out, "");
-    if (galXmlWriter().depth != 0)
+    GalXmlOpen(writer, out, "e");
+    GalXmlAttr(writer, out, "v", input);
+    GalXmlClose(writer, out, "");
+    if (writer.depth != 0)
         std::abort();
     return 0;
 }

@@ -21,7 +21,8 @@ inline constexpr int shortEditLength = 3;
 // A team line's id: its first eight characters.
 inline constexpr size_t teamIdWidth = 8;
 
-// Every key the main window reads, in one table.
+// Every key of zelfb.ini [Options] and [Analysis] and of fbgames.ini that
+// Dunmarsh reads, in one table: the main window's and the generators'.
 enum class MainKey {
     Directory,
     LongThresh,
@@ -35,6 +36,7 @@ enum class MainKey {
     Arena,
     IPFL,
     CFL,
+    Heading,
 };
 
 enum class SettingsFile {
@@ -50,7 +52,7 @@ struct MainSettingKey {
     const char* defaultValue;
 };
 
-inline constexpr std::array<MainSettingKey, 12> mainSettingKeys{{
+inline constexpr std::array<MainSettingKey, 13> mainSettingKeys{{
     {MainKey::Directory, SettingsFile::Program, "Options", "Directory", "."},
     {MainKey::LongThresh, SettingsFile::Program, "Analysis", "LongThresh", "20"},
     {MainKey::MinRush, SettingsFile::Program, "Analysis", "MinRush", "10"},
@@ -63,6 +65,7 @@ inline constexpr std::array<MainSettingKey, 12> mainSettingKeys{{
     {MainKey::Arena, SettingsFile::Directory, "ZelfbOptions", "Arena", "N"},
     {MainKey::IPFL, SettingsFile::Directory, "ZelfbOptions", "IPFL", "N"},
     {MainKey::CFL, SettingsFile::Directory, "ZelfbOptions", "CFL", "N"},
+    {MainKey::Heading, SettingsFile::Directory, "Options", "Heading", ""},
 }};
 
 const MainSettingKey& mainSettingKey(MainKey id);
@@ -84,8 +87,8 @@ bool ruleFlagSet(std::string_view value);
 std::string programSettingsPath(std::string_view startDir);
 std::string directorySettingsPath(std::string_view dataDir);
 
-// How the bottom strip shows the data directory: in lower case, as the
-// window always showed it. The directory itself is used as written.
+// How the bottom strip shows the data directory: in lower case. The
+// directory itself is used as written.
 std::string dataDirLabel(std::string_view dataDir);
 
 // The team id of a line of the team list: its first eight characters with

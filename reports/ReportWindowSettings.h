@@ -16,8 +16,7 @@ struct ReportWindowSettings {
 ReportWindowSettings readReportWindowSettings();
 
 // The save dialog's first folder, [Report] SaveDir. Its default is the
-// user's home folder (the root of the system drive that the Windows build
-// proposed is no place to write on this platform).
+// user's home folder, a folder the user may write in.
 std::string readReportSaveDir();
 void writeReportSaveDir(const std::string& folder);
 

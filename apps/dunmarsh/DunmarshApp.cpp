@@ -1,20 +1,19 @@
 #include "apps/dunmarsh/DunmarshApp.h"
 
-#include "platform/qt/TerminationSignal.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/TerminationSignal.h"
 #include "playdb/PlayFileLoader.h"
 #include "reports/ui/DriveSummaryWindow.h"
 #include "reports/ui/MainWindow.h"
 #include "reports/ui/ReportWindow.h"
-#include "reports/xml/LongPlaysXml.h"
 
 #include <exception>
+
+namespace dunmarsh {
 
 DunmarshWindows::DunmarshWindows()
 {
     try {
-        // The report XML generators share these attributes from the first report on.
-        initRpxAttrs();
         main_ = std::make_unique<TformMain>(formLoadDir);
         formMain = main_.get();
         report_ = std::make_unique<TformReport>();
@@ -71,3 +70,5 @@ int runDunmarsh(QApplication& app)
     GalApplication::runShowingExceptions([&app] { app.exec(); });
     return 0;
 }
+
+} // namespace dunmarsh

@@ -3,13 +3,15 @@
 #include <QApplication>
 #include <memory>
 
+namespace dunmarsh {
+
 class TformMain;
 class TformReport;
 class TformDrives;
 
-// Dunmarsh's windows, created once at start-up in the designed order (main
-// window, the report window that holds no report and is never shown, the
-// play database loader, the drive summary window) and owned here for the
+// Dunmarsh's windows, created once at start-up in this order (main window,
+// the report window that holds no report and is never shown, the play
+// database loader, the drive summary window) and owned here for the
 // run; each global instance (formMain, formReport, formLoadDir, formDrives)
 // stands for its window meanwhile. The loader is the program's static
 // database, so it exists already: here it gets the main window as its host.
@@ -39,3 +41,5 @@ std::unique_ptr<DunmarshWindows> createDunmarshWindows();
 // the main window closes (or SIGTERM or SIGINT closes it). Start-up failure:
 // the exception box, then 0.
 int runDunmarsh(QApplication& app);
+
+} // namespace dunmarsh

@@ -5,5 +5,5 @@ int main(int argc, char** argv)
 {
     GalApplication app(argc, argv);
     installQtMessageSink();
-    return runDunmarsh(app);
+    return dunmarsh::runDunmarsh(app);
 }

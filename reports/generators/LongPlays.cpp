@@ -1,12 +1,9 @@
 #include "reports/generators/LongPlays.h"
 
-#include "common/ReportLists.h"
-#include "common/Settings.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "playdb/PlayLookups.h"
-
-#include <sstream>
+#include "reports/MainSettings.h"
 
 int compareLongPlayers(const LongPlayTally& left, const LongPlayTally& right)
 {
@@ -115,6 +112,10 @@ void LongPlayCounts::add(int32_t gain, int32_t kind, int32_t score)
     }
 }
 
+namespace {
+
+// The top band of the by-yards table: 10, 5 under arena rules, 11 under
+// Canadian rules (which win when both are set).
 int longPlaysTopBand(const ReportContext& context)
 {
     int top = 10;
@@ -125,6 +126,7 @@ int longPlaysTopBand(const ReportContext& context)
     return top;
 }
 
+// "100+" for the top band, else "20-29".
 std::string longPlaysBandLabel(int band, int topBand)
 {
     if (band == topBand)
@@ -132,6 +134,7 @@ std::string longPlaysBandLabel(int band, int topBand)
     return strFormat("%i-%i", 10 * band, 10 * band + 9);
 }
 
+// "Rushing" ... "Other" for the kind slots 1 to 7.
 std::string longPlaysKindLabel(int slot, const ReportContext& context)
 {
     switch (slot) {
@@ -154,11 +157,13 @@ std::string longPlaysKindLabel(int slot, const ReportContext& context)
     }
 }
 
+// The by-player head of the punt return column: "PR", under arena rules "FG".
 std::string longPlaysPuntReturnHead(const ReportContext& context)
 {
     return context.arenaRules ? "FG" : "PR";
 }
 
+// The player of a play, and for a pass with the passer flag " from " and the passer.
 std::string longPlayerText(const TformLoadDir& db, const PlayRecord& play, int flags)
 {
     std::string text = nameAt(db, play.player);
@@ -167,6 +172,8 @@ std::string longPlayerText(const TformLoadDir& db, const PlayRecord& play, int f
     return text;
 }
 
+// The other team of the play's game, and the game's date; empty texts when
+// the game record is missing.
 std::string opponentName(const TformLoadDir& db, const PlayRecord& play)
 {
     const TeamRecord* team = opponentOf(db, gameAt(db, play.context.game), teamIdAt(db, play.context.team));
@@ -179,6 +186,14 @@ std::string gameDate(const TformLoadDir& db, const PlayRecord& play)
     return game != nullptr ? game->date : std::string();
 }
 
+// One longest plays section of the report.
+struct LongestSection {
+    int32_t mask = 0;
+    int flags = 0;
+};
+
+// The sections in report order; the field-goal return section only with
+// some field-goal return counted, it and the punt section not under arena rules.
 std::vector<LongestSection> longestPlaysSections(const ReportContext& context, int32_t fieldGoalReturnsCounted)
 {
     std::vector<LongestSection> sections = {
@@ -199,6 +214,7 @@ std::vector<LongestSection> longestPlaysSections(const ReportContext& context, i
     return sections;
 }
 
+// The section title: "Rushing", "Passing Touchdown", "Field Goal", ...
 std::string longestPlaysTitleText(int32_t mask, int flags, const ReportContext& context)
 {
     std::string title;
@@ -238,6 +254,9 @@ std::string longestPlaysTitleText(int32_t mask, int flags, const ReportContext& 
     return title;
 }
 
+// The plays of a longest plays section: the first `count` of the selected
+// team's plays in the mask (scoring only with flag 4), largest gain first, and
+// every further one tied with the last. Sorts playList by gain.
 std::vector<const PlayRecord*> selectLongestPlays(const ReportContext& context, int32_t mask, int count, int flags)
 {
     TformLoadDir& db = *context.database;
@@ -257,222 +276,149 @@ std::vector<const PlayRecord*> selectLongestPlays(const ReportContext& context, 
     return listed;
 }
 
-namespace {
+std::string number(int32_t value)
+{
+    return strFormat("%i", value);
+}
 
-// One run of the text report.
-struct LongPlaysRun {
-    ReportContext context;
-    int32_t threshold = 0;
-    int32_t titleThreshold = 0;
+ReportRow countsRow(const std::string& label, int32_t count, int32_t touchdowns, bool total = false)
+{
+    return ReportRow{{label, number(count), number(touchdowns)}, total};
+}
+
+ReportRow playerRow(const std::string& name, const LongPlayTally& t, bool total = false)
+{
+    return ReportRow{{name, number(t.count), number(t.touchdowns), number(t.rush), number(t.pass), number(t.kickReturn),
+                      number(t.puntReturn), number(t.interceptionReturn), number(t.fumbleReturn + t.fieldGoalReturn)},
+                     total};
+}
+
+// One pass over the plays: the list's rows, the band and kind counts and the
+// players' tallies of one form.
+struct LongPlaysTally {
     LongPlayCounts counts;
     GalList<LongPlayTally> tallies;
-
-    TformLoadDir& db() const { return *context.database; }
-    bool tabs() const { return context.tabStops; }
-
-    void longPlaysHeader(std::ostream& out) const
-    {
-        PageHeader header;
-        header.title = strFormat("%s - Long Plays", reportTeamName(context).c_str());
-        header.width = 80;
-        header.bodySize = 7;
-        header.bodyLpi = 8;
-        writePageHeader(out, header);
-    }
-
-    void longPlayColumnHeads(GalList<std::string>& list, int /*flags*/) const
-    {
-        if (tabs()) {
-            addLine(list, strFormat("\t%s\t%s\t%s\t%s", "Yards", "Type", "Player(s)", "Opponent"));
-            return;
-        }
-        addLine(list, strFormat("%4s  %-5s  %-45s  %-20s", "Yards", "Type", "Player(s)", "Opponent"));
-        addLine(list, strFormat("%4s  %-5s  %-45s  %-20s", "-----", "----", "---------", "--------"));
-    }
-
-    void listLongPlays(GalList<std::string>& list, int32_t mask, int32_t minimum, int flags)
-    {
-        longPlayColumnHeads(list, flags);
-        counts = LongPlayCounts{};
-        tallies.free();
-        ensurePlaysSortedByGain(db());
-        int rows = 0;
-        for (const PlayRecord& play : db().playList) {
-            if ((play.type & mask) == 0 || !passesTeamTest(context, play.context.team, TeamTest::SelectedOnly) ||
-                play.gain < minimum)
-                continue;
-            counts.add(play.gain, play.type, play.score);
-            tallyLongPlayer(tallies, play.context.team, play.player, play.type, play.score);
-            if (rows >= longPlaysListed)
-                continue;
-            const std::string player = longPlayerText(db(), play, flags);
-            const char mark = play.score != 0 ? '*' : ' ';
-            const char* label = playTypeLabel(db(), play.type);
-            const std::string opponent = opponentName(db(), play);
-            if (tabs())
-                addLine(list,
-                        strFormat("\t%c%i\t%s\t%s\t%s", mark, play.gain, label, player.c_str(), opponent.c_str()));
-            else
-                addLine(list, strFormat("%4i%c  %-5s  %-45s  %-20s", play.gain, mark, label,
-                                        dotPadded(player, 45).c_str(), opponent.c_str()));
-            ++rows;
-        }
-        if (tabs()) {
-            addLine(list, "* touchdown scored on play");
-        } else {
-            addLine(list, "");
-            addLine(list, "    * touchdown scored on play");
-        }
-    }
-
-    void tableHeads(GalList<std::string>& list, const char* title) const
-    {
-        if (tabs())
-            addLine(list, strFormat("%s\t%s\t%s", title, "No.", "TD"));
-        else
-            addLine(list, strFormat("%-20s %3s %3s", title, "No.", "TD"));
-    }
-
-    void tableRow(GalList<std::string>& list, const std::string& label, int32_t number, int32_t touchdowns) const
-    {
-        if (tabs())
-            addLine(list, strFormat("%s\t%i\t%i", label.c_str(), number, touchdowns));
-        else
-            addLine(list, strFormat("%-20s %3i %3i", dotPadded(label, 20).c_str(), number, touchdowns));
-    }
-
-    void longPlaysByYards(GalList<std::string>& list) const
-    {
-        tableHeads(list, "Long Plays By Yards");
-        const int top = longPlaysTopBand(context);
-        for (int band = top; band >= 2; --band) {
-            const auto b = static_cast<size_t>(band);
-            tableRow(list, longPlaysBandLabel(band, top), counts.bandCount[b], counts.bandTouchdowns[b]);
-        }
-    }
-
-    void longPlaysByType(GalList<std::string>& list) const
-    {
-        tableHeads(list, "Long Plays By Type");
-        int32_t number = 0, touchdowns = 0;
-        for (int slot = 1; slot <= 7; ++slot) {
-            const auto s = static_cast<size_t>(slot);
-            tableRow(list, longPlaysKindLabel(slot, context), counts.kindCount[s], counts.kindTouchdowns[s]);
-            number += counts.kindCount[s];
-            touchdowns += counts.kindTouchdowns[s];
-        }
-        tableRow(list, "TOTAL", number, touchdowns);
-    }
-
-    void playerRow(GalList<std::string>& list, const std::string& name, const LongPlayTally& t) const
-    {
-        const int32_t fumbles = t.fumbleReturn + t.fieldGoalReturn;
-        if (tabs())
-            addLine(list, strFormat("%s\t%i\t%i\t%i\t%i\t%i\t%i\t%i\t%i", name.c_str(), t.count, t.touchdowns, t.rush,
-                                    t.pass, t.kickReturn, t.puntReturn, t.interceptionReturn, fumbles));
-        else
-            addLine(list,
-                    strFormat("%-20s %3i %2i %2i %2i %2i %2i %2i %2i", dotPadded(name, 20).c_str(), t.count,
-                              t.touchdowns, t.rush, t.pass, t.kickReturn, t.puntReturn, t.interceptionReturn, fumbles));
-    }
-
-    void longPlaysByPlayer(GalList<std::string>& list)
-    {
-        const std::string pr = longPlaysPuntReturnHead(context);
-        if (tabs())
-            addLine(list, strFormat("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s", "Player", "No.", "TD", "R", "P", "KR",
-                                    pr.c_str(), "IR", "FR"));
-        else
-            addLine(list, strFormat("%-20s %3s %2s %2s %2s %2s %2s %2s %2s", "Player", "No.", "TD", "R", "P", "KR",
-                                    pr.c_str(), "IR", "FR"));
-        sortLongPlayers(tallies);
-        for (const LongPlayTally& t : tallies)
-            playerRow(list, nameAt(db(), t.player), t);
-        playerRow(list, "TOTAL", longPlayersTotal(tallies));
-    }
-
-    void longestPlaysTitle(GalList<std::string>& list, int32_t mask, int flags) const
-    {
-        addLine(list, longestPlaysTitleText(mask, flags, context));
-    }
-
-    void listLongestPlays(GalList<std::string>& list, int32_t mask, int count, int flags)
-    {
-        longestPlaysTitle(list, mask, flags);
-        const std::vector<const PlayRecord*> plays = selectLongestPlays(context, mask, count, flags);
-        for (const PlayRecord* play : plays) {
-            const std::string player = nameAt(db(), play->player);
-            const std::string opponent = opponentName(db(), *play);
-            const std::string date = gameDate(db(), *play);
-            if ((flags & longFlagPasser) != 0) {
-                const std::string passer = nameAt(db(), play->passer);
-                if (tabs()) {
-                    addLine(list, strFormat("%i\t%s from %s", play->gain, player.c_str(), passer.c_str()));
-                    addLine(list, strFormat("\tvs %s (%s)", opponent.c_str(), date.c_str()));
-                } else {
-                    addLine(list, strFormat("%-4i %s from %s", play->gain, player.c_str(), passer.c_str()));
-                    addLine(list, strFormat("%4s vs %s (%s)", "", opponent.c_str(), date.c_str()));
-                }
-            } else if (tabs()) {
-                addLine(list,
-                        strFormat("%i\t%s vs %s (%s)", play->gain, player.c_str(), opponent.c_str(), date.c_str()));
-            } else {
-                addLine(list,
-                        strFormat("%-4i %s vs %s (%s)", play->gain, player.c_str(), opponent.c_str(), date.c_str()));
-            }
-        }
-        if (plays.empty())
-            addLine(list, "None");
-    }
-
-    std::string write()
-    {
-        std::ostringstream out;
-        longPlaysHeader(out);
-
-        GalList<std::string> left;
-        addLine(left, strFormat("%i-YARD PLUS PLAYS", titleThreshold));
-        listLongPlays(left, longPlayKinds, threshold, longFlagPasser);
-
-        GalList<std::string> right;
-        addLine(right, "LONG PLAYS BY THE NUMBERS");
-        longPlaysByYards(right);
-        addLine(right, "");
-        longPlaysByType(right);
-        addLine(right, "");
-        addLine(right, strFormat("%i-YARD PLUS BY PLAYER", titleThreshold));
-        longPlaysByPlayer(right);
-        addLine(right, "");
-        addLine(right, "LONGEST PLAYS OF THE YEAR");
-        bool first = true;
-        for (const LongestSection& section : longestPlaysSections(context, counts.kindCount[7])) {
-            if (!first)
-                addLine(right, "");
-            first = false;
-            listLongestPlays(right, section.mask, 1, section.flags);
-        }
-
-        if (tabs()) {
-            writeIndentedList(out, left, 0);
-            out << '\n';
-            writeIndentedList(out, right, 0);
-        } else {
-            writeTwoColumns(out, left, right, 85, 0);
-        }
-        tallies.free();
-        return out.str();
-    }
+    ReportTable list;
 };
+
+LongPlaysTally listLongPlays(const ReportContext& context, int32_t mask, int32_t threshold, int flags,
+                             const LongPlaysForm& form)
+{
+    TformLoadDir& db = *context.database;
+    LongPlaysTally run;
+    run.list.name = std::string(longPlaysListTable);
+    run.list.heads = {"Yards", "", "Type", "Player(s)", "Opponent"};
+    ensurePlaysSortedByGain(db);
+    for (const PlayRecord& play : db.playList) {
+        if ((play.type & mask) == 0 || !passesTeamTest(context, play.context.team, TeamTest::SelectedOnly))
+            continue;
+        const bool listed = play.gain >= threshold;
+        if (form.tablesFromTwentyYards ? play.gain > 19 : listed)
+            run.counts.add(play.gain, play.type, play.score);
+        if (!listed)
+            continue;
+        tallyLongPlayer(run.tallies, play.context.team, play.player, play.type, play.score);
+        if (form.listedRows >= 0 && static_cast<int>(run.list.rows.size()) >= form.listedRows)
+            continue;
+        run.list.rows.push_back(ReportRow{{number(play.gain), play.score != 0 ? "*" : " ", playTypeLabel(db, play.type),
+                                           longPlayerText(db, play, flags), opponentName(db, play)},
+                                          false});
+    }
+    return run;
+}
+
+ReportTable longPlaysByYards(const ReportContext& context, const LongPlayCounts& counts)
+{
+    ReportTable table{std::string(longPlaysByYardsTable), {"Long Plays By Yards", "No.", "TD"}, {}, {}};
+    const int top = longPlaysTopBand(context);
+    for (int band = top; band >= 2; --band) {
+        const auto b = static_cast<size_t>(band);
+        table.rows.push_back(countsRow(longPlaysBandLabel(band, top), counts.bandCount[b], counts.bandTouchdowns[b]));
+    }
+    return table;
+}
+
+ReportTable longPlaysByType(const ReportContext& context, const LongPlayCounts& counts)
+{
+    ReportTable table{std::string(longPlaysByTypeTable), {"Long Plays By Type", "No.", "TD"}, {}, {}};
+    int32_t number = 0, touchdowns = 0;
+    for (int slot = 1; slot <= 7; ++slot) {
+        const auto s = static_cast<size_t>(slot);
+        table.rows.push_back(
+            countsRow(longPlaysKindLabel(slot, context), counts.kindCount[s], counts.kindTouchdowns[s]));
+        number += counts.kindCount[s];
+        touchdowns += counts.kindTouchdowns[s];
+    }
+    table.rows.push_back(countsRow("TOTAL", number, touchdowns, true));
+    return table;
+}
+
+ReportTable longPlaysByPlayer(const ReportContext& context, GalList<LongPlayTally>& tallies)
+{
+    ReportTable table{std::string(longPlaysByPlayerTable),
+                      {"Player", "No.", "TD", "R", "P", "KR", longPlaysPuntReturnHead(context), "IR", "FR"},
+                      {},
+                      {}};
+    sortLongPlayers(tallies);
+    for (const LongPlayTally& t : tallies)
+        table.rows.push_back(playerRow(nameAt(*context.database, t.player), t));
+    table.rows.push_back(playerRow("TOTAL", longPlayersTotal(tallies), true));
+    return table;
+}
+
+ReportSection listLongestPlays(const ReportContext& context, int32_t mask, int count, int flags)
+{
+    const TformLoadDir& db = *context.database;
+    ReportTable table{std::string(longestPlaysTable), {}, {}, "None"};
+    for (const PlayRecord* play : selectLongestPlays(context, mask, count, flags)) {
+        const std::string player = nameAt(db, play->player);
+        const std::string opponent = opponentName(db, *play);
+        const std::string date = gameDate(db, *play);
+        if ((flags & longFlagPasser) != 0)
+            table.rows.push_back(ReportRow{{number(play->gain),
+                                            strFormat("%s from %s", player.c_str(), nameAt(db, play->passer).c_str()),
+                                            strFormat("vs %s (%s)", opponent.c_str(), date.c_str())},
+                                           false});
+        else
+            table.rows.push_back(ReportRow{
+                {number(play->gain), strFormat("%s vs %s (%s)", player.c_str(), opponent.c_str(), date.c_str())},
+                false});
+    }
+    return ReportSection{longestPlaysTitleText(mask, flags, context), {std::move(table)}, {}, {}};
+}
 
 } // namespace
 
-void longPlaysReport(TformLoadDir& database, const std::string& path, int32_t threshold, const ReportSettings& settings)
+Report buildLongPlays(const ReportContext& context, int32_t threshold, int32_t titleThreshold,
+                      const LongPlaysForm& form)
 {
-    LongPlaysRun run;
-    run.context = makeReportContext(database, settings);
-    run.threshold = threshold;
-    run.titleThreshold = leadingInt(readSetting("Analysis", "LongThresh", "20"));
-    if (!canWriteReportFile(path))
-        return;
-    commitReportFile(path, run.write());
+    ReportPage page;
+    page.heading = reportHeading();
+    page.title = strFormat("%s - Long Plays", reportTeamName(context).c_str());
+
+    LongPlaysTally run = listLongPlays(context, longPlayKinds, threshold, longFlagPasser, form);
+    ReportColumn left;
+    left.sections.push_back(ReportSection{
+        strFormat("%i-YARD PLUS PLAYS", titleThreshold), {std::move(run.list)}, {"* touchdown scored on play"}, {}});
+
+    ReportColumn right;
+    right.sections.push_back(
+        ReportSection{"LONG PLAYS BY THE NUMBERS",
+                      {longPlaysByYards(context, run.counts), longPlaysByType(context, run.counts)},
+                      {},
+                      {}});
+    right.sections.push_back(ReportSection{
+        strFormat("%i-YARD PLUS BY PLAYER", titleThreshold), {longPlaysByPlayer(context, run.tallies)}, {}, {}});
+    ReportSection longest{"LONGEST PLAYS OF THE YEAR", {}, {}, {}};
+    for (const LongestSection& section : longestPlaysSections(context, run.counts.kindCount[7]))
+        longest.sections.push_back(listLongestPlays(context, section.mask, 1, section.flags));
+    right.sections.push_back(std::move(longest));
+
+    page.bands.push_back(ReportBand{{std::move(left), std::move(right)}});
+    return Report{{std::move(page)}};
+}
+
+int32_t longPlaysTitleThreshold()
+{
+    return leadingInt(readMainSetting(MainKey::LongThresh));
 }

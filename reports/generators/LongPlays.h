@@ -1,20 +1,22 @@
 #pragma once
 
 #include "common/GalList.h"
-#include "playdb/PlayRecords.h"
 #include "playdb/PlayFileLoader.h"
+#include "playdb/PlayRecords.h"
 #include "reports/generators/ReportFrame.h"
-#include "reports/generators/ReportSettings.h"
+#include "reports/generators/ReportValue.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The long plays report: the selected team's plays whose gain reaches the
 // threshold, longest first, counted by 10-yard band, by kind and by player,
-// and the longest play of the season for each kind. Its report XML twin
-// (reports/xml/LongPlaysXml.h) shares the records and rules below.
+// and the longest play of the season for each kind, built as a report value.
+// Its text form (reports/text/LongPlaysText.h) and its report XML form
+// (reports/xml/LongPlaysXml.h) write that value.
 
 // The seven kinds listed as long plays (field goals and punts appear only in
 // the longest plays sections).
@@ -28,6 +30,26 @@ inline constexpr int longFlagScoring = 4; // scoring plays only
 
 // Rows of the play list in the text form; the rest are tallied only.
 inline constexpr int longPlaysListed = 75;
+
+// What the two forms count and list differently.
+struct LongPlaysForm {
+    // The band and kind tables count every play of 20 yards or more whatever
+    // the threshold, rather than the plays that reach it.
+    bool tablesFromTwentyYards = false;
+    // Rows of the play list; the plays beyond are tallied only. Negative: all.
+    int listedRows = longPlaysListed;
+};
+inline constexpr LongPlaysForm longPlaysTextForm{false, longPlaysListed};
+// The report XML form lists every long play: those beyond its first page go
+// to a page of their own.
+inline constexpr LongPlaysForm longPlaysXmlForm{true, -1};
+
+// The tables of the value, by name.
+inline constexpr std::string_view longPlaysListTable = "long plays";
+inline constexpr std::string_view longPlaysByYardsTable = "by yards";
+inline constexpr std::string_view longPlaysByTypeTable = "by type";
+inline constexpr std::string_view longPlaysByPlayerTable = "by player";
+inline constexpr std::string_view longestPlaysTable = "longest";
 
 // One (team, player) pair's long plays.
 struct LongPlayTally {
@@ -73,41 +95,19 @@ int longPlayBand(int32_t gain);
 // Slot 1 to 7 of a listed kind; 0 for any other.
 int longPlayKindSlot(int32_t kind);
 
-// The top band of the by-yards table: 10, 5 under arena rules, 11 under
-// Canadian rules (which win when both are set).
-int longPlaysTopBand(const ReportContext& context);
-// "100+" for the top band, else "20-29".
-std::string longPlaysBandLabel(int band, int topBand);
-// "Rushing" ... "Other" for the kind slots 1 to 7.
-std::string longPlaysKindLabel(int slot, const ReportContext& context);
-// The by-player head of the punt return column: "PR", under arena rules "FG".
-std::string longPlaysPuntReturnHead(const ReportContext& context);
+// The report value. One page of two columns:
+// - the left column's section "<title threshold>-YARD PLUS PLAYS": the play
+//   list (gain, touchdown mark "*" or " ", kind label, player text whole,
+//   opponent) and the touchdown note;
+// - the right column's sections "LONG PLAYS BY THE NUMBERS" (the by-yards and
+//   by-type tables: label, count, touchdowns), "<title threshold>-YARD PLUS BY
+//   PLAYER" (player, count, touchdowns, and the kinds R, P, KR, PR, IR, FR),
+//   and "LONGEST PLAYS OF THE YEAR", whose subsections each hold one
+//   "longest" table: rows of the gain and one or two texts, "None" for none.
+// The heading is read from the directory settings; the database's playList
+// is left sorted by gain.
+Report buildLongPlays(const ReportContext& context, int32_t threshold, int32_t titleThreshold,
+                      const LongPlaysForm& form);
 
-// The player of a play, and for a pass with the passer flag " from " and the passer.
-std::string longPlayerText(const TformLoadDir& db, const PlayRecord& play, int flags);
-// The other team of the play's game, and the game's date; empty texts when
-// the game record is missing.
-std::string opponentName(const TformLoadDir& db, const PlayRecord& play);
-std::string gameDate(const TformLoadDir& db, const PlayRecord& play);
-
-// One longest plays section of the report.
-struct LongestSection {
-    int32_t mask = 0;
-    int flags = 0;
-};
-// The sections in report order; the field-goal return section only with
-// some field-goal return counted, it and the punt section not under arena rules.
-std::vector<LongestSection> longestPlaysSections(const ReportContext& context, int32_t fieldGoalReturnsCounted);
-// The section title: "Rushing", "Passing Touchdown", "Field Goal", ...
-std::string longestPlaysTitleText(int32_t mask, int flags, const ReportContext& context);
-// The plays of a section: the first `count` of the selected team's plays in
-// the mask (scoring only with flag 4), largest gain first, and every further
-// one tied with the last. Sorts playList by gain.
-std::vector<const PlayRecord*> selectLongestPlays(const ReportContext& context, int32_t mask, int count, int flags);
-
-// The entry: writes the report to the path, complete, or leaves the path as it
-// was when it cannot be written there. The title threshold comes from
-// [Analysis] LongThresh, read at every run; the selection uses `threshold`.
-// Leaves playList sorted by gain.
-void longPlaysReport(TformLoadDir& database, const std::string& path, int32_t threshold,
-                     const ReportSettings& settings);
+// [Analysis] LongThresh, read at every run: the threshold the titles name.
+int32_t longPlaysTitleThreshold();

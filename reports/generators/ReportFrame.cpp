@@ -1,10 +1,10 @@
 #include "reports/generators/ReportFrame.h"
 
 #include "common/GalText.h"
-#include "common/Settings.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "playdb/PlayLookups.h"
+#include "reports/MainSettings.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -70,35 +70,7 @@ std::string yardlineSuffix(const ReportContext& context)
 
 std::string reportHeading()
 {
-    return readDirSetting("Options", "Heading", "");
-}
-
-std::string centredText(std::string_view text, int width)
-{
-    std::string line(text);
-    return GalCenter(line, width);
-}
-
-std::string dotPadded(std::string_view text, int width)
-{
-    std::string field(text);
-    return GalPadRightWith(field, width, '.');
-}
-
-void writePageHeader(std::ostream& out, const PageHeader& header)
-{
-    out << "<size=11>\n"
-        << "<lpi=5>\n"
-        << centredText(reportHeading(), header.width) << '\n'
-        << centredText(header.title, header.width) << '\n';
-    if (header.moneyDefinition) {
-        out << "<size=7>\n"
-            << "<lpi=6>\n"
-            << centredText("Money plays are defined as plays resulting in first down or a touchdown", 140) << '\n';
-    }
-    out << "<size=" << header.bodySize << ">\n"
-        << "<lpi=" << header.bodyLpi << ">\n"
-        << '\n';
+    return readMainSetting(MainKey::Heading);
 }
 
 void ensurePlaysSortedByGain(TformLoadDir& database)

@@ -6,15 +6,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // What every report generator shares: the report context taken on entry, the
-// page header block, the team, conference and yard-line tests, tallies,
-// sorting and the report file itself. A generator is a function from the
-// database and a settings snapshot to a file.
+// team, conference and yard-line tests, the titles, tallies, sorting and the
+// report file itself. A generator builds a report value
+// (reports/generators/ReportValue.h) from the database and a settings
+// snapshot; its forms write that value to the file.
 
 // The context of one run, filled on entry from the database and the snapshot.
 struct ReportContext {
@@ -30,7 +30,7 @@ struct ReportContext {
     bool canadianRules = false;
 };
 
-// Steps 1 to 3 of every entry: the database, the team copy and the window.
+// What every entry takes first: the database, the team copy and the window.
 ReportContext makeReportContext(TformLoadDir& database, const ReportSettings& settings);
 
 // --- Record tests ------------------------------------------------------------
@@ -48,31 +48,16 @@ bool passesConferenceTest(const ReportContext& context, int32_t teamIndex);
 // Entire field, or from <= ball on <= to.
 bool passesYardlineWindow(const ReportContext& context, int32_t ballOn);
 
-// --- Page header block -------------------------------------------------------
-
-struct PageHeader {
-    std::string title; // before centring
-    int width = 80;    // the centring width W
-    int bodySize = 10; // "<size=B>" after the titles
-    int bodyLpi = 6;   // "<lpi=L>"
-    bool moneyDefinition = false;
-};
+// --- Titles ------------------------------------------------------------------
 
 // The team name of a team report's title; the empty text when no team is
 // selected (the name lookup of an empty id would give the first team's).
 std::string reportTeamName(const ReportContext& context);
 // " [Yardlines <from> to <to>]" while the window applies, else "".
 std::string yardlineSuffix(const ReportContext& context);
-// The directory setting [Options] Heading, read anew at every call.
+// The directory setting [Options] Heading, read anew at every call: the
+// first title line of every page.
 std::string reportHeading();
-// The text centred in the width (trailing blanks removed; a text not shorter
-// than the width is left as it is).
-std::string centredText(std::string_view text, int width);
-// The text padded with dots to the width, or cut to it.
-std::string dotPadded(std::string_view text, int width);
-
-// The header block at the top of each page; reads Heading each time.
-void writePageHeader(std::ostream& out, const PageHeader& header);
 
 // --- Tallies and sorting -----------------------------------------------------
 
@@ -128,11 +113,3 @@ double safeRatio(int32_t a, int32_t b);
 bool canWriteReportFile(const std::string& path);
 // Puts the complete report in place, or leaves the path as it was.
 bool commitReportFile(const std::string& path, std::string_view content);
-
-// --- Line lists --------------------------------------------------------------
-
-// Appends a copy of the line.
-inline void addLine(GalList<std::string>& list, std::string_view line)
-{
-    GalListAddString(list, line);
-}

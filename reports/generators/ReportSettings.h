@@ -7,10 +7,10 @@
 
 // What the report generators read from Dunmarsh's main window, taken at the
 // moment a report button is pressed. The window fills it from its controls
-// (never from the settings file); the generators read only this, so they run
-// and test without a window. Texts are the controls' Windows-1252 texts as
-// shown; the numbers come from their leading integers, as the window's
-// reports always read them.
+// (never from the settings file); the generators see the controls only
+// through this, so they run and test without a window. Texts are the
+// controls' Windows-1252 texts as shown; the numbers are their leading
+// integers, so a text that is no number counts as 0.
 struct ReportSettings {
     // TformMain::selectedTeamId: the selected team's id as held (not cut,
     // trailing blanks possible); empty when no team is selected.

@@ -1,5 +1,7 @@
 #include "reports/ui/DriveSummaryWindow.h"
 
+namespace dunmarsh {
+
 TformDrives* formDrives = nullptr;
 
 TformDrives::TformDrives(QWidget* centreOn) : QWidget(nullptr, Qt::Window)
@@ -16,3 +18,5 @@ TformDrives::~TformDrives()
     if (formDrives == this)
         formDrives = nullptr;
 }
+
+} // namespace dunmarsh

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace dunmarsh {
+
 // The drive summary window. Created once at start-up, fourth, centred on the
 // main window; it shows nothing yet: the main window's "Drives" button stays
 // disabled until the drive summary is built.
@@ -14,3 +16,5 @@ public:
 };
 
 extern TformDrives* formDrives;
+
+} // namespace dunmarsh

@@ -11,10 +11,10 @@
 #include "platform/qt/WidgetKit.h"
 #include "playdb/PlayFileLoader.h"
 #include "reports/MainSettings.h"
-#include "reports/generators/LongPlays.h"
 #include "reports/generators/ReportFrame.h"
-#include "reports/ui/ReportWindow.h"
+#include "reports/text/LongPlaysText.h"
 #include "reports/ui/Launcher.h"
+#include "reports/ui/ReportWindow.h"
 #include "reports/xml/LongPlaysXml.h"
 
 #include <QApplication>
@@ -37,6 +37,8 @@
 #include <QValidator>
 #include <exception>
 #include <stdexcept>
+
+namespace dunmarsh {
 
 TformMain* formMain = nullptr;
 
@@ -546,3 +548,5 @@ void TformMain::mouseReleaseEvent(QMouseEvent* event)
     if (click)
         FormClick();
 }
+
+} // namespace dunmarsh

@@ -16,6 +16,8 @@ class QListWidget;
 class QPushButton;
 class TformLoadDir;
 
+namespace dunmarsh {
+
 // Dunmarsh's main window: the team list, the analysis options with their
 // settings, the report buttons, and what the play database loader and the
 // report generators read of it (LoadDirHost, reportSettings()). Closing it
@@ -140,3 +142,5 @@ private:
 };
 
 extern TformMain* formMain;
+
+} // namespace dunmarsh

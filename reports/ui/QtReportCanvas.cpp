@@ -16,6 +16,8 @@
 #include <iterator>
 #include <optional>
 
+namespace dunmarsh {
+
 namespace {
 
 constexpr int largestPointSize = 1000;
@@ -101,3 +103,5 @@ void QtReportCanvas::newPage()
     if (printer_ != nullptr)
         printer_->newPage();
 }
+
+} // namespace dunmarsh

@@ -7,6 +7,8 @@
 class QPainter;
 class QPrinter;
 
+namespace dunmarsh {
+
 // The report renderer's canvas over a QPainter: the report window on the
 // screen, or a printer (which also starts the new sheets). The resolution is
 // the painter's device's.
@@ -30,3 +32,5 @@ private:
     QPainter& painter_;
     QPrinter* printer_;
 };
+
+} // namespace dunmarsh

@@ -8,8 +8,9 @@
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Printing.h"
 #include "platform/qt/WidgetKit.h"
-#include "reports/markup/ReportMarkup.h"
+#include "reports/MainSettings.h"
 #include "reports/ReportWindowSettings.h"
+#include "reports/markup/ReportMarkup.h"
 #include "reports/ui/QtReportCanvas.h"
 
 #include <QCloseEvent>
@@ -25,11 +26,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace dunmarsh {
+
 TformReport* formReport = nullptr;
 
 namespace {
 
-constexpr const char* programTitle = "Dunmarsh";
 constexpr const char* placementName = "Report";
 constexpr int designedWidth = 696;
 constexpr int designedHeight = 480;
@@ -153,7 +155,7 @@ void TformReport::layoutControls()
     panelTop->setGeometry(0, 0, w, panelHeight);
     labelLines->setGeometry(340, 4, 170, panelHeight - 8);
     labelFilename->setGeometry(515, 4, std::max(w - 520, 0), panelHeight - 8);
-    // As the form lays them out: the bottom bar across, the right one between panel and bottom bar.
+    // The bottom scroll bar across the window, the right one between the panel and the bottom bar.
     scrollHoriz->setGeometry(0, h - bar, w, bar);
     scrollVert->setGeometry(w - bar, panelHeight, bar, std::max(h - panelHeight - bar, 0));
     memoEdit->setGeometry(0, panelHeight, w, std::max(h - panelHeight, 0));
@@ -202,7 +204,7 @@ void TformReport::tellBadImages()
     paths.swap(pendingImages_);
     for (const std::string& path : paths)
         showMessage("The image file \"" + path + "\" is not a Windows bitmap; its mark-up line is shown instead.",
-                    programTitle, MsgIcon::Warning);
+                    dunmarshTitle, MsgIcon::Warning);
 }
 
 void TformReport::resizeEvent(QResizeEvent* event)
@@ -274,7 +276,7 @@ void TformReport::btnPrintClick()
 
     QPainter painter;
     if (!painter.begin(&printer)) {
-        showMessage("Printing failed: the printer could not be started.", programTitle, MsgIcon::Error);
+        showMessage("Printing failed: the printer could not be started.", dunmarshTitle, MsgIcon::Error);
         return;
     }
     QtReportCanvas canvas(painter, &printer);
@@ -283,9 +285,9 @@ void TformReport::btnPrintClick()
     painter.end();
 
     if (job.failed())
-        showMessage("Printing failed.", programTitle, MsgIcon::Error);
+        showMessage("Printing failed.", dunmarshTitle, MsgIcon::Error);
     else if (const std::string pdf = job.pdfWritten(); !pdf.empty())
-        showMessage(printedToPdfText("the report", pdf), programTitle);
+        showMessage(printedToPdfText("the report", pdf), dunmarshTitle);
     tellBadImages();
 }
 
@@ -301,7 +303,7 @@ void TformReport::btnSaveClick()
     if (!chosen)
         return;
     if (!writeFileAtomically(*chosen, reportSaveText(reportLines))) {
-        showMessage("Cannot create file \"" + *chosen + "\".", programTitle, MsgIcon::Error);
+        showMessage("Cannot create file \"" + *chosen + "\".", dunmarshTitle, MsgIcon::Error);
         return;
     }
     writeReportSaveDir(reportFolderPart(*chosen));
@@ -361,3 +363,5 @@ TformReport* openReportWindow(const std::string& path, const std::string& captio
     window->show();
     return window;
 }
+
+} // namespace dunmarsh

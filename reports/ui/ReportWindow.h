@@ -13,6 +13,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 
+namespace dunmarsh {
+
 // The report window: one mark-up report, drawn by the report renderer,
 // scrolled by printable lines, printed by pages, copied, saved and edited in
 // place. Each report gets a window of its own (see openReportWindow); the
@@ -93,3 +95,5 @@ extern TformReport* formReport;
 // The window is owned by the application and released when it quits; closing
 // it only hides it. Throws std::runtime_error when the file cannot be read.
 TformReport* openReportWindow(const std::string& path, const std::string& caption, bool printLandscape = false);
+
+} // namespace dunmarsh

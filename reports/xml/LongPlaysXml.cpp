@@ -1,159 +1,79 @@
 #include "reports/xml/LongPlaysXml.h"
 
-#include "common/Settings.h"
 #include "platform/Files.h"
-#include "platform/Format.h"
-#include "platform/Numbers.h"
-#include "playdb/PlayLookups.h"
 #include "reports/generators/LongPlays.h"
 #include "reports/generators/ReportFrame.h"
+#include "reports/xml/ReportXmlForm.h"
 
 #include <fstream>
-#include <initializer_list>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
-#include <utility>
-
-RpxTableAttrs& sharedTableAttrs()
-{
-    static RpxTableAttrs attrs;
-    return attrs;
-}
-
-RpxRerulerAttrs& sharedRerulerAttrs()
-{
-    static RpxRerulerAttrs attrs;
-    return attrs;
-}
-
-void initRpxAttrs()
-{
-    rpxTableAttrsInit(sharedTableAttrs());
-    rpxRerulerAttrsInit(sharedRerulerAttrs());
-}
-
-void setTotalsRule(std::ostream& out, bool on)
-{
-    if (!rpxInsideReport())
-        return;
-    RpxRerulerAttrs& rules = sharedRerulerAttrs();
-    rules.top = on ? "all" : "";
-    rpxReruler(rpxWriter(), out, rules);
-}
 
 namespace {
 
-using Tab = std::pair<int, int>; // width, alignment code
+const RpxTableLayout& layoutOf(const ReportTable& table)
+{
+    static const RpxTableLayout list{
+        {{3, rpxAlignRight}, {2, rpxAlignLeft}, {5, rpxAlignLeft}, {35, rpxAlignLeft}, {15, rpxAlignLeft}},
+        {"Yds", "", "Type", "Player(s)", "Opponent"},
+        0,
+        false};
+    static const RpxTableLayout counts{{{15, rpxAlignLeft}, {5, rpxAlignRight}, {5, rpxAlignRight}}, {}, 0, false};
+    static const RpxTableLayout players{{{17, rpxAlignLeft},
+                                         {3, rpxAlignRight},
+                                         {3, rpxAlignRight},
+                                         {3, rpxAlignRight},
+                                         {3, rpxAlignRight},
+                                         {3, rpxAlignRight},
+                                         {3, rpxAlignRight},
+                                         {3, rpxAlignRight},
+                                         {3, rpxAlignRight}},
+                                        {},
+                                        0,
+                                        false};
+    if (table.name == longPlaysListTable)
+        return list;
+    if (table.name == longPlaysByYardsTable || table.name == longPlaysByTypeTable)
+        return counts;
+    if (table.name == longPlaysByPlayerTable)
+        return players;
+    throw std::logic_error("The report XML form has no layout for the table \"" + table.name + "\".");
+}
 
-// One run of the report XML.
+// One run of the form.
 struct LongPlaysXmlRun {
-    ReportContext context;
-    int32_t threshold = 0;
-    int32_t titleThreshold = 0;
-    LongPlayCounts counts;
-    GalList<LongPlayTally> tallies;
-    bool overflowed = false;
-    RpxWriter& w = rpxWriter();
+    RpxDocument doc;
+    RpxWriter& w = doc.writer;
+    // The play list whose later rows went to "xlong".
+    const ReportTable* overflowed = nullptr;
 
-    TformLoadDir& db() const { return *context.database; }
-
-    void bold(int on) { w.bold = on; }
-
-    void sectionTitle(std::ostream& out, const std::string& title)
-    {
-        bold(1);
-        rpxText(w, out, title, true, "");
-        bold(0);
-        rpxText(w, out, "", false, "");
-    }
-
-    void tableStart(std::ostream& out, std::initializer_list<Tab> tabs)
-    {
-        RpxTableAttrs& attrs = sharedTableAttrs();
-        attrs.border = "none";
-        attrs.shading = 0;
-        attrs.padding = 0;
-        rpxTableBegin(w, out, attrs);
-        rpxRulerBegin(w, out, 0);
-        for (const Tab& tab : tabs)
-            rpxTab(w, out, tab.first, tab.second);
-        rpxRulerEnd(w, out);
-    }
-
-    // A rule under the header row, none under the others.
-    void headerRow(std::ostream& out, std::initializer_list<std::string_view> cells)
-    {
-        RpxRerulerAttrs& rules = sharedRerulerAttrs();
-        rpxRerulerReset(rules, "none");
-        rules.bot = "all";
-        rpxReruler(w, out, rules);
-        rpxLpi(w, out, 6);
-        bold(1);
-        rpxHeaderRowBegin(w, out);
-        for (const std::string_view cell : cells)
-            rpxHeaderCell(w, out, cell, "");
-        rpxHeaderRowEnd(w, out);
-        rpxLpi(w, out, 8);
-        bold(0);
-        rules.bot = "";
-        rpxReruler(w, out, rules);
-    }
-
-    void playListStart(std::ostream& out)
-    {
-        tableStart(out,
-                   {{3, rpxAlignRight}, {2, rpxAlignLeft}, {5, rpxAlignLeft}, {35, rpxAlignLeft}, {15, rpxAlignLeft}});
-        headerRow(out, {"Yds", "", "Type", "Player(s)", "Opponent"});
-    }
-
-    void longPlaysHeaderXml(std::ostream& out)
+    void titles(std::ostream& out, const ReportPage& page)
     {
         rpxTitlesBegin(w, out);
         rpxFont(w, out, "", 12, -1, -1, -1);
-        rpxTitle(w, out, reportHeading(), "3.8", false);
-        rpxTitle(w, out, strFormat("%s - Long Plays", reportTeamName(context).c_str()), "3.8", false);
+        rpxTitle(w, out, page.heading, "3.8", false);
+        rpxTitle(w, out, page.title, "3.8", false);
         rpxTitlesEnd(w, out);
         rpxFont(w, out, "Arial Narrow", 9, 0, -1, -1);
         rpxLpi(w, out, 8);
     }
 
-    void playRow(std::ostream& out, const PlayRecord& play, int flags)
+    // The first 76 rows into the report, every later one appended to "xlong"
+    // at the same depth, so that it fits the extra page's table unchanged.
+    void playList(std::ostream& out, const ReportTable& table)
     {
-        rpxRowBegin(w, out);
-        rpxCellInt(w, out, play.gain, "", 0);
-        rpxCell(w, out, play.score != 0 ? "*" : " ", "", 0);
-        rpxCell(w, out, playTypeLabel(db(), play.type), "", 0);
-        rpxCell(w, out, longPlayerText(db(), play, flags), "", 0);
-        rpxCell(w, out, opponentName(db(), play), "", 0);
-        rpxRowEnd(w, out);
-    }
-
-    void listLongPlaysXml(std::ostream& out, int32_t mask, int32_t minimum, int flags)
-    {
-        playListStart(out);
-        counts = LongPlayCounts{};
+        const RpxTableLayout& layout = layoutOf(table);
+        rpxTableStart(doc, out, table, layout);
         removeFile(longOverflowFile);
-        overflowed = false;
-        tallies.free();
-        ensurePlaysSortedByGain(db());
-
-        // Rows past the first page are appended to "xlong"; when it cannot be
-        // opened they are tallied but not listed.
         std::ofstream overflow;
         bool overflowOpened = false;
+        bool written = false;
         int rows = 0;
-        for (const PlayRecord& play : db().playList) {
-            if ((play.type & mask) == 0 || (play.gain <= 19 && play.gain < minimum) ||
-                !passesTeamTest(context, play.context.team, TeamTest::SelectedOnly))
-                continue;
-            if (play.gain > 19)
-                counts.add(play.gain, play.type, play.score);
-            if (play.gain < minimum)
-                continue;
-            tallyLongPlayer(tallies, play.context.team, play.player, play.type, play.score);
+        for (const ReportRow& row : table.rows) {
             if (rows < longPlaysListedXml) {
-                playRow(out, play, flags);
+                rpxTableRow(doc, out, row, layout);
                 ++rows;
                 continue;
             }
@@ -162,22 +82,24 @@ struct LongPlaysXmlRun {
                 overflowOpened = true;
             }
             if (overflow.is_open()) {
-                playRow(overflow, play, flags);
-                overflowed = true;
+                rpxTableRow(doc, overflow, row, layout);
+                written = true;
             }
         }
         if (overflow.is_open()) {
             overflow.close();
-            overflowed = overflowed && !overflow.fail();
+            written = written && !overflow.fail();
         }
+        overflowed = written ? &table : nullptr;
         rpxTableEnd(w, out);
         rpxText(w, out, "", false, "");
-        rpxText(w, out, "* touchdown scored on play", false, "");
     }
 
-    void listLongOverflowXml(std::ostream& out)
+    void overflowPage(std::ostream& out, const ReportTable& list)
     {
-        playListStart(out);
+        rpxPage(w, out, false);
+        rpxIndent(w, out, "left");
+        rpxTableStart(doc, out, list, layoutOf(list));
         const std::optional<std::string> rows = readWholeFile(longOverflowFile);
         if (rows) {
             std::string_view rest = *rows;
@@ -190,137 +112,67 @@ struct LongPlaysXmlRun {
         rpxTableEnd(w, out);
     }
 
-    void countsRow(std::ostream& out, const std::string& label, int32_t number, int32_t touchdowns)
-    {
-        rpxRowBegin(w, out);
-        rpxCell(w, out, label, "", 0);
-        rpxCellInt(w, out, number, "", 0);
-        rpxCellInt(w, out, touchdowns, "", 0);
-        rpxRowEnd(w, out);
-    }
-
-    void longPlaysByYardsXml(std::ostream& out)
-    {
-        tableStart(out, {{15, rpxAlignLeft}, {5, rpxAlignRight}, {5, rpxAlignRight}});
-        headerRow(out, {"Long Plays By Yards", "No.", "TD"});
-        const int top = longPlaysTopBand(context);
-        for (int band = top; band >= 2; --band) {
-            const auto b = static_cast<size_t>(band);
-            countsRow(out, longPlaysBandLabel(band, top), counts.bandCount[b], counts.bandTouchdowns[b]);
-        }
-        rpxTableEnd(w, out);
-        rpxText(w, out, "", false, "");
-    }
-
-    void longPlaysByTypeXml(std::ostream& out)
-    {
-        tableStart(out, {{15, rpxAlignLeft}, {5, rpxAlignRight}, {5, rpxAlignRight}});
-        headerRow(out, {"Long Plays By Type", "No.", "TD"});
-        int32_t number = 0, touchdowns = 0;
-        for (int slot = 1; slot <= 7; ++slot) {
-            const auto s = static_cast<size_t>(slot);
-            countsRow(out, longPlaysKindLabel(slot, context), counts.kindCount[s], counts.kindTouchdowns[s]);
-            number += counts.kindCount[s];
-            touchdowns += counts.kindTouchdowns[s];
-        }
-        countsRow(out, "TOTAL", number, touchdowns);
-        rpxTableEnd(w, out);
-        rpxText(w, out, "", false, "");
-    }
-
-    void playerRow(std::ostream& out, const std::string& name, const LongPlayTally& t)
-    {
-        rpxRowBegin(w, out);
-        rpxCell(w, out, name, "", 0);
-        for (const int32_t value : {t.count, t.touchdowns, t.rush, t.pass, t.kickReturn, t.puntReturn,
-                                    t.interceptionReturn, t.fumbleReturn + t.fieldGoalReturn})
-            rpxCellInt(w, out, value, "", 0);
-        rpxRowEnd(w, out);
-    }
-
-    void longPlaysByPlayerXml(std::ostream& out)
-    {
-        tableStart(out, {{17, rpxAlignLeft},
-                         {3, rpxAlignRight},
-                         {3, rpxAlignRight},
-                         {3, rpxAlignRight},
-                         {3, rpxAlignRight},
-                         {3, rpxAlignRight},
-                         {3, rpxAlignRight},
-                         {3, rpxAlignRight},
-                         {3, rpxAlignRight}});
-        const std::string pr = longPlaysPuntReturnHead(context);
-        headerRow(out, {"Player", "No.", "TD", "R", "P", "KR", pr, "IR", "FR"});
-        sortLongPlayers(tallies);
-        for (const LongPlayTally& t : tallies)
-            playerRow(out, nameAt(db(), t.player), t);
-        playerRow(out, "TOTAL", longPlayersTotal(tallies));
-        rpxTableEnd(w, out);
-        rpxText(w, out, "", false, "");
-    }
-
-    void longestPlaysTitleXml(std::ostream& out, int32_t mask, int flags)
+    // A longest plays section: a wider space and its title, then each play's
+    // gain with its texts at the indent beside it.
+    void longest(std::ostream& out, const ReportSection& section)
     {
         rpxLpi(w, out, 20);
         rpxText(w, out, "", false, "");
         rpxLpi(w, out, 8);
-        bold(1);
-        rpxText(w, out, longestPlaysTitleText(mask, flags, context), true, "");
-        bold(0);
-        rpxText(w, out, "", false, "");
-    }
-
-    void listLongestPlaysXml(std::ostream& out, int32_t mask, int count, int flags)
-    {
-        longestPlaysTitleXml(out, mask, flags);
-        const std::vector<const PlayRecord*> plays = selectLongestPlays(context, mask, count, flags);
-        for (const PlayRecord* play : plays) {
-            const std::string player = nameAt(db(), play->player);
-            const std::string opponent = opponentName(db(), *play);
-            const std::string date = gameDate(db(), *play);
-            rpxText(w, out, strFormat("%i", play->gain), true, "");
-            rpxIndent(w, out, "4.75");
-            if ((flags & longFlagPasser) != 0) {
-                rpxText(w, out, strFormat("%s from %s", player.c_str(), nameAt(db(), play->passer).c_str()), false, "");
-                rpxText(w, out, strFormat("vs %s (%s)", opponent.c_str(), date.c_str()), false, "");
-            } else {
-                rpxText(w, out, strFormat("%s vs %s (%s)", player.c_str(), opponent.c_str(), date.c_str()), false, "");
+        rpxSectionTitle(doc, out, section.title);
+        for (const ReportTable& table : section.tables) {
+            for (const ReportRow& row : table.rows) {
+                rpxText(w, out, row.cells.empty() ? "" : row.cells.front(), true, "");
+                rpxIndent(w, out, "4.75");
+                for (size_t i = 1; i < row.cells.size(); ++i)
+                    rpxText(w, out, row.cells[i], false, "");
+                rpxIndent(w, out, "4.50");
             }
-            rpxIndent(w, out, "4.50");
+            if (table.rows.empty() && !table.emptyText.empty())
+                rpxText(w, out, table.emptyText, false, "");
         }
-        if (plays.empty())
-            rpxText(w, out, "None", false, "");
     }
 
-    std::string write()
+    void section(std::ostream& out, const ReportSection& section)
+    {
+        rpxSectionTitle(doc, out, section.title);
+        for (const ReportTable& table : section.tables) {
+            if (table.name == longPlaysListTable)
+                playList(out, table);
+            else
+                writeRpxTable(doc, out, table, layoutOf(table));
+        }
+        for (const std::string& note : section.notes)
+            rpxText(w, out, note, false, "");
+        for (const ReportSection& subsection : section.sections)
+            longest(out, subsection);
+    }
+
+    std::string write(const Report& report)
     {
         std::ostringstream out;
         rpxWriterReset(w);
         rpxReportBegin(w, out);
-        longPlaysHeaderXml(out);
-        rpxCoordSave(w, out, rpxCoordY, 1);
-
-        sectionTitle(out, strFormat("%i-YARD PLUS PLAYS", titleThreshold));
-        listLongPlaysXml(out, longPlayKinds, threshold, longFlagPasser);
-
-        // The other sections start at the top again, as a right-hand column.
-        rpxCoordRestore(w, out, rpxCoordY, 1, 0);
-        rpxIndent(w, out, "4.50");
-        sectionTitle(out, "LONG PLAYS BY THE NUMBERS");
-        longPlaysByYardsXml(out);
-        longPlaysByTypeXml(out);
-        sectionTitle(out, strFormat("%i-YARD PLUS BY PLAYER", titleThreshold));
-        longPlaysByPlayerXml(out);
-        sectionTitle(out, "LONGEST PLAYS OF THE YEAR");
-        for (const LongestSection& section : longestPlaysSections(context, counts.kindCount[7]))
-            listLongestPlaysXml(out, section.mask, 1, section.flags);
-        tallies.free();
-
-        if (overflowed) {
-            rpxPage(w, out, false);
-            rpxIndent(w, out, "left");
-            listLongOverflowXml(out);
+        if (!report.pages.empty()) {
+            const ReportPage& page = report.pages.front();
+            titles(out, page);
+            for (const ReportBand& band : page.bands) {
+                rpxCoordSave(w, out, rpxCoordY, 1);
+                bool firstColumn = true;
+                for (const ReportColumn& column : band.columns) {
+                    // The other columns start at the top again, to the right.
+                    if (!firstColumn) {
+                        rpxCoordRestore(w, out, rpxCoordY, 1, 0);
+                        rpxIndent(w, out, "4.50");
+                    }
+                    firstColumn = false;
+                    for (const ReportSection& s : column.sections)
+                        section(out, s);
+                }
+            }
         }
+        if (overflowed != nullptr)
+            overflowPage(out, *overflowed);
         rpxReportEnd(w, out);
         return out.str();
     }
@@ -328,14 +180,19 @@ struct LongPlaysXmlRun {
 
 } // namespace
 
+std::string longPlaysXml(const Report& report)
+{
+    LongPlaysXmlRun run;
+    return run.write(report);
+}
+
 void longPlaysReportXml(TformLoadDir& database, const std::string& path, int32_t threshold,
                         const ReportSettings& settings)
 {
-    LongPlaysXmlRun run;
-    run.context = makeReportContext(database, settings);
-    run.threshold = threshold;
-    run.titleThreshold = leadingInt(readSetting("Analysis", "LongThresh", "20"));
+    const ReportContext context = makeReportContext(database, settings);
+    const int32_t titleThreshold = longPlaysTitleThreshold();
     if (!canWriteReportFile(path))
         return;
-    commitReportFile(path, run.write());
+    const Report report = buildLongPlays(context, threshold, titleThreshold, longPlaysXmlForm);
+    commitReportFile(path, longPlaysXml(report));
 }

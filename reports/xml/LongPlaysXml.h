@@ -1,16 +1,16 @@
 #pragma once
 
 #include "playdb/PlayFileLoader.h"
-#include "reports/xml/ReportXmlWriter.h"
 #include "reports/generators/ReportSettings.h"
+#include "reports/generators/ReportValue.h"
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 
 // The long plays report as report XML for the outside display program. The
-// same sections as the text form (reports/generators/LongPlays.h), with these differences: the band
-// and kind tables count every play of 20 yards or more whatever the
+// same sections as the text form (reports/text/LongPlaysText.h), from a value
+// built for this form (reports/generators/LongPlays.h, longPlaysXmlForm):
+// the band and kind tables count every play of 20 yards or more whatever the
 // threshold, the play list holds 76 rows and the rest go to an extra page by
 // way of the file "xlong", and the player text is written whole.
 
@@ -20,17 +20,10 @@ inline constexpr const char* longOverflowFile = "xlong";
 // Rows of the play list on the first page.
 inline constexpr int longPlaysListedXml = 76;
 
-// The table and rule attributes that the report XML generators share.
-RpxTableAttrs& sharedTableAttrs();
-RpxRerulerAttrs& sharedRerulerAttrs();
-
-// Once at program start, before any report: the shared attributes to their
-// initial values.
-void initRpxAttrs();
-
-// Inside a report only: the rule above the next row on ("all") or off, written
-// as a reruler element. Outside a report it writes nothing.
-void setTotalsRule(std::ostream& out, bool on);
+// The report XML of a long plays value. Writes "xlong" on the way: removed
+// first, then holding the rows beyond the first page's 76. When it cannot be
+// written those rows are left out, and so is the extra page.
+std::string longPlaysXml(const Report& report);
 
 // The entry: writes the report XML to the path, complete, or leaves the path
 // as it was when it cannot be written there. Leaves playList sorted by gain.

@@ -6,13 +6,10 @@
 
 namespace {
 
-bool savedEscaping = false;
-bool insideReport = false;
-
-void textAttrWhenSet(std::ostream& out, std::string_view name, std::string_view value)
+void textAttrWhenSet(const RpxWriter& w, std::ostream& out, std::string_view name, std::string_view value)
 {
     if (!GalIsBlank(value))
-        GalXmlAttr(out, name, value);
+        GalXmlAttr(w.xml, out, name, value);
 }
 
 void intAttrWhenSet(std::ostream& out, std::string_view name, int value)
@@ -33,7 +30,7 @@ void switchAttr(std::ostream& out, int value, std::string_view on, std::string_v
 void fontAttrs(RpxWriter& w, std::ostream& out)
 {
     if (!w.fontName.empty())
-        GalXmlAttr(out, "font", w.fontName);
+        GalXmlAttr(w.xml, out, "font", w.fontName);
     if (w.size >= 0)
         GalXmlIntAttr(out, "size", w.size);
     switchAttr(out, w.bold, "bold", "nobold");
@@ -48,31 +45,30 @@ void endStartTag(std::ostream& out)
     out << ">\n";
 }
 
-void endContainer(std::ostream& out, std::string_view name)
+void endContainer(RpxWriter& w, std::ostream& out, std::string_view name)
 {
-    GalXmlIndent(out);
-    GalXmlClose(out, name);
+    GalXmlIndent(w.xml, out);
+    GalXmlClose(w.xml, out, name);
 }
 
-void endElement(std::ostream& out)
+void endElement(RpxWriter& w, std::ostream& out)
 {
-    GalXmlClose(out, "");
+    GalXmlClose(w.xml, out, "");
+}
+
+void open(RpxWriter& w, std::ostream& out, std::string_view name)
+{
+    GalXmlOpen(w.xml, out, name);
 }
 
 void fontContainer(RpxWriter& w, std::ostream& out, std::string_view name)
 {
-    GalXmlOpen(out, name);
+    open(w, out, name);
     fontAttrs(w, out);
     endStartTag(out);
 }
 
 } // namespace
-
-RpxWriter& rpxWriter()
-{
-    static RpxWriter writer;
-    return writer;
-}
 
 void rpxWriterInit(RpxWriter& writer)
 {
@@ -81,47 +77,49 @@ void rpxWriterInit(RpxWriter& writer)
 
 void rpxWriterReset(RpxWriter& writer)
 {
-    writer = RpxWriter{};
-    galXmlWriter().depth = 0;
+    writer.reserved = 0;
+    writer.fontName.clear();
+    writer.size = writer.bold = writer.italic = writer.underline = -1;
+    writer.xml.depth = 0;
 }
 
-bool rpxInsideReport()
+bool rpxInsideReport(const RpxWriter& writer)
 {
-    return insideReport;
+    return writer.insideReport;
 }
 
 void rpxReportBegin(RpxWriter& writer, std::ostream& out, const RpxMargins* margins, const RpxPaper* paper,
                     const RpxPen* pen)
 {
-    savedEscaping = galXmlWriter().escaping;
-    galXmlWriter().escaping = true;
-    GalXmlOpen(out, "report");
+    writer.savedEscaping = writer.xml.escaping;
+    writer.xml.escaping = true;
+    open(writer, out, "report");
     fontAttrs(writer, out);
     if (margins != nullptr) {
-        textAttrWhenSet(out, "margintop", margins->top);
-        textAttrWhenSet(out, "marginleft", margins->left);
-        textAttrWhenSet(out, "marginbottom", margins->bottom);
-        textAttrWhenSet(out, "marginright", margins->right);
+        textAttrWhenSet(writer, out, "margintop", margins->top);
+        textAttrWhenSet(writer, out, "marginleft", margins->left);
+        textAttrWhenSet(writer, out, "marginbottom", margins->bottom);
+        textAttrWhenSet(writer, out, "marginright", margins->right);
     }
     if (paper != nullptr) {
         if (paper->landscape != 0)
             GalXmlFlag(out, "landscape");
         if (paper->legal != 0)
-            GalXmlAttr(out, "paper", "legal");
+            GalXmlAttr(writer.xml, out, "paper", "legal");
     }
     if (pen != nullptr) {
         intAttrWhenSet(out, "shadeval", pen->shadeval);
         intAttrWhenSet(out, "penwidth", pen->penwidth);
     }
     endStartTag(out);
-    insideReport = true;
+    writer.insideReport = true;
 }
 
-void rpxReportEnd(RpxWriter& /*writer*/, std::ostream& out)
+void rpxReportEnd(RpxWriter& writer, std::ostream& out)
 {
-    endContainer(out, "report");
-    insideReport = false;
-    galXmlWriter().escaping = savedEscaping;
+    endContainer(writer, out, "report");
+    writer.insideReport = false;
+    writer.xml.escaping = writer.savedEscaping;
 }
 
 void rpxFont(RpxWriter& writer, std::ostream& out, std::string_view fontName, int size, int bold, int italic,
@@ -132,81 +130,84 @@ void rpxFont(RpxWriter& writer, std::ostream& out, std::string_view fontName, in
     writer.bold = bold;
     writer.italic = italic;
     writer.underline = underline;
-    GalXmlOpen(out, "font");
+    open(writer, out, "font");
     fontAttrs(writer, out);
-    endElement(out);
+    endElement(writer, out);
 }
 
-void rpxTitlesBegin(RpxWriter& /*writer*/, std::ostream& out)
+void rpxTitlesBegin(RpxWriter& writer, std::ostream& out)
 {
-    GalXmlOpen(out, "titles");
+    open(writer, out, "titles");
     endStartTag(out);
 }
 
-void rpxTitlesEnd(RpxWriter& /*writer*/, std::ostream& out)
+void rpxTitlesEnd(RpxWriter& writer, std::ostream& out)
 {
-    endContainer(out, "titles");
+    endContainer(writer, out, "titles");
 }
 
 void rpxTitle(RpxWriter& writer, std::ostream& out, std::string_view text, std::string_view center, bool caption)
 {
-    GalXmlOpen(out, "title");
+    open(writer, out, "title");
     fontAttrs(writer, out);
     if (!GalIsBlank(center))
-        GalXmlAttr(out, "center", center == "1" ? "1/2" : center == "no" ? "" : center);
+        GalXmlAttr(writer.xml, out, "center", center == "1" ? "1/2" : center == "no" ? "" : center);
     if (caption)
         GalXmlFlag(out, "caption");
-    GalXmlAttr(out, "text", text);
-    endElement(out);
+    GalXmlAttr(writer.xml, out, "text", text);
+    endElement(writer, out);
 }
 
 void rpxText(RpxWriter& writer, std::ostream& out, std::string_view text, bool hover, std::string_view center)
 {
-    GalXmlOpen(out, "text");
+    open(writer, out, "text");
     fontAttrs(writer, out);
-    textAttrWhenSet(out, "center", center);
+    textAttrWhenSet(writer, out, "center", center);
     if (hover)
         GalXmlFlag(out, "hover");
-    GalXmlAttr(out, "text", text);
-    endElement(out);
+    GalXmlAttr(writer.xml, out, "text", text);
+    endElement(writer, out);
 }
 
 void rpxTableBegin(RpxWriter& writer, std::ostream& out, const RpxTableAttrs& attrs)
 {
-    GalXmlOpen(out, "table");
+    open(writer, out, "table");
     fontAttrs(writer, out);
     intAttrWhenSet(out, "rows", attrs.rows);
     intAttrWhenSet(out, "cols", attrs.cols);
     intAttrWhenSet(out, "shading", attrs.shading);
     intAttrWhenSet(out, "padding", attrs.padding);
-    textAttrWhenSet(out, "border", attrs.border);
-    textAttrWhenSet(out, "shadecolor", attrs.shadecolor);
+    textAttrWhenSet(writer, out, "border", attrs.border);
+    textAttrWhenSet(writer, out, "shadecolor", attrs.shadecolor);
     endStartTag(out);
 }
 
-void rpxTableEnd(RpxWriter& /*writer*/, std::ostream& out)
+void rpxTableEnd(RpxWriter& writer, std::ostream& out)
 {
-    endContainer(out, "table");
+    endContainer(writer, out, "table");
 }
 
-void rpxRulerBegin(RpxWriter& /*writer*/, std::ostream& out, int lines)
+void rpxRulerBegin(RpxWriter& writer, std::ostream& out, int lines)
 {
-    GalXmlOpen(out, "ruler");
+    open(writer, out, "ruler");
     intAttrWhenSet(out, "lines", lines);
     endStartTag(out);
 }
 
-void rpxRulerEnd(RpxWriter& /*writer*/, std::ostream& out)
+void rpxRulerEnd(RpxWriter& writer, std::ostream& out)
 {
-    endContainer(out, "ruler");
+    endContainer(writer, out, "ruler");
 }
 
-void rpxTab(RpxWriter& /*writer*/, std::ostream& out, int width, int alignment)
+void rpxTab(RpxWriter& writer, std::ostream& out, int width, int alignment)
 {
-    GalXmlOpen(out, "tab");
-    GalXmlAttr(out, "align", alignment == rpxAlignLeft ? "left" : alignment == rpxAlignCenter ? "center" : "right");
+    open(writer, out, "tab");
+    GalXmlAttr(writer.xml, out, "align",
+               alignment == rpxAlignLeft     ? "left"
+               : alignment == rpxAlignCenter ? "center"
+                                             : "right");
     GalXmlIntAttr(out, "width", width);
-    endElement(out);
+    endElement(writer, out);
 }
 
 void rpxHeaderRowBegin(RpxWriter& writer, std::ostream& out)
@@ -214,18 +215,18 @@ void rpxHeaderRowBegin(RpxWriter& writer, std::ostream& out)
     fontContainer(writer, out, "trh");
 }
 
-void rpxHeaderRowEnd(RpxWriter& /*writer*/, std::ostream& out)
+void rpxHeaderRowEnd(RpxWriter& writer, std::ostream& out)
 {
-    endContainer(out, "trh");
+    endContainer(writer, out, "trh");
 }
 
 void rpxHeaderCell(RpxWriter& writer, std::ostream& out, std::string_view text, std::string_view shadecolor)
 {
-    GalXmlOpen(out, "th");
+    open(writer, out, "th");
     fontAttrs(writer, out);
-    textAttrWhenSet(out, "shadecolor", shadecolor);
-    GalXmlAttr(out, "text", text);
-    endElement(out);
+    textAttrWhenSet(writer, out, "shadecolor", shadecolor);
+    GalXmlAttr(writer.xml, out, "text", text);
+    endElement(writer, out);
 }
 
 void rpxRowBegin(RpxWriter& writer, std::ostream& out)
@@ -233,19 +234,19 @@ void rpxRowBegin(RpxWriter& writer, std::ostream& out)
     fontContainer(writer, out, "tr");
 }
 
-void rpxRowEnd(RpxWriter& /*writer*/, std::ostream& out)
+void rpxRowEnd(RpxWriter& writer, std::ostream& out)
 {
-    endContainer(out, "tr");
+    endContainer(writer, out, "tr");
 }
 
 void rpxCell(RpxWriter& writer, std::ostream& out, std::string_view text, std::string_view shadecolor, int maxwidth)
 {
-    GalXmlOpen(out, "td");
+    open(writer, out, "td");
     fontAttrs(writer, out);
-    textAttrWhenSet(out, "shadecolor", shadecolor);
+    textAttrWhenSet(writer, out, "shadecolor", shadecolor);
     intAttrWhenSet(out, "maxwidth", maxwidth);
-    GalXmlAttr(out, "text", text);
-    endElement(out);
+    GalXmlAttr(writer.xml, out, "text", text);
+    endElement(writer, out);
 }
 
 void rpxCellInt(RpxWriter& writer, std::ostream& out, int value, std::string_view shadecolor, int maxwidth)
@@ -253,33 +254,33 @@ void rpxCellInt(RpxWriter& writer, std::ostream& out, int value, std::string_vie
     rpxCell(writer, out, strFormat("%i", value), shadecolor, maxwidth);
 }
 
-void rpxReruler(RpxWriter& /*writer*/, std::ostream& out, const RpxRerulerAttrs& attrs)
+void rpxReruler(RpxWriter& writer, std::ostream& out, const RpxRerulerAttrs& attrs)
 {
-    GalXmlOpen(out, "reruler");
-    textAttrWhenSet(out, "scheme", attrs.scheme);
-    textAttrWhenSet(out, "top", attrs.top);
-    textAttrWhenSet(out, "bot", attrs.bot);
-    textAttrWhenSet(out, "ls", attrs.ls);
-    textAttrWhenSet(out, "rs", attrs.rs);
-    textAttrWhenSet(out, "vert", attrs.vert);
-    textAttrWhenSet(out, "horiz", attrs.horiz);
-    endElement(out);
+    open(writer, out, "reruler");
+    textAttrWhenSet(writer, out, "scheme", attrs.scheme);
+    textAttrWhenSet(writer, out, "top", attrs.top);
+    textAttrWhenSet(writer, out, "bot", attrs.bot);
+    textAttrWhenSet(writer, out, "ls", attrs.ls);
+    textAttrWhenSet(writer, out, "rs", attrs.rs);
+    textAttrWhenSet(writer, out, "vert", attrs.vert);
+    textAttrWhenSet(writer, out, "horiz", attrs.horiz);
+    endElement(writer, out);
 }
 
-void rpxCoordSave(RpxWriter& /*writer*/, std::ostream& out, int flags, int slot)
+void rpxCoordSave(RpxWriter& writer, std::ostream& out, int flags, int slot)
 {
-    GalXmlOpen(out, "coord");
+    open(writer, out, "coord");
     GalXmlFlag(out, "save");
     if ((flags & rpxCoordX) != 0)
         GalXmlIntAttr(out, "x", slot);
     if ((flags & rpxCoordY) != 0)
         GalXmlIntAttr(out, "y", slot);
-    endElement(out);
+    endElement(writer, out);
 }
 
-void rpxCoordRestore(RpxWriter& /*writer*/, std::ostream& out, int flags, int slot, int count)
+void rpxCoordRestore(RpxWriter& writer, std::ostream& out, int flags, int slot, int count)
 {
-    GalXmlOpen(out, "coord");
+    open(writer, out, "coord");
     GalXmlFlag(out, "restore");
     if ((flags & rpxCoordX) != 0)
         GalXmlIntAttr(out, "x", slot);
@@ -289,30 +290,30 @@ void rpxCoordRestore(RpxWriter& /*writer*/, std::ostream& out, int flags, int sl
         GalXmlIntAttr(out, "num", count);
         GalXmlIntAttr(out, "ymax", slot);
     }
-    endElement(out);
+    endElement(writer, out);
 }
 
-void rpxIndent(RpxWriter& /*writer*/, std::ostream& out, std::string_view position)
+void rpxIndent(RpxWriter& writer, std::ostream& out, std::string_view position)
 {
-    GalXmlOpen(out, "indent");
-    GalXmlAttr(out, "x", position);
-    endElement(out);
+    open(writer, out, "indent");
+    GalXmlAttr(writer.xml, out, "x", position);
+    endElement(writer, out);
 }
 
-void rpxPage(RpxWriter& /*writer*/, std::ostream& out, bool titles)
+void rpxPage(RpxWriter& writer, std::ostream& out, bool titles)
 {
-    GalXmlOpen(out, "page");
+    open(writer, out, "page");
     if (titles)
         GalXmlFlag(out, "titles");
-    endElement(out);
+    endElement(writer, out);
 }
 
-void rpxLpi(RpxWriter& /*writer*/, std::ostream& out, int lpi)
+void rpxLpi(RpxWriter& writer, std::ostream& out, int lpi)
 {
-    GalXmlOpen(out, "lpi");
+    open(writer, out, "lpi");
     if (lpi > 0)
         GalXmlIntAttr(out, "lpi", lpi);
-    endElement(out);
+    endElement(writer, out);
 }
 
 void rpxTableAttrsInit(RpxTableAttrs& attrs)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/GalXml.h"
+
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -9,12 +11,12 @@
 // form the outside display program Tessary reads. Every operation writes one
 // element (or a container's start or end tag) on a line of its own, indented
 // 2 blanks per level below "report", over the XML primitives of GalXml.h.
-// One report is written at a time: the writer, the nesting depth and the
-// escaping switch are program-wide.
+// Each report file has a writer of its own, made by its generator for the run.
 
-// The font attributes pending for the next element that carries them
-// (report, font, title, text, table, trh, th, tr, td). Each is written once
-// and then cleared.
+// One report XML file being written: the font attributes pending for the next
+// element that carries them (report, font, title, text, table, trh, th, tr,
+// td), each written once and then cleared; the document's nesting depth and
+// escaping; and whether its report element is open.
 struct RpxWriter {
     int32_t reserved = 0;
     std::string fontName; // empty: none pending
@@ -22,10 +24,11 @@ struct RpxWriter {
     int32_t bold = -1;    // 1 bold, 0 not bold, -1 none pending
     int32_t italic = -1;
     int32_t underline = -1;
-};
 
-// The program's one writer.
-RpxWriter& rpxWriter();
+    GalXmlWriterState xml;
+    bool savedEscaping = false; // the escaping before the report began
+    bool insideReport = false;
+};
 
 // Attributes of the next table, filled by the generator.
 struct RpxTableAttrs {
@@ -79,7 +82,7 @@ void rpxWriterInit(RpxWriter& writer);
 void rpxWriterReset(RpxWriter& writer);
 
 // True between rpxReportBegin and rpxReportEnd.
-bool rpxInsideReport();
+bool rpxInsideReport(const RpxWriter& writer);
 
 // Turns escaping on for the report (saving the setting before) and writes
 // the start tag of "report".

@@ -7,15 +7,6 @@
 #include <random>
 #include <sstream>
 
-namespace {
-
-struct WriterReset {
-    WriterReset() { galXmlWriter() = {}; }
-    ~WriterReset() { galXmlWriter() = {}; }
-};
-
-} // namespace
-
 TEST(GalXmlDecode, References)
 {
     struct Case {
@@ -111,7 +102,6 @@ TEST(GalXmlEscape, Values)
 
 TEST(GalXmlWriter, Attributes)
 {
-    WriterReset reset;
     struct Case {
         const char* name;
         bool escaping;
@@ -127,37 +117,38 @@ TEST(GalXmlWriter, Attributes)
         {"empty value", true, "", " name=\"\""},
     };
     for (const Case& c : cases) {
-        galXmlWriter().escaping = c.escaping;
+        GalXmlWriterState writer;
+        writer.escaping = c.escaping;
         std::ostringstream out;
-        GalXmlAttr(out, "name", c.value);
+        GalXmlAttr(writer, out, "name", c.value);
         EXPECT_EQ(out.str(), c.written) << c.name;
     }
 }
 
 TEST(GalXmlWriter, ElementsAndIndentation)
 {
-    WriterReset reset;
+    GalXmlWriterState writer;
     std::ostringstream out;
-    GalXmlOpen(out, "empty");
+    GalXmlOpen(writer, out, "empty");
     GalXmlIntAttr(out, "n", -12);
     GalXmlFlag(out, "final");
-    GalXmlClose(out, "");
-    EXPECT_EQ(galXmlWriter().depth, 0);
+    GalXmlClose(writer, out, "");
+    EXPECT_EQ(writer.depth, 0);
 
-    GalXmlOpen(out, "report");
+    GalXmlOpen(writer, out, "report");
     out << ">\n";
-    GalXmlOpen(out, "row");
-    GalXmlAttr(out, "team", "Lions");
-    GalXmlClose(out, "   ");
-    GalXmlOpen(out, "group");
+    GalXmlOpen(writer, out, "row");
+    GalXmlAttr(writer, out, "team", "Lions");
+    GalXmlClose(writer, out, "   ");
+    GalXmlOpen(writer, out, "group");
     out << ">\n";
-    GalXmlOpen(out, "cell");
-    GalXmlClose(out, "");
-    GalXmlIndent(out);
-    GalXmlClose(out, "group");
-    GalXmlIndent(out);
-    GalXmlClose(out, "report");
-    EXPECT_EQ(galXmlWriter().depth, 0);
+    GalXmlOpen(writer, out, "cell");
+    GalXmlClose(writer, out, "");
+    GalXmlIndent(writer, out);
+    GalXmlClose(writer, out, "group");
+    GalXmlIndent(writer, out);
+    GalXmlClose(writer, out, "report");
+    EXPECT_EQ(writer.depth, 0);
     EXPECT_EQ(out.str(), "<empty n=\"-12\" final/>\n"
                          "<report>\n"
                          "  <row team=\"Lions\"/>\n"
@@ -165,4 +156,22 @@ TEST(GalXmlWriter, ElementsAndIndentation)
                          "    <cell/>\n"
                          "  </group>\n"
                          "</report>\n");
+}
+
+// Each document keeps its own depth and escaping: one written while another
+// is open starts at the left margin and escapes by its own switch.
+TEST(GalXmlWriter, TwoDocumentsKeepTheirOwnState)
+{
+    GalXmlWriterState first;
+    std::ostringstream a;
+    GalXmlOpen(first, a, "outer");
+    a << ">\n";
+    GalXmlWriterState second{0, true};
+    std::ostringstream b;
+    GalXmlOpen(second, b, "e");
+    GalXmlAttr(second, b, "v", "R&D");
+    GalXmlClose(second, b, "");
+    EXPECT_EQ(b.str(), "<e v=\"R&amp;D\"/>\n");
+    EXPECT_EQ(first.depth, 1);
+    EXPECT_EQ(second.depth, 0);
 }

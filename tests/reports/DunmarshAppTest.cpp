@@ -13,6 +13,12 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using dunmarsh::createDunmarshWindows;
+using dunmarsh::DunmarshWindows;
+using dunmarsh::formDrives;
+using dunmarsh::formMain;
+using dunmarsh::formReport;
+
 namespace {
 
 const std::string dunmarshProgram = DUNMARSH_EXE;
@@ -42,30 +48,32 @@ TEST(DunmarshStart, FourWindowsInTheirPlaces)
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST(DunmarshStart, MissingTeamListShowsTheExceptionBoxAndMakesNoWindows)
+// A start-up file that is missing: the standard exception box names it as
+// the program opened it (the team list in the data directory as the settings
+// give it, the icon in the start directory), and no window is left.
+TEST(DunmarshStart, AMissingStartFileShowsTheExceptionBoxAndMakesNoWindows)
 {
-    SmallSeason dirs;
-    std::filesystem::remove(dirs.data + "/$teams$.fdr");
-    MessageRecorder messages;
-    EXPECT_EQ(createDunmarshWindows(), nullptr);
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].text, "Cannot open file \"../data/$teams$.fdr\". No such file or directory");
-    EXPECT_EQ(messages.messages()[0].caption, "Dunmarsh");
-    EXPECT_EQ(messages.messages()[0].icon, MsgIcon::Error);
-    EXPECT_EQ(formMain, nullptr);
-    EXPECT_EQ(formReport, nullptr);
-    EXPECT_EQ(formDrives, nullptr);
-}
-
-TEST(DunmarshStart, MissingIconShowsTheExceptionBox)
-{
-    SmallSeason dirs;
-    std::filesystem::remove(dirs.start + "/zelfb.ico");
-    MessageRecorder messages;
-    EXPECT_EQ(createDunmarshWindows(), nullptr);
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].text,
-              "Cannot open file \"" + dirs.start + "/zelfb.ico\". No such file or directory");
+    struct Case {
+        const char* name;
+        const char* file;
+        bool inDataDirectory;
+    };
+    const Case cases[] = {{"the team list", "$teams$.fdr", true}, {"the icon", "zelfb.ico", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallSeason dirs;
+        std::filesystem::remove((c.inDataDirectory ? dirs.data : dirs.start) + "/" + c.file);
+        const std::string shown = (c.inDataDirectory ? std::string("../data") : dirs.start) + "/" + c.file;
+        MessageRecorder messages;
+        EXPECT_EQ(createDunmarshWindows(), nullptr);
+        ASSERT_EQ(messages.messages().size(), 1u);
+        EXPECT_EQ(messages.messages()[0].text, "Cannot open file \"" + shown + "\". No such file or directory");
+        EXPECT_EQ(messages.messages()[0].caption, "Dunmarsh");
+        EXPECT_EQ(messages.messages()[0].icon, MsgIcon::Error);
+        EXPECT_EQ(formMain, nullptr);
+        EXPECT_EQ(formReport, nullptr);
+        EXPECT_EQ(formDrives, nullptr);
+    }
 }
 
 // The program itself, in a copy of the bundled sample season: it comes up,

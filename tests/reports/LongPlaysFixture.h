@@ -1,15 +1,15 @@
 #pragma once
 
-#include "common/GalXml.h"
 #include "common/Settings.h"
 #include "playdb/PlainLoadDirHost.h"
-#include "playdb/PlayLookups.h"
 #include "playdb/PlayFileLoader.h"
+#include "playdb/PlayLookups.h"
 #include "reports/generators/ReportSettings.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -19,9 +19,8 @@
 // loader of its own, the settings files of a run and a snapshot of the main
 // window with team T1 selected.
 class LongPlaysFixture : public ::testing::Test {
-protected:
-    LongPlaysFixture()
-        : host(temp.file("data")), savedProgramIni(programIniPath), savedDirIni(dirIniPath), savedXml(galXmlWriter())
+public:
+    LongPlaysFixture() : host(temp.file("data")), savedProgramIni(programIniPath), savedDirIni(dirIniPath)
     {
         loader.setHost(&host);
         temp.write("data/reports/.keep", "");
@@ -33,7 +32,6 @@ protected:
     {
         programIniPath = savedProgramIni;
         dirIniPath = savedDirIni;
-        galXmlWriter() = savedXml;
     }
 
     void writePlayFile(std::string_view name, std::string_view elements)
@@ -78,6 +76,30 @@ protected:
         loader.LoadDatabase();
     }
 
+    // A 25-yard and a 15-yard rush of T1: one on each side of a threshold of 20.
+    void loadRunnerAndDasher()
+    {
+        std::string elements(venueG1);
+        elements += play("rush", "team=\"T1\" name=\"Runner\" gain=\"25\"");
+        elements += play("rush", "team=\"T1\" name=\"Dasher\" gain=\"15\"");
+        writePlayFile("g1.xpl", elements);
+        loader.LoadDatabase();
+    }
+
+    // Adds a play straight to the database, for records no play file can give.
+    void addPlay(int32_t type, int32_t team, std::string_view player, int32_t gain, int32_t game, int32_t score = 0)
+    {
+        PlayRecord play;
+        play.index = loader.playList.count();
+        play.type = type;
+        play.context.team = team;
+        play.context.game = game;
+        play.player = nameIndex(loader, player);
+        play.gain = gain;
+        play.score = score;
+        loader.playList.add(play);
+    }
+
     // n rushes of team T1 with gains from 100 down, one yard apart.
     void loadManyRushes(int n)
     {
@@ -109,5 +131,4 @@ protected:
 private:
     std::string savedProgramIni;
     std::string savedDirIni;
-    GalXmlWriterState savedXml;
 };

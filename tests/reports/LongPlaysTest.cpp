@@ -1,7 +1,9 @@
-#include "reports/generators/LongPlays.h"
+#include "reports/text/LongPlaysText.h"
 
 #include "platform/Files.h"
 #include "platform/Format.h"
+#include "reports/generators/LongPlays.h"
+#include "tests/reports/CaseName.h"
 #include "tests/reports/LongPlaysFixture.h"
 
 #include <algorithm>
@@ -12,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+using reportcases::operator<<;
 
 namespace fs = std::filesystem;
 
@@ -41,28 +45,6 @@ protected:
     static bool contains(const std::vector<std::string>& lines, const std::string& line)
     {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
-    // The right column's text of every line (blank-trimmed), or the whole line in the tab form.
-    static std::vector<std::string> rightColumn(const std::vector<std::string>& lines)
-    {
-        std::vector<std::string> out;
-        for (const std::string& line : lines)
-            out.push_back(line.size() > 85 ? line.substr(85) : "");
-        return out;
-    }
-
-    // Adds a play straight to the database, for records no play file can give.
-    void addPlay(int32_t type, int32_t team, std::string_view player, int32_t gain, int32_t game, int32_t score = 0)
-    {
-        PlayRecord play;
-        play.index = loader.playList.count();
-        play.type = type;
-        play.context.team = team;
-        play.context.game = game;
-        play.player = nameIndex(loader, player);
-        play.gain = gain;
-        play.score = score;
-        loader.playList.add(play);
     }
 };
 
@@ -253,51 +235,9 @@ TEST_F(LongPlaysText, TheFixtureSeasonWithTabStops)
     EXPECT_EQ(runReport(), expected);
 }
 
-TEST_F(LongPlaysText, NoTeamSelectedListsNothing)
-{
-    loadSeason();
-    settings.selectedTeamId = "";
-    settings.tabStops = true;
-    const std::vector<std::string> lines = reportLines();
-    // The title names no team rather than the first team of the list.
-    EXPECT_EQ(lines[3], "                                  - Long Plays");
-    EXPECT_EQ(lines[8], "\tYards\tType\tPlayer(s)\tOpponent");
-    EXPECT_EQ(lines[9], "* touchdown scored on play");
-    EXPECT_TRUE(contains(lines, "TOTAL\t0\t0"));
-    EXPECT_TRUE(contains(lines, "20-29\t0\t0"));
-    EXPECT_TRUE(contains(lines, "TOTAL\t0\t0\t0\t0\t0\t0\t0\t0"));
-    EXPECT_FALSE(contains(lines, "Field Goal Return"));
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "None"), 10);
-    const auto heads = std::find(lines.begin(), lines.end(), "Player\tNo.\tTD\tR\tP\tKR\tPR\tIR\tFR");
-    ASSERT_NE(heads, lines.end());
-    EXPECT_EQ(*(heads + 1), "TOTAL\t0\t0\t0\t0\t0\t0\t0\t0");
-}
-
-TEST_F(LongPlaysText, TheSelectedIdLosesItsTrailingBlanks)
-{
-    loadSeason();
-    settings.selectedTeamId = "T1   ";
-    settings.tabStops = true;
-    const std::vector<std::string> lines = reportLines();
-    EXPECT_EQ(lines[3], "                              Tigers - Long Plays");
-    EXPECT_TRUE(contains(lines, "TOTAL\t9\t4"));
-}
-
-TEST_F(LongPlaysText, AnUnknownTeamIsNotNamedAfterTheFirstTeam)
-{
-    loadSeason();
-    settings.selectedTeamId = "T9";
-    settings.tabStops = true;
-    EXPECT_EQ(reportLines()[3], "                                  - Long Plays");
-}
-
 TEST_F(LongPlaysText, TheThresholdSelectsAndLongThreshTitles)
 {
-    std::string elements(venueG1);
-    elements += play("rush", "team=\"T1\" name=\"Runner\" gain=\"25\"");
-    elements += play("rush", "team=\"T1\" name=\"Dasher\" gain=\"15\"");
-    writePlayFile("g1.xpl", elements);
-    loader.LoadDatabase();
+    loadRunnerAndDasher();
     settings.tabStops = true;
 
     struct Case {
@@ -349,36 +289,6 @@ TEST_F(LongPlaysText, HeadingIsReadAtEveryRun)
     EXPECT_EQ(reportLines()[2], std::string(33, ' ') + "Second Heading");
 }
 
-TEST_F(LongPlaysText, EightyLongPlaysListSeventyFiveAndCountAll)
-{
-    loadManyRushes(80);
-    settings.tabStops = true;
-    const std::vector<std::string> lines = reportLines();
-    // The title, the heads and 75 rows, then the footnote.
-    ASSERT_GT(lines.size(), 85u);
-    EXPECT_EQ(lines[7], "20-YARD PLUS PLAYS");
-    EXPECT_EQ(lines[9], "\t 100\tRush\tBack0\tHawks");
-    EXPECT_EQ(lines[83], "\t 26\tRush\tBack4\tHawks");
-    EXPECT_EQ(lines[84], "* touchdown scored on play");
-    EXPECT_TRUE(contains(lines, "Rushing\t80\t0"));
-    EXPECT_TRUE(contains(lines, "TOTAL\t80\t0"));
-    EXPECT_TRUE(contains(lines, "100+\t1\t0"));
-    EXPECT_TRUE(contains(lines, "20-29\t9\t0"));
-    EXPECT_TRUE(contains(lines, "TOTAL\t80\t0\t80\t0\t0\t0\t0\t0"));
-}
-
-TEST_F(LongPlaysText, TheSeventySixthPlayIsTalliedButNotListed)
-{
-    loadManyRushes(76);
-    settings.tabStops = true;
-    const std::vector<std::string> lines = reportLines();
-    ASSERT_GT(lines.size(), 85u);
-    EXPECT_EQ(lines[83], "\t 26\tRush\tBack4\tHawks");
-    EXPECT_EQ(lines[84], "* touchdown scored on play");
-    EXPECT_FALSE(contains(lines, "\t 25\tRush\tBack5\tHawks"));
-    EXPECT_TRUE(contains(lines, "Rushing\t76\t0"));
-}
-
 TEST_F(LongPlaysText, TiedLongestPlaysAreAllListed)
 {
     writePlayFile("g1.xpl", std::string(venueG1) +
@@ -406,40 +316,6 @@ TEST_F(LongPlaysText, TiedLongestPlaysAreAllListed)
     EXPECT_EQ(*(passing + 3), "");
 }
 
-TEST_F(LongPlaysText, ArenaRules)
-{
-    loadSeason();
-    host.arenaRules = true;
-    settings.arenaRules = true;
-    settings.tabStops = true;
-    const std::vector<std::string> lines = reportLines();
-    EXPECT_TRUE(contains(lines, "\t*22\tMFG\tHill\tHawks"));
-    EXPECT_TRUE(contains(lines, "Missed FG returns\t1\t1"));
-    EXPECT_TRUE(contains(lines, "Player\tNo.\tTD\tR\tP\tKR\tFG\tIR\tFR"));
-    EXPECT_TRUE(contains(lines, "Missed FG Return"));
-    EXPECT_FALSE(contains(lines, "Field Goal Return"));
-    EXPECT_FALSE(contains(lines, "Punt"));
-    EXPECT_TRUE(contains(lines, "Field Goal"));
-    const auto bands = std::find(lines.begin(), lines.end(), "Long Plays By Yards\tNo.\tTD");
-    ASSERT_NE(bands, lines.end());
-    // The top row counts its own band only: the 55-yard return, not the 102-yard one.
-    const std::vector<std::string> rows(bands + 1, bands + 6);
-    EXPECT_EQ(rows, (std::vector<std::string>{"50+\t1\t0", "40-49\t1\t1", "30-39\t2\t0", "20-29\t3\t1", ""}));
-}
-
-TEST_F(LongPlaysText, CanadianRulesStartAtOneHundredAndTen)
-{
-    loadSeason();
-    settings.canadianRules = true;
-    settings.arenaRules = true; // Canadian wins
-    settings.tabStops = true;
-    const std::vector<std::string> lines = reportLines();
-    const auto bands = std::find(lines.begin(), lines.end(), "Long Plays By Yards\tNo.\tTD");
-    ASSERT_NE(bands, lines.end());
-    EXPECT_EQ(*(bands + 1), "110+\t0\t0");
-    EXPECT_EQ(*(bands + 2), "100-109\t1\t1");
-}
-
 TEST_F(LongPlaysText, APassWithoutPasser)
 {
     writePlayFile("g1.xpl", std::string(venueG1) + play("pass", "team=\"T1\" name=\"Jones\" gain=\"30\" score=\"Y\""));
@@ -451,34 +327,6 @@ TEST_F(LongPlaysText, APassWithoutPasser)
     const std::vector<std::string> tabbed = reportLines();
     EXPECT_TRUE(contains(tabbed, "\t*30\tPass\tJones from \tHawks"));
     EXPECT_TRUE(contains(tabbed, "30\tJones from "));
-}
-
-TEST_F(LongPlaysText, AMissingGameRecordPrintsEmptyTexts)
-{
-    loadSeason();
-    addPlay(PlayType::rush, 0, "Ghost", 90, 7);
-    settings.tabStops = true;
-    const std::vector<std::string> lines = reportLines();
-    EXPECT_TRUE(contains(lines, "\t 90\tRush\tGhost\t"));
-    EXPECT_TRUE(contains(lines, "90\tGhost vs  ()"));
-}
-
-TEST_F(LongPlaysText, ExtremeGainsStayInsideTheTables)
-{
-    loadSeason();
-    addPlay(PlayType::rush, 0, "Far", std::numeric_limits<int32_t>::max(), 0, 1);
-    addPlay(PlayType::rush, 0, "Back", std::numeric_limits<int32_t>::min(), 0, 1);
-    addPlay(PlayType::kickReturn, 0, "Long", 215, 0);
-    addPlay(PlayType::rush, 0, "Loss", -15, 0);
-    settings.tabStops = true;
-    const std::vector<std::string> lines = reportLines(std::numeric_limits<int32_t>::min());
-    EXPECT_TRUE(contains(lines, "\t*2147483647\tRush\tFar\tHawks"));
-    EXPECT_TRUE(contains(lines, "\t*-2147483648\tRush\tBack\tHawks"));
-    // In the by-type and by-player tables, in no printed band.
-    EXPECT_TRUE(contains(lines, "Rushing\t6\t3"));
-    EXPECT_TRUE(contains(lines, "100+\t1\t1"));
-    EXPECT_TRUE(contains(lines, "20-29\t3\t1"));
-    EXPECT_TRUE(contains(lines, "2147483647\tFar vs Hawks (9/6/2014)"));
 }
 
 TEST_F(LongPlaysText, ThePlayListStaysSortedByGain)
@@ -568,6 +416,164 @@ TEST_F(LongPlaysText, PlayersSortByCountThenTouchdowns)
                         "TOTAL\t8\t3\t8\t0\t0\t0\t0\t0",
                     }));
 }
+
+// --- The TAB form under other seasons and settings ----------------------------
+
+// A season and the settings of a run; tab stops are on.
+struct TabCase {
+    const char* name;
+    void (*setup)(LongPlaysFixture&);
+    int32_t threshold = 20;
+    // Lines at their places in the report.
+    std::vector<std::pair<size_t, std::string>> at;
+    // Lines found one after the other somewhere in the report.
+    std::vector<std::vector<std::string>> runs;
+    std::vector<std::string> absent;
+    // Lines found that many times.
+    std::vector<std::pair<std::string, long>> counts;
+};
+
+class LongPlaysTabCases : public LongPlaysText, public testing::WithParamInterface<TabCase> {};
+
+TEST_P(LongPlaysTabCases, Lines)
+{
+    const TabCase& c = GetParam();
+    settings.tabStops = true;
+    c.setup(*this);
+    const std::vector<std::string> lines = reportLines(c.threshold);
+    for (const auto& [index, line] : c.at) {
+        ASSERT_LT(index, lines.size()) << line;
+        EXPECT_EQ(lines[index], line);
+    }
+    for (const std::vector<std::string>& run : c.runs)
+        EXPECT_NE(std::search(lines.begin(), lines.end(), run.begin(), run.end()), lines.end()) << run.front();
+    for (const std::string& line : c.absent)
+        EXPECT_FALSE(contains(lines, line)) << line;
+    for (const auto& [line, times] : c.counts)
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), times) << line;
+}
+
+constexpr int32_t largest = std::numeric_limits<int32_t>::max();
+constexpr int32_t smallest = std::numeric_limits<int32_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    SeasonsAndSettings, LongPlaysTabCases,
+    testing::Values(TabCase{"noTeamSelectedListsNothing",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.settings.selectedTeamId = "";
+                            },
+                            20,
+                            // The title names no team rather than the first team of the list.
+                            {{3, "                                  - Long Plays"},
+                             {8, "\tYards\tType\tPlayer(s)\tOpponent"},
+                             {9, "* touchdown scored on play"}},
+                            {{"TOTAL\t0\t0"},
+                             {"20-29\t0\t0"},
+                             {"Player\tNo.\tTD\tR\tP\tKR\tPR\tIR\tFR", "TOTAL\t0\t0\t0\t0\t0\t0\t0\t0"}},
+                            {"Field Goal Return"},
+                            {{"None", 10}}},
+                    TabCase{"theSelectedIdLosesItsTrailingBlanks",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.settings.selectedTeamId = "T1   ";
+                            },
+                            20,
+                            {{3, "                              Tigers - Long Plays"}},
+                            {{"TOTAL\t9\t4"}},
+                            {},
+                            {}},
+                    TabCase{"anUnknownTeamIsNotNamedAfterTheFirstTeam",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.settings.selectedTeamId = "T9";
+                            },
+                            20,
+                            {{3, "                                  - Long Plays"}},
+                            {},
+                            {},
+                            {}},
+                    // The title, the heads and 75 rows, then the footnote.
+                    TabCase{"eightyLongPlaysListSeventyFiveAndCountAll",
+                            [](LongPlaysFixture& f) { f.loadManyRushes(80); },
+                            20,
+                            {{7, "20-YARD PLUS PLAYS"},
+                             {9, "\t 100\tRush\tBack0\tHawks"},
+                             {83, "\t 26\tRush\tBack4\tHawks"},
+                             {84, "* touchdown scored on play"}},
+                            {{"Rushing\t80\t0"},
+                             {"TOTAL\t80\t0"},
+                             {"100+\t1\t0"},
+                             {"20-29\t9\t0"},
+                             {"TOTAL\t80\t0\t80\t0\t0\t0\t0\t0"}},
+                            {},
+                            {}},
+                    TabCase{"theSeventySixthPlayIsTalliedButNotListed",
+                            [](LongPlaysFixture& f) { f.loadManyRushes(76); },
+                            20,
+                            {{83, "\t 26\tRush\tBack4\tHawks"}, {84, "* touchdown scored on play"}},
+                            {{"Rushing\t76\t0"}},
+                            {"\t 25\tRush\tBack5\tHawks"},
+                            {}},
+                    // The top row counts its own band only: the 55-yard return, not the 102-yard one.
+                    TabCase{"arenaRules",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.host.arenaRules = true;
+                                f.settings.arenaRules = true;
+                            },
+                            20,
+                            {},
+                            {{"\t*22\tMFG\tHill\tHawks"},
+                             {"Missed FG returns\t1\t1"},
+                             {"Player\tNo.\tTD\tR\tP\tKR\tFG\tIR\tFR"},
+                             {"Missed FG Return"},
+                             {"Field Goal"},
+                             {"Long Plays By Yards\tNo.\tTD", "50+\t1\t0", "40-49\t1\t1", "30-39\t2\t0", "20-29\t3\t1",
+                              ""}},
+                            {"Field Goal Return", "Punt"},
+                            {}},
+                    TabCase{"canadianRulesStartAtOneHundredAndTen",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.settings.canadianRules = true;
+                                f.settings.arenaRules = true; // Canadian wins
+                            },
+                            20,
+                            {},
+                            {{"Long Plays By Yards\tNo.\tTD", "110+\t0\t0", "100-109\t1\t1"}},
+                            {},
+                            {}},
+                    TabCase{"aMissingGameRecordPrintsEmptyTexts",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.addPlay(PlayType::rush, 0, "Ghost", 90, 7);
+                            },
+                            20,
+                            {},
+                            {{"\t 90\tRush\tGhost\t"}, {"90\tGhost vs  ()"}},
+                            {},
+                            {}},
+                    // In the by-type and by-player tables, in no printed band.
+                    TabCase{"extremeGainsStayInsideTheTables",
+                            [](LongPlaysFixture& f) {
+                                f.loadSeason();
+                                f.addPlay(PlayType::rush, 0, "Far", largest, 0, 1);
+                                f.addPlay(PlayType::rush, 0, "Back", smallest, 0, 1);
+                                f.addPlay(PlayType::kickReturn, 0, "Long", 215, 0);
+                                f.addPlay(PlayType::rush, 0, "Loss", -15, 0);
+                            },
+                            smallest,
+                            {},
+                            {{"\t*2147483647\tRush\tFar\tHawks"},
+                             {"\t*-2147483648\tRush\tBack\tHawks"},
+                             {"Rushing\t6\t3"},
+                             {"100+\t1\t1"},
+                             {"20-29\t3\t1"},
+                             {"2147483647\tFar vs Hawks (9/6/2014)"}},
+                            {},
+                            {}}),
+    reportcases::caseName);
 
 // --- The shared rules of both forms ------------------------------------------
 

@@ -1,7 +1,7 @@
 #include "reports/xml/LongPlaysXml.h"
 
 #include "platform/Files.h"
-#include "reports/xml/ReportXmlWriter.h"
+#include "reports/xml/ReportXmlForm.h"
 #include "tests/reports/LongPlaysFixture.h"
 
 #include <algorithm>
@@ -67,8 +67,6 @@ std::string longest(const std::string& title, std::initializer_list<std::string>
 
 class LongPlaysXml : public LongPlaysFixture {
 protected:
-    LongPlaysXml() { initRpxAttrs(); }
-
     std::string runReport(int32_t threshold = 20)
     {
         longPlaysReportXml(loader, reportPath(), threshold, settings);
@@ -150,17 +148,11 @@ TEST_F(LongPlaysXml, TheFixtureSeason)
         longest("Field Goal", {"48", "Kicker vs Hawks (9/6/2014)"}) + "</report>\n";
     EXPECT_EQ(runReport(), expected);
     EXPECT_FALSE(pathExists("xlong"));
-    EXPECT_EQ(galXmlWriter().depth, 0);
-    EXPECT_FALSE(rpxInsideReport());
 }
 
 TEST_F(LongPlaysXml, BandsCountEveryPlayOfTwentyYardsWhateverTheThreshold)
 {
-    std::string elements(venueG1);
-    elements += play("rush", "team=\"T1\" name=\"Runner\" gain=\"25\"");
-    elements += play("rush", "team=\"T1\" name=\"Dasher\" gain=\"15\"");
-    writePlayFile("g1.xpl", elements);
-    loader.LoadDatabase();
+    loadRunnerAndDasher();
 
     // Threshold 30: the 25-yard run is counted in its band and kind only.
     std::string text = runReport(30);
@@ -274,43 +266,50 @@ TEST_F(LongPlaysXml, AFileThatCannotBeWrittenIsPassedOverSilently)
     longPlaysReportXml(loader, temp.file("data/missing/long.sum"), 20, settings);
     EXPECT_FALSE(pathExists(temp.file("data/missing")));
     EXPECT_FALSE(pathExists("xlong"));
-    EXPECT_FALSE(rpxInsideReport());
 }
 
-TEST_F(LongPlaysXml, TheTotalsRuleIsWrittenOnlyInsideAReport)
+TEST(ReportXmlDocument, TheTotalsRuleIsWrittenOnlyInsideAReport)
 {
+    RpxDocument doc;
     std::ostringstream out;
-    setTotalsRule(out, true);
+    setTotalsRule(doc, out, true);
     EXPECT_EQ(out.str(), "");
 
-    RpxWriter& w = rpxWriter();
-    rpxWriterReset(w);
-    rpxReportBegin(w, out);
-    sharedRerulerAttrs().scheme = "none";
-    setTotalsRule(out, true);
-    setTotalsRule(out, false);
-    rpxReportEnd(w, out);
+    rpxWriterReset(doc.writer);
+    rpxReportBegin(doc.writer, out);
+    doc.rules.scheme = "none";
+    setTotalsRule(doc, out, true);
+    setTotalsRule(doc, out, false);
+    rpxReportEnd(doc.writer, out);
     EXPECT_EQ(out.str(), "<report>\n"
                          "  <reruler scheme=\"none\" top=\"all\"/>\n"
                          "  <reruler scheme=\"none\"/>\n"
                          "</report>\n");
 }
 
-TEST_F(LongPlaysXml, InitialAttributes)
+TEST(ReportXmlDocument, InitialAttributes)
 {
-    sharedTableAttrs().padding = 9;
-    sharedTableAttrs().border = "all";
-    sharedRerulerAttrs().scheme = "none";
-    sharedRerulerAttrs().top = "all";
-    initRpxAttrs();
-    EXPECT_EQ(sharedTableAttrs().rows, 0);
-    EXPECT_EQ(sharedTableAttrs().cols, 0);
-    EXPECT_EQ(sharedTableAttrs().shading, 0);
-    EXPECT_EQ(sharedTableAttrs().padding, 2);
-    EXPECT_EQ(sharedTableAttrs().border, "none");
-    EXPECT_EQ(sharedTableAttrs().shadecolor, "");
-    EXPECT_EQ(sharedRerulerAttrs().top, "");
-    EXPECT_EQ(sharedRerulerAttrs().scheme, "none");
+    const RpxDocument fresh;
+    RpxDocument doc;
+    doc.table.padding = 9;
+    doc.table.border = "all";
+    doc.rules.scheme = "none";
+    doc.rules.top = "all";
+    initRpxAttrs(doc.table, doc.rules);
+    for (const RpxDocument* d : {&fresh, static_cast<const RpxDocument*>(&doc)}) {
+        EXPECT_EQ(d->table.rows, 0);
+        EXPECT_EQ(d->table.cols, 0);
+        EXPECT_EQ(d->table.shading, 0);
+        EXPECT_EQ(d->table.padding, 2);
+        EXPECT_EQ(d->table.border, "none");
+        EXPECT_EQ(d->table.shadecolor, "");
+        EXPECT_EQ(d->rules.top, "");
+    }
+    EXPECT_EQ(doc.rules.scheme, "none");
+    EXPECT_EQ(fresh.rules.scheme, "");
+    EXPECT_EQ(fresh.writer.xml.depth, 0);
+    EXPECT_FALSE(fresh.writer.xml.escaping);
+    EXPECT_FALSE(rpxInsideReport(fresh.writer));
 }
 
 } // namespace

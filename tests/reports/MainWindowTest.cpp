@@ -98,7 +98,7 @@ TEST(MainWindowFirstStart, DefaultsWithoutAnySettingsFile)
     EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST(MainWindowFirstStart, DesignedWindowAndControls)
+TEST(MainWindowFirstStart, WindowSizeAndControlsByName)
 {
     FirstStart dirs;
     MainWindowUnderTest window;

@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+using dunmarsh::TformMain;
+using dunmarsh::TformReport;
+
 // A start directory "start" beside a data directory "data" in a fresh
 // temporary folder; the test runs in the start directory, as Dunmarsh does.
 // Nothing is written until the test asks, so each test shows its own files.

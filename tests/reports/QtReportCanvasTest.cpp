@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <string_view>
+
+using dunmarsh::QtReportCanvas;
 
 namespace {
 
@@ -41,6 +44,15 @@ std::pair<int, int> inkedRows(const QImage& image)
 
 struct QtCanvas : testing::Test {
     TempDir dir;
+
+    // One text drawn through the canvas onto the image.
+    static void drawOn(QImage& image, const ReportFont& font, int x, int y, std::string_view text, ReportColour colour)
+    {
+        QPainter painter(&image);
+        QtReportCanvas canvas(painter);
+        canvas.setFont(font);
+        canvas.drawText(x, y, text, colour);
+    }
 };
 
 TEST_F(QtCanvas, TheResolutionIsTheDevicesOwn)
@@ -67,12 +79,7 @@ TEST_F(QtCanvas, TheReportFontFallsBackToAFixedPitchFamily)
 TEST_F(QtCanvas, TextIsDrawnBelowItsTopLeftCorner)
 {
     QImage image = page(200, 100, 96);
-    {
-        QPainter painter(&image);
-        QtReportCanvas canvas(painter);
-        canvas.setFont({"Lucida sans typewriter", 10, false});
-        canvas.drawText(10, 30, "Hg", ReportColour::Black);
-    }
+    drawOn(image, {"Lucida sans typewriter", 10, false}, 10, 30, "Hg", ReportColour::Black);
     const auto [first, last] = inkedRows(image);
     EXPECT_GE(first, 30);
     EXPECT_LE(last, 30 + 16);
@@ -82,12 +89,7 @@ TEST_F(QtCanvas, TextIsDrawnBelowItsTopLeftCorner)
 TEST_F(QtCanvas, RedTextIsRed)
 {
     QImage image = page(100, 40, 96);
-    {
-        QPainter painter(&image);
-        QtReportCanvas canvas(painter);
-        canvas.setFont({"Lucida sans typewriter", 20, true});
-        canvas.drawText(0, 0, "==========", ReportColour::Red);
-    }
+    drawOn(image, {"Lucida sans typewriter", 20, true}, 0, 0, "==========", ReportColour::Red);
     bool red = false;
     for (int y = 0; y < image.height() && !red; ++y)
         for (int x = 0; x < image.width() && !red; ++x)

@@ -1,8 +1,7 @@
 #include "reports/ui/MainWindow.h"
 
-#include "reports/ReportCommands.h"
 #include "platform/qt/Launcher.h"
-#include "reports/xml/LongPlaysXml.h"
+#include "reports/ReportCommands.h"
 #include "tests/reports/MainWindowTestFixture.h"
 
 #include <QCheckBox>
@@ -29,10 +28,11 @@ struct FakeLauncher {
 
     FakeLauncher()
     {
-        previous = programLauncher().replace([this](const std::string& program, const std::vector<std::string>& arguments) {
-            starts.push_back({program, arguments});
-            return succeeds;
-        });
+        previous =
+            programLauncher().replace([this](const std::string& program, const std::vector<std::string>& arguments) {
+                starts.push_back({program, arguments});
+                return succeeds;
+            });
     }
     ~FakeLauncher() { programLauncher().replace(std::move(previous)); }
 };
@@ -44,11 +44,7 @@ struct ReportCommandsWindow : testing::Test {
     MainWindowUnderTest window;
     std::string longSum = "../data/reports/long.sum";
 
-    ReportCommandsWindow()
-    {
-        initRpxAttrs();
-        window->FormShow();
-    }
+    ReportCommandsWindow() { window->FormShow(); }
 
     bool isTextReport() const { return readFile(longSum).starts_with("<size=11>\n<lpi=5>\n"); }
     bool isReportXml() const { return readFile(longSum).starts_with("<report>\n"); }
@@ -250,4 +246,4 @@ TEST(ProgramLauncher, TellsWhetherTheProgramStarted)
     EXPECT_FALSE(startDetachedProgram("qv-no-such-program-here", {"x"}));
 }
 
-}  // namespace
+} // namespace

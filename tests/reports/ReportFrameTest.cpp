@@ -1,6 +1,7 @@
 #include "reports/generators/ReportFrame.h"
 
 #include "platform/Files.h"
+#include "reports/text/ReportText.h"
 #include "tests/reports/LongPlaysFixture.h"
 
 #include <filesystem>
@@ -20,8 +21,10 @@ protected:
     // T1 and T3 in the conference; a line shorter than its id's field never matches.
     void writeDataFileForConference() { temp.write("data/$conf$.fdr", "T1       Tigers\nT2\nT3       Bears\n"); }
 
-    std::string header(const PageHeader& h)
+    // The header of a page built now: its heading read from the settings.
+    std::string header(PageHeader h)
     {
+        h.heading = reportHeading();
         std::ostringstream out;
         writePageHeader(out, h);
         return out.str();
@@ -187,6 +190,34 @@ TEST(ReportFrameText, CentringAndDotLeaders)
     EXPECT_EQ(dotPadded("Hill", 8), "Hill....");
     EXPECT_EQ(dotPadded("Hillingdon", 8), "Hillingd");
     EXPECT_EQ(dotPadded("", 3), "...");
+}
+
+// A field lays out its cell as printf's "%-Ns" or "%Ns" does, after the text
+// that parts it from the one before.
+TEST(ReportFrameText, FieldsLayOutTheirCells)
+{
+    struct Case {
+        const char* name;
+        TextField field;
+        std::string line;
+    };
+    const std::vector<std::string> cells{"Hill", "102", std::string("Ab\0cd", 5), "Hillingdon"};
+    const Case cases[] = {
+        {"left in a width", {0, "", 6, false, false}, "Hill  "},
+        {"right in a width", {1, "", 5, true, false}, "  102"},
+        {"a wider text is not cut", {3, "", 4, false, false}, "Hillingdon"},
+        {"dots to the width", {0, "", 8, false, true}, "Hill...."},
+        {"dots cut a wider text", {3, "", 8, false, true}, "Hillingd"},
+        {"no width: the text as it is", {1, "\t", 0, false, false}, "\t102"},
+        {"the text ends at a NUL", {2, "", 4, false, false}, "Ab  "},
+        {"dots, then the NUL, then blanks", {2, "", 4, false, true}, "Ab  "},
+        {"no cell", {-1, "  ", 3, false, false}, "     "},
+        {"a cell past the row", {9, "", 2, true, false}, "  "},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textLine(cells, {c.field}), c.line) << c.name;
+    EXPECT_EQ(textLine(cells, {{1, "", 4, true, false}, {0, "  ", 5, false, false}, {3, " ", 0, false, false}}),
+              " 102  Hill  Hillingdon");
 }
 
 TEST(ReportFrameSorting, ComparatorsCompareWithoutSubtracting)

@@ -1,11 +1,14 @@
 #include "reports/markup/ReportMarkup.h"
 
+#include "tests/reports/CaseName.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
 
 namespace {
+
+using reportcases::operator<<;
 
 GalList<std::string> linesOf(std::initializer_list<std::string> texts)
 {
@@ -55,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"aliasWithTrailingBlank", "<lpi6> ", MarkupKind::Text},
         KindCase{"unknownAlias", "<cpi13>", MarkupKind::Text}, KindCase{"aliasLpi4", "<lpi4>", MarkupKind::Text},
         KindCase{"boldWithoutClose", "<bold", MarkupKind::Text}),
-    [](const testing::TestParamInfo<KindCase>& info) { return info.param.name; });
+    reportcases::caseName);
 
 TEST(MarkupNumber, LeadingIntegerAfterTheEqualsSign)
 {
@@ -91,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ImageCase{"unquotedKeepsTheBracket", "<img src=logo.bmp>", "logo.bmp>"},
                     ImageCase{"firstSrcCounts", "<img src=\"a.bmp\" src=\"b.bmp\">", "a.bmp"},
                     ImageCase{"emptyQuotes", "<img src=\"\">", ""}, ImageCase{"nothingAfter", "<img src=", ""}),
-    [](const testing::TestParamInfo<ImageCase>& info) { return info.param.name; });
+    reportcases::caseName);
 
 TEST(ReportCounts, LinesAndPagesLabel)
 {
@@ -157,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"emptyLinesInside", "a\n\n\nb\n", {"a", "", "", "b"}},
                     SplitCase{"loneCrKept", "a\rb\n", {"a\rb"}},
                     SplitCase{"longLineWhole", std::string(600, 'x') + "\n", {std::string(600, 'x')}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+    reportcases::caseName);
 
 TEST(ReadReportLines, ReadsAFileAndRefusesAMissingOne)
 {

@@ -1,5 +1,6 @@
 #include "reports/markup/ReportRenderer.h"
 
+#include "tests/reports/CaseName.h"
 #include "tests/reports/RecordingCanvas.h"
 #include "tests/support/TestSupport.h"
 
@@ -7,6 +8,8 @@
 #include <initializer_list>
 
 namespace {
+
+using reportcases::operator<<;
 
 using Events = std::vector<std::string>;
 
@@ -138,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Directives, LineSpacing,
                                          SpacingCase{"noNumberKeepsThePrevious", 96, "<lpi=>", 12},
                                          SpacingCase{"wordKeepsThePrevious", 96, "<lpi=x>", 12},
                                          SpacingCase{"hugeGivesZero", 96, "<lpi=1000>", 0}),
-                         [](const testing::TestParamInfo<SpacingCase>& info) { return info.param.name; });
+                         reportcases::caseName);
 
 struct SizeCase {
     const char* name;
@@ -166,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Directives, TypeSize,
                                          SizeCase{"zeroKeepsThePrevious", "<size=0>", "font Lucida 9"},
                                          SizeCase{"negativeKeepsThePrevious", "<size=-2>", "font Lucida 9"},
                                          SizeCase{"noNumberKeepsThePrevious", "<size=", "font Lucida 9"}),
-                         [](const testing::TestParamInfo<SizeCase>& info) { return info.param.name; });
+                         reportcases::caseName);
 
 TEST_F(Renderer, AnAliasIsADirectiveNotALine)
 {
@@ -275,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RangeCase{"allPages", 0, 0, 3, {1, 3}}, RangeCase{"twoToThree", 2, 3, 3, {2, 3}},
                     RangeCase{"allOfAnEmptyCount", 0, 0, 0, {1, 1}}, RangeCase{"pastTheEnd", 5, 9, 3, {3, 3}},
                     RangeCase{"belowTheStart", -1, 2, 3, {1, 2}}, RangeCase{"openEnd", 2, 0, 4, {2, 4}}),
-    [](const testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
+    reportcases::caseName);
 
 struct Images : Renderer {
     TempDir dir;
@@ -321,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, ImageFactor,
                                          FactorCase{"printer300", 300, 300, "image 0,0 600x300 logo.bmp"},
                                          FactorCase{"printer600", 600, 600, "image 0,0 1200x600 logo.bmp"},
                                          FactorCase{"unevenResolutions", 300, 600, "image 0,0 600x600 logo.bmp"}),
-                         [](const testing::TestParamInfo<FactorCase>& info) { return info.param.name; });
+                         reportcases::caseName);
 
 TEST_F(Images, ACentredBitmapHasItsMiddleFourInchesFromTheLeftEdge)
 {

@@ -23,6 +23,9 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+using dunmarsh::openReportWindow;
+using dunmarsh::TformReport;
+
 namespace {
 
 // 45 printable lines on 3 pages, with directives and aliases between them.
@@ -52,7 +55,7 @@ struct ReportWindow : testing::Test {
     ~ReportWindow() override { programIniPath = savedIni; }
 };
 
-TEST_F(ReportWindow, DesignedComponents)
+TEST_F(ReportWindow, ComponentsByNameWithTheirCaptions)
 {
     TformReport window(nullptr, nullptr, reportPath, "Long Plays");
     EXPECT_EQ(window.windowTitle(), "Long Plays");
@@ -199,7 +202,7 @@ TEST_F(ReportWindow, AWindowSizeIsReadAsTwoNumbersSeparatedByAComma)
     }
 }
 
-TEST_F(ReportWindow, AWindowSizeWithOneNumberKeepsTheDesignedSize)
+TEST_F(ReportWindow, AWindowSizeWithOneNumberKeeps696By480)
 {
     for (const char* value : {"500", "500,0", "0,700", "-5,700", "x,y", "500 ,700", "500x,700", ",700"}) {
         writeSetting("Report", "WindowSize", value);

@@ -1,19 +1,18 @@
 #include "reports/xml/ReportXmlWriter.h"
-
-#include "common/GalXml.h"
+#include "tests/reports/CaseName.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace {
 
-struct ReportXml : testing::Test {
-    RpxWriter& w = rpxWriter();
-    std::ostringstream out;
-    GalXmlWriterState saved = galXmlWriter();
+using reportcases::operator<<;
 
-    ReportXml() { rpxWriterReset(w); }
-    ~ReportXml() override { galXmlWriter() = saved; }
+struct ReportXml : testing::Test {
+    RpxWriter w;
+    std::ostringstream out;
+
+    ReportXml() { rpxWriterInit(w); }
 
     // Writes one element inside a report and returns its line.
     template <class Write> std::string inReport(Write write)
@@ -40,7 +39,7 @@ TEST_F(ReportXml, AReportOfOneTitleHasFiveLines)
                          "    <title center=\"3.8\" text=\"Long Plays\"/>\n"
                          "  </titles>\n"
                          "</report>\n");
-    EXPECT_EQ(galXmlWriter().depth, 0);
+    EXPECT_EQ(w.xml.depth, 0);
 }
 
 TEST_F(ReportXml, FontAttributesAreWrittenOnceByTheNextElementThatCarriesThem)
@@ -66,13 +65,6 @@ TEST_F(ReportXml, FontAttributesAreWrittenOnceByTheNextElementThatCarriesThem)
                          "</report>\n");
 }
 
-TEST_F(ReportXml, FontWithAllFiveAttributes)
-{
-    EXPECT_EQ(inReport([&] { rpxFont(w, out, "Arial", 12, 1, 1, 0); }),
-              "  <font font=\"Arial\" size=\"12\" bold italic nounderline/>\n");
-    EXPECT_EQ(inReport([&] { rpxFont(w, out, "", 12, -1, -1, -1); }), "  <font size=\"12\"/>\n");
-}
-
 TEST_F(ReportXml, TheReportStartTagCarriesItsOptions)
 {
     w.fontName = "Arial";
@@ -96,110 +88,95 @@ TEST_F(ReportXml, ZeroOptionsAreLeftOut)
     EXPECT_EQ(out.str(), "<report>\n</report>\n");
 }
 
-struct CenterCase {
+// One element written inside a report, and its line.
+struct ElementCase {
     const char* name;
-    const char* center;
-    bool caption;
-    const char* line;
+    void (*write)(RpxWriter&, std::ostream&);
+    std::string line;
 };
 
-class TitleCenter : public ReportXml, public testing::WithParamInterface<CenterCase> {};
+class OneElement : public ReportXml, public testing::WithParamInterface<ElementCase> {};
 
-TEST_P(TitleCenter, Line)
+TEST_P(OneElement, Line)
 {
-    const CenterCase& c = GetParam();
-    EXPECT_EQ(inReport([&] { rpxTitle(w, out, "T", c.center, c.caption); }), c.line);
+    EXPECT_EQ(inReport([&] { GetParam().write(w, out); }), GetParam().line);
 }
+
+using W = RpxWriter&;
+using O = std::ostream&;
+
+INSTANTIATE_TEST_SUITE_P(Fonts, OneElement,
+                         testing::Values(ElementCase{"allFive", [](W w, O o) { rpxFont(w, o, "Arial", 12, 1, 1, 0); },
+                                                     "  <font font=\"Arial\" size=\"12\" bold italic nounderline/>\n"},
+                                         ElementCase{"sizeOnly", [](W w, O o) { rpxFont(w, o, "", 12, -1, -1, -1); },
+                                                     "  <font size=\"12\"/>\n"}),
+                         reportcases::caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, TitleCenter,
-    testing::Values(CenterCase{"oneIsHalf", "1", false, "  <title center=\"1/2\" text=\"T\"/>\n"},
-                    CenterCase{"noIsEmpty", "no", false, "  <title center=\"\" text=\"T\"/>\n"},
-                    CenterCase{"emptyIsLeftOut", "", false, "  <title text=\"T\"/>\n"},
-                    CenterCase{"blanksAreLeftOut", "   ", false, "  <title text=\"T\"/>\n"},
-                    CenterCase{"otherUnchanged", "3.8", false, "  <title center=\"3.8\" text=\"T\"/>\n"},
-                    CenterCase{"caption", "1", true, "  <title center=\"1/2\" caption text=\"T\"/>\n"}),
-    [](const testing::TestParamInfo<CenterCase>& info) { return info.param.name; });
+    TitleCenter, OneElement,
+    testing::Values(
+        ElementCase{"oneIsHalf", [](W w, O o) { rpxTitle(w, o, "T", "1", false); },
+                    "  <title center=\"1/2\" text=\"T\"/>\n"},
+        ElementCase{"noIsEmpty", [](W w, O o) { rpxTitle(w, o, "T", "no", false); },
+                    "  <title center=\"\" text=\"T\"/>\n"},
+        ElementCase{"emptyIsLeftOut", [](W w, O o) { rpxTitle(w, o, "T", "", false); }, "  <title text=\"T\"/>\n"},
+        ElementCase{"blanksAreLeftOut", [](W w, O o) { rpxTitle(w, o, "T", "   ", false); }, "  <title text=\"T\"/>\n"},
+        ElementCase{"otherUnchanged", [](W w, O o) { rpxTitle(w, o, "T", "3.8", false); },
+                    "  <title center=\"3.8\" text=\"T\"/>\n"},
+        ElementCase{"caption", [](W w, O o) { rpxTitle(w, o, "T", "1", true); },
+                    "  <title center=\"1/2\" caption text=\"T\"/>\n"}),
+    reportcases::caseName);
 
-TEST_F(ReportXml, TextWithCenterAndHover)
-{
-    EXPECT_EQ(inReport([&] { rpxText(w, out, "LONGEST", true, "1"); }),
-              "  <text center=\"1\" hover text=\"LONGEST\"/>\n");
-    EXPECT_EQ(inReport([&] { rpxText(w, out, "", false, ""); }), "  <text text=\"\"/>\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OneElement,
+    testing::Values(ElementCase{"centerAndHover", [](W w, O o) { rpxText(w, o, "LONGEST", true, "1"); },
+                                "  <text center=\"1\" hover text=\"LONGEST\"/>\n"},
+                    ElementCase{"empty", [](W w, O o) { rpxText(w, o, "", false, ""); }, "  <text text=\"\"/>\n"}),
+    reportcases::caseName);
 
-struct TabCase {
-    const char* name;
-    int code;
-    const char* line;
-};
+INSTANTIATE_TEST_SUITE_P(
+    TabAlignment, OneElement,
+    testing::Values(
+        ElementCase{"left", [](W w, O o) { rpxTab(w, o, 35, 256); }, "  <tab align=\"left\" width=\"35\"/>\n"},
+        ElementCase{"center", [](W w, O o) { rpxTab(w, o, 35, 1024); }, "  <tab align=\"center\" width=\"35\"/>\n"},
+        ElementCase{"otherIsRight", [](W w, O o) { rpxTab(w, o, 35, 512); }, "  <tab align=\"right\" width=\"35\"/>\n"},
+        ElementCase{"zeroIsRight", [](W w, O o) { rpxTab(w, o, 35, 0); }, "  <tab align=\"right\" width=\"35\"/>\n"}),
+    reportcases::caseName);
 
-class TabAlignment : public ReportXml, public testing::WithParamInterface<TabCase> {};
+INSTANTIATE_TEST_SUITE_P(
+    Coord, OneElement,
+    testing::Values(
+        ElementCase{"saveY", [](W w, O o) { rpxCoordSave(w, o, 2, 1); }, "  <coord save y=\"1\"/>\n"},
+        ElementCase{"saveXY", [](W w, O o) { rpxCoordSave(w, o, 3, 4); }, "  <coord save x=\"4\" y=\"4\"/>\n"},
+        ElementCase{"saveNothing", [](W w, O o) { rpxCoordSave(w, o, 8, 1); }, "  <coord save/>\n"},
+        ElementCase{"restoreY", [](W w, O o) { rpxCoordRestore(w, o, 2, 1, 0); }, "  <coord restore y=\"1\"/>\n"},
+        ElementCase{"restoreMaxY", [](W w, O o) { rpxCoordRestore(w, o, 8, 2, 2); },
+                    "  <coord restore num=\"2\" ymax=\"2\"/>\n"},
+        ElementCase{"restoreAll", [](W w, O o) { rpxCoordRestore(w, o, 11, 3, 5); },
+                    "  <coord restore x=\"3\" y=\"3\" num=\"5\" ymax=\"3\"/>\n"}),
+    reportcases::caseName);
 
-TEST_P(TabAlignment, Line)
-{
-    EXPECT_EQ(inReport([&] { rpxTab(w, out, 35, GetParam().code); }), GetParam().line);
-}
+INSTANTIATE_TEST_SUITE_P(
+    SmallElements, OneElement,
+    testing::Values(ElementCase{"lpiZero", [](W w, O o) { rpxLpi(w, o, 0); }, "  <lpi/>\n"},
+                    ElementCase{"lpiEight", [](W w, O o) { rpxLpi(w, o, 8); }, "  <lpi lpi=\"8\"/>\n"},
+                    ElementCase{"indent", [](W w, O o) { rpxIndent(w, o, "4.50"); }, "  <indent x=\"4.50\"/>\n"},
+                    ElementCase{"page", [](W w, O o) { rpxPage(w, o, false); }, "  <page/>\n"},
+                    ElementCase{"pageWithTitles", [](W w, O o) { rpxPage(w, o, true); }, "  <page titles/>\n"},
+                    ElementCase{"headerCellShaded", [](W w, O o) { rpxHeaderCell(w, o, "Yds", "silver"); },
+                                "  <th shadecolor=\"silver\" text=\"Yds\"/>\n"},
+                    ElementCase{"cellMaxWidth", [](W w, O o) { rpxCell(w, o, "x", "", 12); },
+                                "  <td maxwidth=\"12\" text=\"x\"/>\n"},
+                    ElementCase{"cellInt", [](W w, O o) { rpxCellInt(w, o, -7, "", 0); }, "  <td text=\"-7\"/>\n"},
+                    ElementCase{"rulerLines",
+                                [](W w, O o) {
+                                    rpxRulerBegin(w, o, 3);
+                                    rpxRulerEnd(w, o);
+                                },
+                                "  <ruler lines=\"3\">\n  </ruler>\n"}),
+    reportcases::caseName);
 
-INSTANTIATE_TEST_SUITE_P(Codes, TabAlignment,
-                         testing::Values(TabCase{"left", 256, "  <tab align=\"left\" width=\"35\"/>\n"},
-                                         TabCase{"center", 1024, "  <tab align=\"center\" width=\"35\"/>\n"},
-                                         TabCase{"otherIsRight", 512, "  <tab align=\"right\" width=\"35\"/>\n"},
-                                         TabCase{"zeroIsRight", 0, "  <tab align=\"right\" width=\"35\"/>\n"}),
-                         [](const testing::TestParamInfo<TabCase>& info) { return info.param.name; });
-
-struct CoordCase {
-    const char* name;
-    bool restore;
-    int flags;
-    int slot;
-    int count;
-    const char* line;
-};
-
-class Coord : public ReportXml, public testing::WithParamInterface<CoordCase> {};
-
-TEST_P(Coord, Line)
-{
-    const CoordCase& c = GetParam();
-    EXPECT_EQ(inReport([&] {
-                  if (c.restore)
-                      rpxCoordRestore(w, out, c.flags, c.slot, c.count);
-                  else
-                      rpxCoordSave(w, out, c.flags, c.slot);
-              }),
-              c.line);
-}
-
-INSTANTIATE_TEST_SUITE_P(Flags, Coord,
-                         testing::Values(CoordCase{"saveY", false, 2, 1, 0, "  <coord save y=\"1\"/>\n"},
-                                         CoordCase{"saveXY", false, 3, 4, 0, "  <coord save x=\"4\" y=\"4\"/>\n"},
-                                         CoordCase{"saveNothing", false, 8, 1, 0, "  <coord save/>\n"},
-                                         CoordCase{"restoreY", true, 2, 1, 0, "  <coord restore y=\"1\"/>\n"},
-                                         CoordCase{"restoreMaxY", true, 8, 2, 2,
-                                                   "  <coord restore num=\"2\" ymax=\"2\"/>\n"},
-                                         CoordCase{"restoreAll", true, 11, 3, 5,
-                                                   "  <coord restore x=\"3\" y=\"3\" num=\"5\" ymax=\"3\"/>\n"}),
-                         [](const testing::TestParamInfo<CoordCase>& info) { return info.param.name; });
-
-TEST_F(ReportXml, SmallElements)
-{
-    EXPECT_EQ(inReport([&] { rpxLpi(w, out, 0); }), "  <lpi/>\n");
-    EXPECT_EQ(inReport([&] { rpxLpi(w, out, 8); }), "  <lpi lpi=\"8\"/>\n");
-    EXPECT_EQ(inReport([&] { rpxIndent(w, out, "4.50"); }), "  <indent x=\"4.50\"/>\n");
-    EXPECT_EQ(inReport([&] { rpxPage(w, out, false); }), "  <page/>\n");
-    EXPECT_EQ(inReport([&] { rpxPage(w, out, true); }), "  <page titles/>\n");
-    EXPECT_EQ(inReport([&] { rpxHeaderCell(w, out, "Yds", "silver"); }),
-              "  <th shadecolor=\"silver\" text=\"Yds\"/>\n");
-    EXPECT_EQ(inReport([&] { rpxCell(w, out, "x", "", 12); }), "  <td maxwidth=\"12\" text=\"x\"/>\n");
-    EXPECT_EQ(inReport([&] { rpxCellInt(w, out, -7, "", 0); }), "  <td text=\"-7\"/>\n");
-    EXPECT_EQ(inReport([&] {
-                  rpxRulerBegin(w, out, 3);
-                  rpxRulerEnd(w, out);
-              }),
-              "  <ruler lines=\"3\">\n  </ruler>\n");
-}
-
+// A cell's text, escaped.
 struct EscapeCase {
     const char* name;
     std::string text;
@@ -228,21 +205,21 @@ INSTANTIATE_TEST_SUITE_P(
                     EscapeCase{"singleQuoteInDoubleQuotes", "O'Neil", "text=\"O'Neil\""},
                     EscapeCase{"doubleQuotesInSingleQuotes", "the \"Z\"", "text='the &quot;Z&quot;'"},
                     EscapeCase{"bothQuotes", "say \"don't\"", "text='say &quot;don&apos;t&quot;'"}),
-    [](const testing::TestParamInfo<EscapeCase>& info) { return info.param.name; });
+    reportcases::caseName);
 
 TEST_F(ReportXml, OutsideAReportNothingIsEscaped)
 {
-    galXmlWriter().escaping = false;
-    EXPECT_FALSE(rpxInsideReport());
+    w.xml.escaping = false;
+    EXPECT_FALSE(rpxInsideReport(w));
     rpxText(w, out, "a&b <c>", false, "");
     EXPECT_EQ(out.str(), "<text text=\"a&b <c>\"/>\n");
 
     rpxReportBegin(w, out);
-    EXPECT_TRUE(rpxInsideReport());
-    EXPECT_TRUE(galXmlWriter().escaping);
+    EXPECT_TRUE(rpxInsideReport(w));
+    EXPECT_TRUE(w.xml.escaping);
     rpxReportEnd(w, out);
-    EXPECT_FALSE(rpxInsideReport());
-    EXPECT_FALSE(galXmlWriter().escaping);
+    EXPECT_FALSE(rpxInsideReport(w));
+    EXPECT_FALSE(w.xml.escaping);
 }
 
 TEST_F(ReportXml, ResetClearsWhatIsPendingAndTheDepth)
@@ -250,7 +227,7 @@ TEST_F(ReportXml, ResetClearsWhatIsPendingAndTheDepth)
     w.fontName = "Arial";
     w.size = 10;
     w.bold = 1;
-    galXmlWriter().depth = 5;
+    w.xml.depth = 5;
     rpxWriterReset(w);
     EXPECT_EQ(w.fontName, "");
     EXPECT_EQ(w.size, -1);
@@ -258,7 +235,7 @@ TEST_F(ReportXml, ResetClearsWhatIsPendingAndTheDepth)
     EXPECT_EQ(w.italic, -1);
     EXPECT_EQ(w.underline, -1);
     EXPECT_EQ(w.reserved, 0);
-    EXPECT_EQ(galXmlWriter().depth, 0);
+    EXPECT_EQ(w.xml.depth, 0);
     rpxRowBegin(w, out);
     rpxRowEnd(w, out);
     EXPECT_EQ(out.str(), "<tr>\n</tr>\n");
