@@ -24,6 +24,9 @@ void writeSetting(std::string_view section, std::string_view key, std::string_vi
 // A key of the directory settings file, as readSetting reads.
 std::string readDirSetting(std::string_view section, std::string_view key, std::string_view defaultValue);
 
+// The section that keeps each window's placement under the window's name.
+inline constexpr char windowPlacementSection[] = "Window";
+
 // The four numbers of a window placement value "top,left,width,height"; a
 // missing or unreadable number is 0.
 struct WindowPlacement {

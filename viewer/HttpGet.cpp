@@ -1,5 +1,6 @@
 #include "viewer/HttpGet.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Format.h"
 
 #include <chrono>
@@ -32,20 +33,6 @@ void initCurlOnce()
 {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    if (text.size() < prefix.size())
-        return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        unsigned char a = static_cast<unsigned char>(text[i]);
-        if (a >= 'A' && a <= 'Z')
-            a = static_cast<unsigned char>(a - 'A' + 'a');
-        if (a != static_cast<unsigned char>(prefix[i]))
-            return false;
-    }
-    return true;
 }
 
 bool isControl(unsigned char c)
@@ -125,7 +112,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* user)
         ex.location.clear();
     }
     ex.header.append(line);
-    if (startsWithNoCase(line, "location:"))
+    if (asciiStartsWithNoCase(line, "location:"))
         ex.location = trimHeaderValue(line.substr(9));
     return bytes;
 }
@@ -170,9 +157,9 @@ std::optional<std::string> encodeHttpAddress(std::string_view address, std::stri
     std::optional<std::string> out;
     if (address.empty())
         why = "no address";
-    else if (startsWithNoCase(address, "https:"))
+    else if (asciiStartsWithNoCase(address, "https:"))
         why = "secure connections (https) are not supported";
-    else if (!startsWithNoCase(address, "http://") || address.size() == 7)
+    else if (!asciiStartsWithNoCase(address, "http://") || address.size() == 7)
         why = "not an http:// address";
     else if (!(out = encodeUnsafeBytes(address)))
         why = "the address holds control characters";

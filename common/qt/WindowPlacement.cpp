@@ -10,12 +10,12 @@ void saveWindowPlacement(const QWidget& form, const std::string& name)
     if (form.isMinimized() || form.isMaximized() || form.isFullScreen())
         return;
     const QRect g = form.geometry();
-    writeSetting("Window", name, formatWindowPlacement({g.top(), g.left(), g.width(), g.height()}));
+    writeSetting(windowPlacementSection, name, formatWindowPlacement({g.top(), g.left(), g.width(), g.height()}));
 }
 
 void restoreWindowPlacement(QWidget& form, const std::string& name)
 {
-    const std::string value = readSetting("Window", name, "");
+    const std::string value = readSetting(windowPlacementSection, name, "");
     if (GalIsBlank(value))
         return;
     const WindowPlacement p = parseWindowPlacement(value);
