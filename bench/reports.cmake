@@ -1,3 +1,3 @@
 # The long plays report in both forms on a generated season, with the load of
 # that season and the rendering of the report's first page beside it.
-qv_bench(long_plays SOURCES long_plays.cpp LIBS reports)
+qv_bench(long_plays SOURCES long_plays.cpp support/GeneratedSeason.cpp LIBS reports)

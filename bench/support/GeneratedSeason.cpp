@@ -1,0 +1,95 @@
+#include "bench/support/GeneratedSeason.h"
+
+#include "common/Settings.h"
+#include "platform/Files.h"
+#include "platform/Format.h"
+#include "platform/Paths.h"
+#include "tests/support/SeededRandom.h"
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int games = 150;
+constexpr int teams = 20;
+constexpr int playsPerGame = 167; // 25,050 plays
+
+// A gain with a long tail: most plays short, a few of 20 yards and more.
+int gainOf(SeededRandom& rng)
+{
+    const int roll = rng.below(100);
+    if (roll < 80)
+        return rng.below(15) - 3;
+    if (roll < 97)
+        return 15 + rng.below(25);
+    return 40 + rng.below(60);
+}
+
+std::string playFile(int game, SeededRandom& rng)
+{
+    const int visitor = game % teams;
+    const int home =
+        (visitor + 1 + game / teams) % teams == visitor ? (visitor + 1) % teams : (visitor + 1 + game / teams) % teams;
+    std::string out = "<?xml version=\"1.0\"?>\r\n<dunmarsh>\r\n";
+    out += strFormat("<venue gameid=\"G%03d\" date=\"10/%d/2014\" visid=\"%s\" homeid=\"%s\" visname=\"Club %d\" "
+                     "homename=\"Club %d\"></venue>\r\n",
+                     game, 1 + game % 28, generatedTeam(visitor).c_str(), generatedTeam(home).c_str(), visitor, home);
+    static const char* const kinds[] = {"rush", "rush", "rush", "pass",  "pass", "pass", "pret",
+                                        "kret", "iret", "fret", "fgret", "fga",  "punt"};
+    for (int p = 0; p < playsPerGame; ++p) {
+        const int side = rng.below(2) == 0 ? visitor : home;
+        const char* kind = kinds[rng.below(13)];
+        out +=
+            strFormat("<play qtr=\"%d\" down=\"%d\" togo=\"%d\" ballon=\"%d\"><%s team=\"%s\" name=\"Player %d-%d\" "
+                      "qbname=\"Passer %d\" gain=\"%d\" score=\"%s\"></%s></play>\r\n",
+                      1 + p * 4 / playsPerGame, 1 + rng.below(4), 1 + rng.below(10), 1 + rng.below(99), kind,
+                      generatedTeam(side).c_str(), side, rng.below(40), side, gainOf(rng), rng.below(20) == 0 ? "Y" : "N", kind);
+    }
+    return out + "</dunmarsh>\r\n";
+}
+
+} // namespace
+
+std::string generatedTeam(int t)
+{
+    return strFormat("LG%02d", t);
+}
+
+GeneratedSeason::GeneratedSeason()
+{
+    fs::create_directories(dbaDirectoryOf(dataDir));
+    fs::create_directories(pathJoin(dataDir, "reports"));
+    SeededRandom rng(42);
+    for (int game = 0; game < games; ++game)
+        writeFileAtomically(pathJoin(dbaDirectoryOf(dataDir), strFormat("G%03d.xpl", game)), playFile(game, rng));
+    programIniPath = pathJoin(dataDir, "zelfb.ini");
+    dirIniPath = pathJoin(dataDir, "fbgames.ini");
+    writeFileAtomically(dirIniPath, "[Options]\nHeading=Generated League 2014\n");
+
+    host = std::make_unique<PlainLoadDirHost>(dataDir);
+    loader.setHost(host.get());
+    loader.LoadDatabase();
+    for (const PlayRecord& play : loader.playList)
+        loadOrder.push_back(play);
+    settings.selectedTeamId = generatedTeam(3);
+}
+
+void GeneratedSeason::unsort()
+{
+    int i = 0;
+    for (PlayRecord& play : loader.playList)
+        play = loadOrder[static_cast<size_t>(i++)];
+}
+
+std::string GeneratedSeason::reportPath(const std::string& fileName) const
+{
+    return pathJoin(pathJoin(dataDir, "reports"), fileName);
+}
+
+GeneratedSeason& generatedSeason()
+{
+    static GeneratedSeason season;
+    return season;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "playdb/PlainLoadDirHost.h"
+#include "playdb/PlayFileLoader.h"
+#include "playdb/PlayRecords.h"
+#include "reports/generators/ReportSettings.h"
+#include "tests/support/TempDir.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A generated season of about 25,000 plays in 150 games of 20 teams, written
+// as play files into a temporary data directory, loaded once and removed at
+// exit. The directory is also the current directory, where reports put their
+// temporary files. Team 3 ("LG03") is selected.
+struct GeneratedSeason {
+    GeneratedSeason();
+
+    // Puts the plays back in load order, as a fresh load leaves them.
+    void unsort();
+    // The path of a report file in the data directory's reports folder.
+    std::string reportPath(const std::string& fileName) const;
+
+    TempDir dir{"season-bench"};
+    std::string dataDir = dir.path();
+    std::unique_ptr<PlainLoadDirHost> host;
+    TformLoadDir loader;
+    std::vector<PlayRecord> loadOrder;
+    ReportSettings settings;
+};
+
+// The generated season, made on first use.
+GeneratedSeason& generatedSeason();
+// The id of generated team t: "LG03" for 3.
+std::string generatedTeam(int t);
