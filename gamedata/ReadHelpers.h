@@ -1,13 +1,13 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
+#include "common/ValueParts.h"
+
 #include <cstdint>
 #include <string_view>
 
 // What the game, season and career readers read out of attribute values
-// beyond names and numbers (common/XmlAttributes.h): sides, byte fields,
-// separated numbers and comma-separated parts.
+// beyond names and numbers (common/XmlAttributes.h): sides and byte fields;
+// separated numbers and comma-separated parts are common/ValueParts.h.
 
 // Side of a vh value: the visitor only when it begins with an upper-case 'V'.
 inline int32_t sideOf(std::string_view value)
@@ -19,32 +19,4 @@ inline int32_t sideOf(std::string_view value)
 inline uint8_t lowByte(int32_t value)
 {
     return static_cast<uint8_t>(static_cast<uint32_t>(value) & 0xFFu);
-}
-
-// Reads integers separated by one separator character, as sscanf reads
-// "%d<sep>%d...": each number may have leading white space and a sign; the
-// scan stops at the first number or separator that is not there. Returns how
-// many numbers were stored in out (the rest untouched). Numbers saturate.
-int scanInts(std::string_view text, char separator, int32_t* out, int maxCount);
-
-// Splits a comma-separated value into parts (each the text up to the next
-// comma, cut to maxLength), as views into the value. The split stops at the
-// first empty part; what follows it stays empty.
-template <size_t N> std::array<std::string_view, N> splitParts(std::string_view text, size_t maxLength = 11)
-{
-    std::array<std::string_view, N> parts{};
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    for (size_t i = 0; i < N; ++i) {
-        const char* comma = p;
-        while (comma != end && *comma != ',')
-            ++comma;
-        if (comma == p)
-            break;
-        parts[i] = std::string_view(p, std::min(static_cast<size_t>(comma - p), maxLength));
-        if (comma == end)
-            break;
-        p = comma + 1;
-    }
-    return parts;
 }

@@ -25,7 +25,7 @@ struct ReportCommand {
     ReportCommandId id;
     const char* button;        // the button's name
     const char* buttonCaption; // what the button says
-    const char* fileName;      // in the data directory's reports folder; empty for Drives
+    const char* fileName;      // in the data directory's reports folder; for Drives, the Summary's
     const char* caption;       // of the report window
     bool landscape;            // the report window prints in landscape
     bool reportXml;            // has a report XML form for the outside display program
@@ -40,7 +40,7 @@ inline constexpr std::array<ReportCommand, 8> reportCommands{{
      false},
     {ReportCommandId::DownBreakdown, "btnDownBreakdown", "Down breakdown", "down.sum", "Down Breakdown", false, false},
     {ReportCommandId::TackleTeam, "btnTackleTeam", "Tackles (TM)", "tackles.tem", "Tackles", false, false},
-    {ReportCommandId::Drives, "btnDrives", "Drives", "", "", false, false},
+    {ReportCommandId::Drives, "btnDrives", "Drives", "drives.sum", "Drives Summary", false, false},
 }};
 
 const ReportCommand& reportCommand(ReportCommandId id);
@@ -93,10 +93,10 @@ struct ReportCommandActions {
     std::function<bool()> useExternalViewer;
 };
 
-// One report command (every button but Drives): the path in the reports
-// folder, then the text form and a new report window on the file, or for
-// the two reports with a report XML form, when the outside program is
-// used, report XML handed to it. A report that cannot be written is told,
-// and neither an older file of the same name is shown nor the outside
-// program started on it.
+// One report command (every button but Drives; for Drives, the drive
+// summary window's Summary): the path in the reports folder, then the text
+// form and a new report window on the file, or for the two reports with a
+// report XML form, when the outside program is used, report XML handed to
+// it. A report that cannot be written is told, and neither an older file of
+// the same name is shown nor the outside program started on it.
 void runReportCommand(const ReportCommand& command, std::string_view dataDir, const ReportCommandActions& actions);

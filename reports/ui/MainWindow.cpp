@@ -13,7 +13,9 @@
 #include "reports/MainSettings.h"
 #include "reports/generators/ReportFrame.h"
 #include "reports/text/LongPlaysText.h"
+#include "reports/ui/DriveSummaryWindow.h"
 #include "reports/ui/Launcher.h"
+#include "reports/ui/ReportActions.h"
 #include "reports/ui/ReportWindow.h"
 #include "reports/xml/LongPlaysXml.h"
 
@@ -30,6 +32,7 @@
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -204,10 +207,12 @@ void TformMain::createControls()
     lblDir = addLabel(Panel1, "lblDir", "", 8, 5, 400);
     lblTeam = addLabel(Panel1, "lblTeam", "", 420, 5, 200);
 
-    // A report whose generator this build lacks keeps its button disabled.
+    // A report whose generator this build lacks keeps its button disabled;
+    // Drives opens the drive summary window.
     for (const ReportCommand& command : reportCommands) {
         QPushButton* button = reportButton(command.id);
-        button->setEnabled(static_cast<bool>(reportActions(command.id).writeText));
+        button->setEnabled(command.id == ReportCommandId::Drives ||
+                           static_cast<bool>(reportActions(command.id).writeText));
     }
 }
 
@@ -425,7 +430,7 @@ QPushButton* TformMain::reportButton(ReportCommandId id) const
 
 ReportCommandActions TformMain::reportActions(ReportCommandId id)
 {
-    ReportCommandActions actions;
+    ReportCommandActions actions = reportWindowActions();
     switch (id) {
     case ReportCommandId::LongPlays:
         // The threshold is the edit's leading integer at the click.
@@ -442,12 +447,6 @@ ReportCommandActions TformMain::reportActions(ReportCommandId id)
         // Built by later work; the button stays disabled until then.
         break;
     }
-    actions.canWrite = [](const std::string& path) { return canWriteReportFile(path); };
-    actions.openWindow = [](const std::string& path, const ReportCommand& command) {
-        openReportWindow(path, command.caption, command.landscape);
-    };
-    actions.runExternalViewer = [](const std::string& path) { runExternalViewer(path); };
-    actions.tell = [](const std::string& text) { showMessage(text, dunmarshTitle, MsgIcon::Warning); };
     actions.useExternalViewer = [this] { return useExternalViewer(tabStopsChecked()); };
     return actions;
 }
@@ -497,7 +496,18 @@ void TformMain::btnTackleTeamClick()
 
 void TformMain::btnDrivesClick()
 {
-    // The drive summary window comes with the drive summary itself.
+    if (formDrives == nullptr)
+        return;
+    // The summary reads the team at its Summary press, which may come after another team was chosen.
+    formDrives->inputs = [main = QPointer<TformMain>(this)] {
+        return main ? main->driveSummaryInputs() : DriveSummaryInputs{};
+    };
+    formDrives->ShowDrives();
+}
+
+DriveSummaryInputs TformMain::driveSummaryInputs() const
+{
+    return DriveSummaryInputs{dataDir, dbaDir, selectedTeamId};
 }
 
 void TformMain::showEvent(QShowEvent* event)

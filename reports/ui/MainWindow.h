@@ -3,6 +3,7 @@
 #include "common/GalList.h"
 #include "playdb/LoadDirHost.h"
 #include "reports/ReportCommands.h"
+#include "reports/generators/DriveSummary.h"
 #include "reports/generators/ReportSettings.h"
 
 #include <QWidget>
@@ -44,6 +45,8 @@ public:
     bool tabStopsChecked() const;
     // The controls as they stand, for a report about to run.
     ReportSettings reportSettings() const;
+    // The directories and the team, for the drive summary.
+    DriveSummaryInputs driveSummaryInputs() const;
 
     // Handlers.
     void FormActivate();
@@ -68,6 +71,7 @@ public:
     void btnMoneyConfClick();
     void btnDownBreakdownClick();
     void btnTackleTeamClick();
+    // Shows the drive summary window, which loads every game at once.
     void btnDrivesClick();
 
     // Runs one report command with the generators of this build.

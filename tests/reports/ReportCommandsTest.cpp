@@ -34,6 +34,8 @@ TEST(ReportCommands, FilesCaptionsAndForms)
          "Down Breakdown", false, false},
         {ReportCommandId::TackleTeam, "btnTackleTeam", "Tackles (TM)", "data/reports/tackles.tem", "Tackles", false,
          false},
+        // The drive summary window's Summary writes it.
+        {ReportCommandId::Drives, "btnDrives", "Drives", "data/reports/drives.sum", "Drives Summary", false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
@@ -45,8 +47,6 @@ TEST(ReportCommands, FilesCaptionsAndForms)
         EXPECT_EQ(command.landscape, row.landscape);
         EXPECT_EQ(command.reportXml, row.reportXml);
     }
-    EXPECT_EQ(std::string(reportCommand(ReportCommandId::Drives).button), "btnDrives");
-    EXPECT_EQ(std::string(reportCommand(ReportCommandId::Drives).buttonCaption), "Drives");
 }
 
 TEST(ReportCommands, DataDirectoryIsUsedAsWritten)

@@ -60,7 +60,7 @@ TEST_F(ReportCommandsWindow, OnlyBuiltReportsCanRun)
     const Row rows[] = {
         {"btnLongPlays", "Long plays", true},          {"btnPlayBreakdown", "Play breakdown", false},
         {"btnMoneyTeam", "'Money' plays (TM)", false}, {"btnDownBreakdown", "Down breakdown", false},
-        {"btnTackleTeam", "Tackles (TM)", false},      {"btnDrives", "Drives", false},
+        {"btnTackleTeam", "Tackles (TM)", false},      {"btnDrives", "Drives", true},
         {"btnMoneyConf", "'Money' plays (CO)", false}, {"btnPenSum", "Penalty summary", false},
     };
     for (const Row& row : rows) {
@@ -73,7 +73,6 @@ TEST_F(ReportCommandsWindow, OnlyBuiltReportsCanRun)
     // Their handlers do nothing until then.
     window->btnPenSumClick();
     window->btnMoneyTeamClick();
-    window->btnDrivesClick();
     EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
     EXPECT_TRUE(messages.messages().empty());
 }

@@ -1,4 +1,4 @@
-#include "gamedata/ReadHelpers.h"
+#include "common/ValueParts.h"
 
 #include <algorithm>
 #include <limits>

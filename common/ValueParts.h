@@ -1,0 +1,39 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+// Attribute values that hold several fields: numbers with a separator
+// ("7:32", "3-1-0") and comma-separated parts ("KO,1,15:00,35"), read as the
+// scoring program's formats are read with sscanf, but into bounded fields.
+
+// Reads integers separated by one separator character, as sscanf reads
+// "%d<sep>%d...": each number may have leading white space and a sign; the
+// scan stops at the first number or separator that is not there. Returns how
+// many numbers were stored in out (the rest untouched). Numbers saturate.
+int scanInts(std::string_view text, char separator, int32_t* out, int maxCount);
+
+// Splits a comma-separated value into parts (each the text up to the next
+// comma, cut to maxLength), as views into the value. The split stops at the
+// first empty part; what follows it stays empty.
+template <size_t N> std::array<std::string_view, N> splitParts(std::string_view text, size_t maxLength = 11)
+{
+    std::array<std::string_view, N> parts{};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    for (size_t i = 0; i < N; ++i) {
+        const char* comma = p;
+        while (comma != end && *comma != ',')
+            ++comma;
+        if (comma == p)
+            break;
+        parts[i] = std::string_view(p, std::min(static_cast<size_t>(comma - p), maxLength));
+        if (comma == end)
+            break;
+        p = comma + 1;
+    }
+    return parts;
+}
