@@ -11,9 +11,10 @@ samples/data:
     fbgames.ini              directory settings
     $teams$.fdr              every team, id in columns 1 to 8, then its name
     $conf$.fdr               the conference teams, same layout
-    $games$.fdr              one line per game: "<gameid>:<date> <visitor> at <home>"
-    dba/<gameid>.xpl         play file of each game (root dunmarsh)
-    dba/<gameid>.xml         game file of each game (root fbgame)
+    $games$.fdr              one line per game: "<gameid>:<date> <visitor> at <home>",
+                             the bowl game last
+    dba/<gameid>.xpl         play file of each game of the regular season (root dunmarsh)
+    dba/<gameid>.xml         game file of each game, the bowl game too (root fbgame)
     reports/                 where Dunmarsh writes its reports
 samples/start:
     zelfb.ini, $pen, Tessary.ini, zelfb.ico (copied from apps/resources)
@@ -1180,6 +1181,55 @@ def game_file_lines(game):
     return out
 
 
+# The ways a drive can begin, as the game files' drive start values name them.
+DRIVE_STARTS = ("KO", "PUNT", "FGA", "INT", "FUMB", "DOWNS", "POSS")
+BOWL_ID = "23BOWL"
+BOWL_SEED = SEED + 1
+BOWL_TRIES = 20000
+
+
+def drive_starts(games, team_id):
+    """(the team's own drive, how it began) of every drive of the team's games."""
+    starts = set()
+    for g in games:
+        if team_id in (g.teams[0].id, g.teams[1].id):
+            starts |= {(dr["team"] == team_id, dr["start"].split(",")[0]) for dr in g.drives}
+    return starts
+
+
+def play_bowl(teams, played):
+    """The selected team's bowl game against the best outside team, a week
+    after the season. It has a game file and a line in the game list but no
+    play file: the analysis database holds the regular season. Its seed is
+    the first from BOWL_SEED whose game leaves the selected team's games with
+    drives of every start, for the team and for its opponents alike (an
+    overtime gives the possessions)."""
+    selected = next(t for t in teams if t.id == SELECTED_TEAM)
+    opponent = max((t for t in teams if not t.conference), key=lambda t: (t.wins, t.id))
+    date = (SEASON_START + datetime.timedelta(days=7 * 11)).strftime("%m/%d/%Y")
+    wanted = {(own, how) for own in (True, False) for how in DRIVE_STARTS}
+    have = drive_starts(played, SELECTED_TEAM)
+    for seed in range(BOWL_SEED, BOWL_SEED + BOWL_TRIES):
+        rng = random.Random(seed)
+        game = Game(rng, BOWL_ID, date, selected, opponent, set())
+        game.play()
+        if wanted <= have | drive_starts([game], SELECTED_TEAM):
+            break
+    else:
+        sys.exit("no bowl game gives every drive start in %d tries" % BOWL_TRIES)
+    game.attendance = rng.randint(3500, 21000)
+    for side, team in enumerate(game.teams):
+        mine, theirs = game.score[side], game.score[1 - side]
+        if mine > theirs:
+            team.wins += 1
+        elif mine < theirs:
+            team.losses += 1
+        else:
+            team.ties += 1
+    game.records = [(t.record(), t.conf_record()) for t in game.teams]
+    return game
+
+
 def pen_lines():
     return ["%-4s   %s" % (code, desc) for code, (desc, *_rest) in PENALTIES.items()]
 
@@ -1222,6 +1272,7 @@ def main():
         game.records = [(t.record(), t.conf_record()) for t in game.teams]
     if pending:
         sys.exit("highlights not placed: %s" % ", ".join(sorted(pending)))
+    bowl = play_bowl(teams, played)
 
     # Clean out what an earlier run wrote, then write everything again.
     DBA.mkdir(parents=True, exist_ok=True)
@@ -1239,9 +1290,10 @@ def main():
     write_text(DATA / "$teams$.fdr", ["%-8s %s" % (t.id, t.name) for t in conf + outside])
     write_text(DATA / "$conf$.fdr", ["%-8s %s" % (t.id, t.name) for t in conf])
     write_text(DATA / "$games$.fdr", ["%s:%s %s at %s" % (g.gid, g.date, g.teams[0].id,
-                                                           g.teams[1].id) for g in played])
+                                                           g.teams[1].id) for g in played + [bowl]])
     for g in played:
         write_text(DBA / (g.gid + ".xpl"), play_file_lines(g))
+    for g in played + [bowl]:
         write_text(DBA / (g.gid + ".xml"), game_file_lines(g))
 
     write_text(START / "zelfb.ini", [
@@ -1260,8 +1312,8 @@ def main():
         for _, elems in g.blocks:
             for tag, _ in elems:
                 kinds[tag] = kinds.get(tag, 0) + 1
-    print("games %d, teams %d, drives %d" % (len(played), len(teams),
-                                             sum(len(g.drives) for g in played)))
+    print("games %d and a bowl game, teams %d, drives %d" % (
+        len(played), len(teams), sum(len(g.drives) for g in played + [bowl])))
     print(", ".join("%s %d" % kv for kv in sorted(kinds.items())))
 
 
