@@ -214,6 +214,22 @@ int GalReadLines(const std::string& path, GalList<std::string>& list)
     return 0;
 }
 
+GalList<std::string> GalSplitLines(std::string_view text)
+{
+    GalList<std::string> lines;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        std::string line(text.substr(0, end));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.add(std::move(line));
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
 int GalListDirectory(const std::string& dir, std::string_view pattern, int /*flags*/, GalList<GalDirEntry>& list)
 {
     list.free();

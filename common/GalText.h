@@ -95,6 +95,11 @@ int GalTextClose(GalTextFile& file);
 // characters; 1 when the file cannot be opened (the list is unchanged).
 int GalReadLines(const std::string& path, GalList<std::string>& list);
 
+// The lines of a text, each whole however long: split at line feeds, a CR
+// before one removed. A last line without a line feed counts; an empty text
+// has no lines.
+GalList<std::string> GalSplitLines(std::string_view text);
+
 // Empties the list and fills it with the regular files of the directory that
 // match the pattern (without regard to letter case), sorted by name; 0 when
 // at least one matched, else 1.

@@ -81,19 +81,7 @@ GalList<std::string> readTeamList(const std::string& dataDir)
     const std::optional<std::string> content = readWholeFile(path);
     if (!content)
         throw std::runtime_error(cannotOpenFileText(path, unreadableReason(path)));
-    GalList<std::string> lines;
-    std::string_view rest(*content);
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        std::string line(rest.substr(0, end));
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.add(std::move(line));
-        if (end == std::string_view::npos)
-            break;
-        rest.remove_prefix(end + 1);
-    }
-    return lines;
+    return GalSplitLines(*content);
 }
 
 std::string programIconPath(std::string_view startDir)

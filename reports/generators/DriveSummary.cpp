@@ -73,22 +73,10 @@ std::string gameIdOfLine(std::string_view line)
 
 GalList<std::string> readGameList(const std::string& path)
 {
-    GalList<std::string> lines;
-    const std::optional<std::string> content = readWholeFile(path);
-    if (!content)
-        return lines;
-    std::string_view rest(*content);
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
-        std::string line(rest.substr(0, end));
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    GalList<std::string> lines = GalSplitLines(readWholeFile(path).value_or(""));
+    for (std::string& line : lines) {
         GalTrimRight(line);
         line.resize(std::min(line.size(), gameListLineWidth));
-        lines.add(std::move(line));
-        if (end == std::string_view::npos)
-            break;
-        rest.remove_prefix(end + 1);
     }
     return lines;
 }

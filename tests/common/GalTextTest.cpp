@@ -173,6 +173,24 @@ TEST(GalText, ReadLines)
     }
 }
 
+TEST(GalText, SplitLinesKeepsEachLineWhole)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"empty text", "", {}},
+        {"last line without a line feed", "one\ntwo", {"one", "two"}},
+        {"empty lines and blanks kept", "one\n\n  \n", {"one", "", "  "}},
+        {"CR LF", "ab\r\ncd\r\n", {"ab", "cd"}},
+        {"CR inside a line kept", "a\rb\n", {"a\rb"}},
+        {"600 characters in one line", std::string(600, 'x') + "\n", {std::string(600, 'x')}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(texts(GalSplitLines(c.text)), c.lines) << c.name;
+}
+
 TEST(GalText, ReadLinesAppendsAndReportsMissingFiles)
 {
     TempDir dir;

@@ -38,6 +38,20 @@ inline const std::string everyKindDrives =
     driveElement("V", "DOWNS,4,9:00,40") + driveElement("H", "FGA,4,6:00,20") + driveElement("H", "DOWNS,4,1:00,70") +
     driveElement("H", "KO,4,0:30,35") + driveElement("V", "POSS,5,15:00,75") + driveElement("H", "POSS,5,15:00,75");
 
+// The log of loading the three games of DriveSeason::writeThreeGames: each file read.
+inline const std::vector<std::string> threeGamesLoadLog{"data/dba/G1MISS.xml", "data/dba/G2BAD.xml", "data/dba/G3.xml"};
+
+// The log of counting them for XY: G3's drives, by kind in counting order,
+// each kind in file order.
+inline const std::vector<std::string> threeGamesCountLog{
+    "0 by ABC12345 on KO: at 20",   "0 by XY on KO: at 25",          "0 by XY on KO: at 35",
+    "0 by XY on PUNT: at 10",       "0 by ABC12345 on PUNT: at 15",  "0 by ABC12345 on PUNT: at 30",
+    "0 by XY on PUNT: at 5",        "0 by ABC12345 on FGA: at 27",   "0 by XY on FGA: at 20",
+    "0 by ABC12345 on INT: at 50",  "0 by XY on INT: at 45",         "0 by XY on FUMB: at 60",
+    "0 by ABC12345 on FUMB: at 33", "0 by ABC12345 on DOWNS: at 40", "0 by XY on DOWNS: at 70",
+    "0 by ABC12345 on POSS: at 75", "0 by XY on POSS: at 75",
+};
+
 // A data directory "data" with its play file folder "data/dba" in a fresh
 // temporary folder; the test runs there.
 struct DriveSeason : testing::Test {

@@ -30,18 +30,6 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
-const std::vector<std::string> threeGamesLoadLog{"data/dba/G1MISS.xml", "data/dba/G2BAD.xml", "data/dba/G3.xml"};
-
-// The counted drives of G3 for XY, by kind in counting order, each kind in file order.
-const std::vector<std::string> threeGamesCountLog{
-    "0 by ABC12345 on KO: at 20",   "0 by XY on KO: at 25",          "0 by XY on KO: at 35",
-    "0 by XY on PUNT: at 10",       "0 by ABC12345 on PUNT: at 15",  "0 by ABC12345 on PUNT: at 30",
-    "0 by XY on PUNT: at 5",        "0 by ABC12345 on FGA: at 27",   "0 by XY on FGA: at 20",
-    "0 by ABC12345 on INT: at 50",  "0 by XY on INT: at 45",         "0 by XY on FUMB: at 60",
-    "0 by ABC12345 on FUMB: at 33", "0 by ABC12345 on DOWNS: at 40", "0 by XY on DOWNS: at 70",
-    "0 by ABC12345 on POSS: at 75", "0 by XY on POSS: at 75",
-};
-
 ReportRow row(const char* label, const char* ownCount, const char* ownAverage, const char* oppCount,
               const char* oppAverage, bool total = false)
 {

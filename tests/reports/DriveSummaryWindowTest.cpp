@@ -43,16 +43,6 @@ std::vector<std::string> joined(std::vector<std::string> first, const std::vecto
     return first;
 }
 
-const std::vector<std::string> threeGamesFiles{"data/dba/G1MISS.xml", "data/dba/G2BAD.xml", "data/dba/G3.xml"};
-const std::vector<std::string> threeGamesCounted{
-    "0 by ABC12345 on KO: at 20",   "0 by XY on KO: at 25",          "0 by XY on KO: at 35",
-    "0 by XY on PUNT: at 10",       "0 by ABC12345 on PUNT: at 15",  "0 by ABC12345 on PUNT: at 30",
-    "0 by XY on PUNT: at 5",        "0 by ABC12345 on FGA: at 27",   "0 by XY on FGA: at 20",
-    "0 by ABC12345 on INT: at 50",  "0 by XY on INT: at 45",         "0 by XY on FUMB: at 60",
-    "0 by ABC12345 on FUMB: at 33", "0 by ABC12345 on DOWNS: at 40", "0 by XY on DOWNS: at 70",
-    "0 by ABC12345 on POSS: at 75", "0 by XY on POSS: at 75",
-};
-
 // The drive summary window on the three games, with XY chosen in the main window.
 struct DrivesWindow : DriveSeason {
     TformDrives window;
@@ -82,11 +72,11 @@ TEST_F(DrivesWindow, ShowingLoadsEveryGameAndSummaryOpensTheReport)
 {
     window.ShowDrives();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(logLines(window), threeGamesFiles);
+    EXPECT_EQ(logLines(window), threeGamesLoadLog);
     EXPECT_EQ(messages.messages().size(), 2u);
 
     window.btnSummary->click();
-    EXPECT_EQ(logLines(window), joined(threeGamesFiles, threeGamesCounted));
+    EXPECT_EQ(logLines(window), joined(threeGamesLoadLog, threeGamesCountLog));
     std::vector<TformReport*> reports = MainWindowUnderTest::reportWindows();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(fromQString(reports[0]->windowTitle()), "Drives Summary");
@@ -101,15 +91,18 @@ TEST_F(DrivesWindow, ShowingLoadsEveryGameAndSummaryOpensTheReport)
     // A second press counts again, for the team chosen now, and opens another window.
     selectedTeam = "ABC12345";
     window.btnSummary->click();
-    EXPECT_EQ(logLines(window), joined(joined(threeGamesFiles, threeGamesCounted), threeGamesCounted));
+    EXPECT_EQ(logLines(window), joined(joined(threeGamesLoadLog, threeGamesCountLog), threeGamesCountLog));
     reports = MainWindowUnderTest::reportWindows();
     ASSERT_EQ(reports.size(), 2u);
-    EXPECT_EQ(linesOf(*reports[1])[8], "Kickoff         1 /  20.0      2 /  30.0");
+    // The windows' order is not defined: one shows XY's kickoffs, the other ABC12345's.
+    const std::set<std::string> kickoffs{linesOf(*reports[0]).at(8), linesOf(*reports[1]).at(8)};
+    EXPECT_EQ(kickoffs, (std::set<std::string>{"Kickoff         2 /  30.0      1 /  20.0",
+                                               "Kickoff         1 /  20.0      2 /  30.0"}));
     EXPECT_EQ(messages.messages().size(), 2u);
 
     // Showing it again clears the log and reads the games afresh.
     window.ShowDrives();
-    EXPECT_EQ(logLines(window), threeGamesFiles);
+    EXPECT_EQ(logLines(window), threeGamesLoadLog);
     EXPECT_EQ(messages.messages().size(), 4u);
     EXPECT_EQ(window.drives.driveList.count(), 18);
 }
@@ -127,7 +120,7 @@ TEST_F(DrivesWindow, ReportThatCannotBeWrittenIsToldAndTheOlderOneKept)
     EXPECT_EQ(told.messages().at(0).icon, MsgIcon::Warning);
     EXPECT_EQ(readFile(old), "an older report\n");
     EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
-    EXPECT_EQ(logLines(window), threeGamesFiles);
+    EXPECT_EQ(logLines(window), threeGamesLoadLog);
 }
 
 TEST_F(DrivesWindow, MissingReportsFolderIsTold)
