@@ -31,7 +31,7 @@ int32_t clampToInt32(int64_t value)
 bool isNamed(const XmlElement& element, std::string_view name)
 {
     const XmlText elementName = xmlElementName(element);
-    return elementName && asciiLower(*elementName) == name;
+    return elementName && asciiEqualsNoCase(*elementName, name);
 }
 
 // A team id as it compares with a stored id: a blank one is no team.
