@@ -20,8 +20,12 @@ struct MoneyRole {
     BreakdownOrder (*byPercent)(const PlayBreakdown&, int);
 };
 
-constexpr MoneyRole rushing{BreakdownBlock::rushFirstDowns, BreakdownBlock::rushTouchdowns, BreakdownBlock::moneyRushes,
-                            BreakdownBlock::rushAttempts,   sortMoneyRushers,               sortMoneyRushPct};
+constexpr MoneyRole rushing{BreakdownBlock::rushFirstDowns,
+                            BreakdownBlock::rushTouchdowns,
+                            BreakdownBlock::moneyRushes,
+                            BreakdownBlock::rushAttempts,
+                            sortMoneyRushers,
+                            sortMoneyRushPct};
 constexpr MoneyRole receiving{BreakdownBlock::receivingFirstDowns,
                               BreakdownBlock::receivingTouchdowns,
                               BreakdownBlock::moneyReceptions,
@@ -31,9 +35,9 @@ constexpr MoneyRole receiving{BreakdownBlock::receivingFirstDowns,
 
 // Which cells a row carries after the name.
 struct MoneyCells {
-    bool team = false;     // the team id
-    bool attempts = true;  // the attempts (receptions)
-    bool percent = false;  // the money percentage
+    bool team = false;    // the team id
+    bool attempts = true; // the attempts (receptions)
+    bool percent = false; // the money percentage
 };
 
 ReportRow moneyRow(const ReportContext& context, const MoneyRole& role, const std::string& name,
@@ -57,8 +61,8 @@ std::string playerName(const ReportContext& context, const PlayerBreakdown& reco
     return nameAt(*context.database, record.player);
 }
 
-ReportTable moneyTable(const ReportContext& context, const PlayBreakdown& breakdown, const MoneyRole& role,
-                       int column, std::string_view name, std::vector<std::string> heads)
+ReportTable moneyTable(const ReportContext& context, const PlayBreakdown& breakdown, const MoneyRole& role, int column,
+                       std::string_view name, std::vector<std::string> heads)
 {
     ReportTable table{std::string(name), std::move(heads), {}, {}};
     const MoneyCells cells;
@@ -70,14 +74,15 @@ ReportTable moneyTable(const ReportContext& context, const PlayBreakdown& breakd
     return table;
 }
 
-ReportTable leaderTable(const ReportContext& context, const PlayBreakdown& breakdown, const MoneyRole& role,
-                        int column, std::string_view name, std::vector<std::string> heads, const MoneyCells& cells)
+ReportTable leaderTable(const ReportContext& context, const PlayBreakdown& breakdown, const MoneyRole& role, int column,
+                        std::string_view name, std::vector<std::string> heads, const MoneyCells& cells)
 {
     ReportTable table{std::string(name), std::move(heads), {}, {}};
     const BreakdownOrder order = role.byMoney(breakdown, column);
     for (size_t i = 0; i < order.size() && i < static_cast<size_t>(moneyLeaderRows); ++i) {
         if (order[i]->at(role.money, column) != 0)
-            table.rows.push_back(moneyRow(context, role, playerName(context, *order[i]), *order[i], column, cells, false));
+            table.rows.push_back(
+                moneyRow(context, role, playerName(context, *order[i]), *order[i], column, cells, false));
     }
     return table;
 }
@@ -94,13 +99,33 @@ ReportSection percentLeaders(const ReportContext& context, const PlayBreakdown& 
         if (record->at(role.attempts, column) >= minimum)
             table.rows.push_back(moneyRow(context, role, playerName(context, *record), *record, column, cells, false));
     }
-    ReportSection captioned{std::move(caption), {std::move(table)}, {}, {}};
-    return ReportSection{moneyColumnTitle(column), {}, {}, {std::move(captioned)}};
+    ReportSection captioned;
+    captioned.title = std::move(caption);
+    captioned.tables.push_back(std::move(table));
+    ReportSection section;
+    section.title = moneyColumnTitle(column);
+    section.sections.push_back(std::move(captioned));
+    return section;
 }
 
-ReportSection titled(int column, ReportTable table)
+// A column of one section: the column's title and the table.
+ReportColumn titled(int column, ReportTable table)
 {
-    return ReportSection{moneyColumnTitle(column), {std::move(table)}, {}, {}};
+    ReportSection section;
+    section.title = moneyColumnTitle(column);
+    section.tables.push_back(std::move(table));
+    ReportColumn reportColumn;
+    reportColumn.sections.push_back(std::move(section));
+    return reportColumn;
+}
+
+// Two columns side by side.
+ReportBand sideBySide(ReportColumn left, ReportColumn right)
+{
+    ReportBand band;
+    band.columns.push_back(std::move(left));
+    band.columns.push_back(std::move(right));
+    return band;
 }
 
 } // namespace
@@ -170,10 +195,12 @@ Report buildMoneyTeam(const ReportContext& context, const PlayBreakdown& breakdo
 {
     ReportPage page{reportHeading(), reportTeamName(context) + " - \"Money\" Plays" + yardlineSuffix(context), {}};
     for (int column = 0; column < moneyColumns; ++column) {
-        page.bands.push_back(ReportBand{{ReportColumn{{titled(column, moneyRushersTable(context, breakdown, column))}},
-                                         ReportColumn{{titled(column, moneyReceiversTable(context, breakdown, column))}}}});
+        page.bands.push_back(sideBySide(titled(column, moneyRushersTable(context, breakdown, column)),
+                                        titled(column, moneyReceiversTable(context, breakdown, column))));
     }
-    return Report{{std::move(page)}};
+    Report report;
+    report.pages.push_back(std::move(page));
+    return report;
 }
 
 Report buildMoneyConference(const ReportContext& context, const PlayBreakdown& breakdown, int32_t minRushes,
@@ -182,11 +209,17 @@ Report buildMoneyConference(const ReportContext& context, const PlayBreakdown& b
     const std::string title = "\"Money\" Play Leaders" + yardlineSuffix(context);
     ReportPage leaders{reportHeading(), title, {}};
     for (int column = 0; column < moneyColumns; ++column) {
-        leaders.bands.push_back(ReportBand{{ReportColumn{{titled(column, moneyRushLeaders(context, breakdown, column))}},
-                                            ReportColumn{{titled(column, moneyCatchLeaders(context, breakdown, column))}}}});
+        leaders.bands.push_back(sideBySide(titled(column, moneyRushLeaders(context, breakdown, column)),
+                                           titled(column, moneyCatchLeaders(context, breakdown, column))));
     }
+    ReportColumn lists;
+    lists.sections.push_back(moneyRushPctLeaders(context, breakdown, 0, minRushes));
+    lists.sections.push_back(moneyCatchPctLeaders(context, breakdown, 0, minReceptions));
     ReportPage percentages{reportHeading(), title, {}};
-    percentages.bands.push_back(ReportBand{{ReportColumn{{moneyRushPctLeaders(context, breakdown, 0, minRushes),
-                                                          moneyCatchPctLeaders(context, breakdown, 0, minReceptions)}}}});
-    return Report{{std::move(leaders), std::move(percentages)}};
+    percentages.bands.emplace_back();
+    percentages.bands.back().columns.push_back(std::move(lists));
+    Report report;
+    report.pages.push_back(std::move(leaders));
+    report.pages.push_back(std::move(percentages));
+    return report;
 }

@@ -12,8 +12,8 @@ namespace {
 int32_t saturatingAdd(int32_t a, int32_t b)
 {
     const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // The columns a play counts in besides column 0: its down (1 to 4) and its
@@ -30,9 +30,12 @@ PlayColumns columnsOf(const PlayRecord& play)
         columns.down = play.context.down;
     // A later class bit replaces an earlier one.
     static constexpr std::pair<int32_t, int> classes[] = {
-        {DownContext::secondLong, BreakdownColumn::secondLong},   {DownContext::secondMedium, BreakdownColumn::secondMedium},
-        {DownContext::secondShort, BreakdownColumn::secondShort}, {DownContext::thirdLong, BreakdownColumn::thirdLong},
-        {DownContext::thirdMedium, BreakdownColumn::thirdMedium}, {DownContext::thirdShort, BreakdownColumn::thirdShort},
+        {DownContext::secondLong, BreakdownColumn::secondLong},
+        {DownContext::secondMedium, BreakdownColumn::secondMedium},
+        {DownContext::secondShort, BreakdownColumn::secondShort},
+        {DownContext::thirdLong, BreakdownColumn::thirdLong},
+        {DownContext::thirdMedium, BreakdownColumn::thirdMedium},
+        {DownContext::thirdShort, BreakdownColumn::thirdShort},
     };
     for (const auto& [bit, column] : classes) {
         if ((play.context.downContext & bit) != 0)
@@ -146,7 +149,8 @@ void tallyReceiver(PlayBreakdown& breakdown, const PlayRecord& play)
     if (counted == PassCount::none)
         return;
     const PlayColumns columns = columnsOf(play);
-    add(record, counted == PassCount::complete ? BreakdownBlock::receptions : BreakdownBlock::missedTargets, columns, 1);
+    add(record, counted == PassCount::complete ? BreakdownBlock::receptions : BreakdownBlock::missedTargets, columns,
+        1);
     add(record, BreakdownBlock::receivingYards, columns, play.gain);
     add(record, BreakdownBlock::receivingFirstDowns, columns, play.first);
     add(record, BreakdownBlock::receivingTouchdowns, columns, play.score);
@@ -160,7 +164,8 @@ void tallyPasser(PlayBreakdown& breakdown, const PlayRecord& play)
     if (counted == PassCount::none)
         return;
     const PlayColumns columns = columnsOf(play);
-    add(record, counted == PassCount::complete ? BreakdownBlock::completions : BreakdownBlock::incompletions, columns, 1);
+    add(record, counted == PassCount::complete ? BreakdownBlock::completions : BreakdownBlock::incompletions, columns,
+        1);
     add(record, BreakdownBlock::passingYards, columns, play.gain);
     add(record, BreakdownBlock::passingFirstDowns, columns, play.first);
     add(record, BreakdownBlock::passingTouchdowns, columns, play.score);

@@ -62,18 +62,22 @@ struct Statistic {
     std::string_view byClass;
 };
 
-const Statistic passing{"PASSING",           {"Cmp", "Att", "Pct", "1st", "TD"},
-                        BreakdownBlock::completions, sortPassers,
-                        passingCells,        passingByDownTable,
+const Statistic passing{"PASSING",
+                        {"Cmp", "Att", "Pct", "1st", "TD"},
+                        BreakdownBlock::completions,
+                        sortPassers,
+                        passingCells,
+                        passingByDownTable,
                         passingByClassTable};
-const Statistic receiving{"RECEIVING",         {"Rec", "Att", "Pct", "1st", "TD"},
-                          BreakdownBlock::receptions, sortReceivers,
-                          receivingCells,      receivingByDownTable,
+const Statistic receiving{"RECEIVING",
+                          {"Rec", "Att", "Pct", "1st", "TD"},
+                          BreakdownBlock::receptions,
+                          sortReceivers,
+                          receivingCells,
+                          receivingByDownTable,
                           receivingByClassTable};
-const Statistic rushing{"RUSHING",          {"Att", "Avg", "1st", "TD"},
-                        BreakdownBlock::rushAttempts, sortRushers,
-                        rushingCells,       rushingByDownTable,
-                        rushingByClassTable};
+const Statistic rushing{"RUSHING",    {"Att", "Avg", "1st", "TD"}, BreakdownBlock::rushAttempts, sortRushers,
+                        rushingCells, rushingByDownTable,          rushingByClassTable};
 
 ReportRow statisticRow(const Statistic& statistic, const std::string& name, const PlayerBreakdown& record,
                        const PlayerBreakdown& totals, std::span<const int> columns, bool total)
@@ -101,15 +105,26 @@ ReportTable statisticTable(const ReportContext& context, const PlayBreakdown& br
     return table;
 }
 
-ReportSection statisticSection(const ReportContext& context, const PlayBreakdown& breakdown,
-                               const Statistic& statistic)
+ReportSection statisticSection(const ReportContext& context, const PlayBreakdown& breakdown, const Statistic& statistic)
 {
     const BreakdownOrder order = statistic.order(breakdown);
-    return ReportSection{{},
-                         {statisticTable(context, breakdown, statistic, statistic.byDown, breakdownDownColumns, order),
-                          statisticTable(context, breakdown, statistic, statistic.byClass, breakdownClassColumns, order)},
-                         {},
-                         {}};
+    ReportSection section;
+    section.tables.push_back(
+        statisticTable(context, breakdown, statistic, statistic.byDown, breakdownDownColumns, order));
+    section.tables.push_back(
+        statisticTable(context, breakdown, statistic, statistic.byClass, breakdownClassColumns, order));
+    return section;
+}
+
+// A page of one column holding the sections; moved in, not copied.
+ReportPage columnPage(const std::string& title, std::vector<ReportSection> sections)
+{
+    ReportPage page{reportHeading(), title, {}};
+    ReportColumn column;
+    column.sections = std::move(sections);
+    page.bands.emplace_back();
+    page.bands.back().columns.push_back(std::move(column));
+    return page;
 }
 
 } // namespace
@@ -143,10 +158,13 @@ Report buildPlayBreakdown(const ReportContext& context, const PlayBreakdown& bre
 {
     const std::string title =
         strFormat("%s - Play Breakdown", reportTeamName(context).c_str()) + yardlineSuffix(context);
-    ReportPage passes{reportHeading(), title, {}};
-    passes.bands.push_back(
-        ReportBand{{ReportColumn{{passingBreakdown(context, breakdown), receivingBreakdown(context, breakdown)}}}});
-    ReportPage rushes{reportHeading(), title, {}};
-    rushes.bands.push_back(ReportBand{{ReportColumn{{rushingBreakdown(context, breakdown)}}}});
-    return Report{{std::move(passes), std::move(rushes)}};
+    std::vector<ReportSection> passes;
+    passes.push_back(passingBreakdown(context, breakdown));
+    passes.push_back(receivingBreakdown(context, breakdown));
+    std::vector<ReportSection> rushes;
+    rushes.push_back(rushingBreakdown(context, breakdown));
+    Report report;
+    report.pages.push_back(columnPage(title, std::move(passes)));
+    report.pages.push_back(columnPage(title, std::move(rushes)));
+    return report;
 }

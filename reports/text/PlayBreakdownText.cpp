@@ -35,8 +35,8 @@ TextLine rushingLine(size_t groups)
     TextLine line;
     for (int g = 0; g < static_cast<int>(groups); ++g) {
         const int first = 1 + 4 * g;
-        line.insert(line.end(),
-                    {value(first, " ", 3), value(first + 1, " ", 4), value(first + 2, " ", 3), value(first + 3, " ", 2)});
+        line.insert(line.end(), {value(first, " ", 3), value(first + 1, " ", 4), value(first + 2, " ", 3),
+                                 value(first + 3, " ", 2)});
     }
     return withName(line);
 }

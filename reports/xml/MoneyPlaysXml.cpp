@@ -15,10 +15,7 @@ constexpr int bodySize = 10;
 
 // Both tables: the name, then four numbers; shaded, a rule above the TOTALS row.
 const RpxTableLayout moneyTableLayout{
-    {{20, rpxAlignLeft}, {5, rpxAlignRight}, {5, rpxAlignRight}, {5, rpxAlignRight}, {5, rpxAlignRight}},
-    {},
-    2,
-    true};
+    {{20, rpxAlignLeft}, {5, rpxAlignRight}, {5, rpxAlignRight}, {5, rpxAlignRight}, {5, rpxAlignRight}}, {}, 2, true};
 
 struct MoneyPlaysXmlRun {
     RpxDocument doc;

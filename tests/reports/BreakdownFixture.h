@@ -35,8 +35,8 @@ public:
     {
         return playAt(down, dcontext, ballOn, "rush",
                       strFormat("team=\"%.*s\" name=\"%.*s\" gain=\"%d\" first=\"%s\" score=\"%s\"",
-                                static_cast<int>(team.size()), team.data(), static_cast<int>(name.size()),
-                                name.data(), gain, first ? "Y" : "N", score ? "Y" : "N"));
+                                static_cast<int>(team.size()), team.data(), static_cast<int>(name.size()), name.data(),
+                                gain, first ? "Y" : "N", score ? "Y" : "N"));
     }
 
     // A pass; an empty receiver leaves out the name attribute.

@@ -93,8 +93,8 @@ TEST_F(MoneyPlaysText, TheTeamFormOfTheFixtureSeason)
     const std::string receivers = moneyHead("MONEY RECEPTIONS", "Rec");
     // Equal money counts (Brown and Ward, Jones and Kent) in the order the players first appear.
     append(lines, band(50,
-                       {rushers, moneyRow("Smith", 3, 1, 4, 8), moneyRow("Brown", 1, 0, 1, 1), moneyRow("Ward", 1, 0, 1, 3),
-                        moneyRow("TOTALS", 5, 1, 6, 12), ""},
+                       {rushers, moneyRow("Smith", 3, 1, 4, 8), moneyRow("Brown", 1, 0, 1, 1),
+                        moneyRow("Ward", 1, 0, 1, 3), moneyRow("TOTALS", 5, 1, 6, 12), ""},
                        {receivers, moneyRow("Jones", 1, 1, 2, 3), moneyRow("Kent", 2, 0, 2, 2),
                         moneyRow("TOTALS", 3, 1, 4, 6), ""}));
     append(lines, band(50,
@@ -121,9 +121,9 @@ TEST_F(MoneyPlaysText, TheConferenceFormOfTheFixtureSeason)
                        {rushLeadersHead, rushLeader("Steady", "T2", 17, 0, 17, 33, 51.52),
                         rushLeader("Quick", "T2", 16, 0, 16, 31, 51.61), rushLeader("Smith", "T1", 3, 1, 4, 8, 50.0),
                         rushLeader("Brown", "T1", 1, 0, 1, 1, 100.0), rushLeader("Ward", "T1", 1, 0, 1, 3, 33.33), ""},
-                       {catchLeadersHead, catchLeader("Bee", "T2", 6, 0, 6, 75.0), catchLeader("Ace", "T2", 3, 0, 3, 75.0),
-                        catchLeader("Cy", "T2", 3, 0, 3, 100.0), catchLeader("Jones", "T1", 1, 1, 2, 66.67),
-                        catchLeader("Kent", "T1", 2, 0, 2, 100.0), ""}));
+                       {catchLeadersHead, catchLeader("Bee", "T2", 6, 0, 6, 75.0),
+                        catchLeader("Ace", "T2", 3, 0, 3, 75.0), catchLeader("Cy", "T2", 3, 0, 3, 100.0),
+                        catchLeader("Jones", "T1", 1, 1, 2, 66.67), catchLeader("Kent", "T1", 2, 0, 2, 100.0), ""}));
     append(lines, band(57,
                        {"1ST DOWN", rushLeadersHead, rushLeader("Steady", "T2", 17, 0, 17, 33, 51.52),
                         rushLeader("Quick", "T2", 16, 0, 16, 31, 51.61), rushLeader("Smith", "T1", 0, 1, 1, 2, 50.0),
@@ -213,8 +213,8 @@ TEST_F(MoneyPlaysText, AnEmptyDatabaseGivesHeadingsAndZeroTotals)
     ASSERT_EQ(team.size(), 10u + 3 + 4 * 4);
     EXPECT_EQ(team[10], strFormat("%-50s%s", moneyHead("MONEY RUSHERS", "Att").c_str(),
                                   moneyHead("MONEY RECEPTIONS", "Rec").c_str()));
-    EXPECT_EQ(team[11], strFormat("%-50s%s", moneyRow("TOTALS", 0, 0, 0, 0).c_str(),
-                                  moneyRow("TOTALS", 0, 0, 0, 0).c_str()));
+    EXPECT_EQ(team[11],
+              strFormat("%-50s%s", moneyRow("TOTALS", 0, 0, 0, 0).c_str(), moneyRow("TOTALS", 0, 0, 0, 0).c_str()));
     const std::vector<std::string> conference = linesOf(runConference());
     // The leader tables hold their heads only.
     EXPECT_EQ(conference[10], strFormat("%-57s%s", rushLeadersHead.c_str(), catchLeadersHead.c_str()));

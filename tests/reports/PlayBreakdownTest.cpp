@@ -17,10 +17,10 @@ namespace {
 using reportcases::operator<<;
 
 constexpr const char* blockNames[] = {
-    "rushAttempts",  "rushYards",         "rushFirstDowns",    "rushTouchdowns",      "receptions",
-    "receivingYards", "missedTargets",    "receivingFirstDowns", "receivingTouchdowns", "completions",
-    "incompletions", "passingYards",      "passingFirstDowns", "passingTouchdowns",   "moneyRushes",
-    "moneyReceptions",
+    "rushAttempts",        "rushYards",         "rushFirstDowns", "rushTouchdowns",
+    "receptions",          "receivingYards",    "missedTargets",  "receivingFirstDowns",
+    "receivingTouchdowns", "completions",       "incompletions",  "passingYards",
+    "passingFirstDowns",   "passingTouchdowns", "moneyRushes",    "moneyReceptions",
 };
 static_assert(std::size(blockNames) == static_cast<size_t>(BreakdownBlock::count));
 
@@ -87,7 +87,8 @@ constexpr int32_t qb = 2;
 INSTANTIATE_TEST_SUITE_P(
     PlayBreakdown, Tally,
     testing::Values(
-        TallyCase{"FirstDownRush", makePlay(PlayType::rush, 1, DownContext::firstDown, rec, 0, 0, 4),
+        TallyCase{"FirstDownRush",
+                  makePlay(PlayType::rush, 1, DownContext::firstDown, rec, 0, 0, 4),
                   {"rushAttempts 0:1 1:1\nrushYards 0:4 1:4"}},
         TallyCase{"SecondAndShortRush",
                   makePlay(PlayType::rush, 2, DownContext::secondDown | DownContext::secondShort, rec, 0, 0, 3, 1),
@@ -97,28 +98,37 @@ INSTANTIATE_TEST_SUITE_P(
                   makePlay(PlayType::rush, 3, DownContext::secondLong | DownContext::thirdShort, rec, 0, 0, 1),
                   {"rushAttempts 0:1 3:1 10:1\nrushYards 0:1 3:1 10:1"}},
         TallyCase{"NoDown", makePlay(PlayType::rush, 0, 0, rec, 0, 0, 5), {"rushAttempts 0:1\nrushYards 0:5"}},
-        TallyCase{"DownFiveWithAClass", makePlay(PlayType::rush, 5, DownContext::thirdMedium, rec, 0, 0, 2),
+        TallyCase{"DownFiveWithAClass",
+                  makePlay(PlayType::rush, 5, DownContext::thirdMedium, rec, 0, 0, 2),
                   {"rushAttempts 0:1 9:1\nrushYards 0:2 9:2"}},
         TallyCase{"DownTwelve", makePlay(PlayType::rush, 12, 0, rec, 0, 0, 2), {"rushAttempts 0:1\nrushYards 0:2"}},
         TallyCase{"NegativeDown", makePlay(PlayType::rush, -1, 0, rec, 0, 0, 2), {"rushAttempts 0:1\nrushYards 0:2"}},
-        TallyCase{"HugeDown", makePlay(PlayType::rush, std::numeric_limits<int32_t>::max(), 0, rec, 0, 0, 2),
+        TallyCase{"HugeDown",
+                  makePlay(PlayType::rush, std::numeric_limits<int32_t>::max(), 0, rec, 0, 0, 2),
                   {"rushAttempts 0:1\nrushYards 0:2"}},
         // A continued play's flags add up; it is still one money play.
-        TallyCase{"ContinuedRushScoringTwice", makePlay(PlayType::rush, 1, 0, rec, 0, 0, 30, 2, 2),
+        TallyCase{"ContinuedRushScoringTwice",
+                  makePlay(PlayType::rush, 1, 0, rec, 0, 0, 30, 2, 2),
                   {"rushAttempts 0:1 1:1\nrushYards 0:30 1:30\nrushFirstDowns 0:2 1:2\nrushTouchdowns 0:2 1:2\n"
                    "moneyRushes 0:1 1:1"}},
-        TallyCase{"Completion", makePlay(PlayType::pass, 4, 0, rec, qb, PassResult::complete, 12, 0, 1),
+        TallyCase{"Completion",
+                  makePlay(PlayType::pass, 4, 0, rec, qb, PassResult::complete, 12, 0, 1),
                   {"receptions 0:1 4:1\nreceivingYards 0:12 4:12\nreceivingTouchdowns 0:1 4:1\nmoneyReceptions 0:1 4:1",
                    "completions 0:1 4:1\npassingYards 0:12 4:12\npassingTouchdowns 0:1 4:1"}},
         // An interception is a missed target and an incompletion, its gain and flags counted.
-        TallyCase{"Interception", makePlay(PlayType::pass, 1, 0, rec, qb, PassResult::intercepted, 3, 1),
-                  {"receivingYards 0:3 1:3\nmissedTargets 0:1 1:1\nreceivingFirstDowns 0:1 1:1\nmoneyReceptions 0:1 1:1",
-                   "incompletions 0:1 1:1\npassingYards 0:3 1:3\npassingFirstDowns 0:1 1:1"}},
-        TallyCase{"BrokenUp", makePlay(PlayType::pass, 2, 0, rec, qb, PassResult::brokenUp),
+        TallyCase{
+            "Interception",
+            makePlay(PlayType::pass, 1, 0, rec, qb, PassResult::intercepted, 3, 1),
+            {"receivingYards 0:3 1:3\nmissedTargets 0:1 1:1\nreceivingFirstDowns 0:1 1:1\nmoneyReceptions 0:1 1:1",
+             "incompletions 0:1 1:1\npassingYards 0:3 1:3\npassingFirstDowns 0:1 1:1"}},
+        TallyCase{"BrokenUp",
+                  makePlay(PlayType::pass, 2, 0, rec, qb, PassResult::brokenUp),
                   {"missedTargets 0:1 2:1", "incompletions 0:1 2:1"}},
-        TallyCase{"Dropped", makePlay(PlayType::pass, 3, 0, rec, qb, PassResult::dropped),
+        TallyCase{"Dropped",
+                  makePlay(PlayType::pass, 3, 0, rec, qb, PassResult::dropped),
                   {"missedTargets 0:1 3:1", "incompletions 0:1 3:1"}},
-        TallyCase{"Incomplete", makePlay(PlayType::pass, 1, 0, rec, qb, PassResult::incomplete),
+        TallyCase{"Incomplete",
+                  makePlay(PlayType::pass, 1, 0, rec, qb, PassResult::incomplete),
                   {"missedTargets 0:1 1:1", "incompletions 0:1 1:1"}},
         // Passes that are not counted still make records, of zeros.
         TallyCase{"Sacked", makePlay(PlayType::pass, 1, 0, rec, qb, PassResult::sacked, -7, 1, 1), {"", ""}},
@@ -150,10 +160,9 @@ TEST(PlayBreakdownRecords, OnePerTeamAndPlayerInOrderOfFirstAppearance)
                                     r.at(BreakdownBlock::rushAttempts, 0), r.at(BreakdownBlock::receptions, 0),
                                     r.at(BreakdownBlock::completions, 0)));
     // One record holds a player's rushes, catches and passes for his team.
-    EXPECT_EQ(records, (std::vector<std::string>{"0/5: 2 rushes, 1 catches, 0 completions",
-                                                 "1/5: 1 rushes, 0 catches, 0 completions",
-                                                 "0/3: 1 rushes, 0 catches, 1 completions",
-                                                 "2/0: 1 rushes, 0 catches, 0 completions"}));
+    EXPECT_EQ(records, (std::vector<std::string>{
+                           "0/5: 2 rushes, 1 catches, 0 completions", "1/5: 1 rushes, 0 catches, 0 completions",
+                           "0/3: 1 rushes, 0 catches, 1 completions", "2/0: 1 rushes, 0 catches, 0 completions"}));
     breakdown.sumTotals();
     EXPECT_EQ(nonZero(breakdown.breakdownTotals),
               "rushAttempts 0:5 1:5\nrushYards 0:5 1:5\nreceptions 0:1 1:1\nreceivingYards 0:9 1:9\n"

@@ -66,8 +66,8 @@ std::string rushingRow(const char* name, std::initializer_list<RushGroup> groups
     return line + " ";
 }
 
-const std::initializer_list<const char*> passesByDown{"|------Total------|", "|----1st down-----|", "|----2nd down-----|",
-                                                      "|----3rd down-----|", "|----4th down-----|"};
+const std::initializer_list<const char*> passesByDown{
+    "|------Total------|", "|----1st down-----|", "|----2nd down-----|", "|----3rd down-----|", "|----4th down-----|"};
 const std::initializer_list<const char*> passesByClass{"|----2nd-short----|", "|---2nd-middle----|",
                                                        "|----2nd-long-----|", "|----3rd-short----|",
                                                        "|---3rd-middle----|", "|----3rd-long-----|"};
@@ -97,9 +97,11 @@ TEST_F(PlayBreakdownText, TheFixtureSeason)
     const std::vector<std::string> passing = {
         groupCaptions(passesByDown),
         passesHead("PASSING", 5, "Cmp"),
-        passesRow("Brown", {{6, 10, 60, 3, 1}, {1, 2, 50, 1, 0}, {2, 4, 50, 1, 0}, {2, 3, 66, 1, 0}, {1, 1, 100, 0, 1}}),
+        passesRow("Brown",
+                  {{6, 10, 60, 3, 1}, {1, 2, 50, 1, 0}, {2, 4, 50, 1, 0}, {2, 3, 66, 1, 0}, {1, 1, 100, 0, 1}}),
         // Gray's one counted pass, incomplete, counts here only.
-        passesRow("TOTALS", {{6, 11, 54, 3, 1}, {1, 3, 33, 1, 0}, {2, 4, 50, 1, 0}, {2, 3, 66, 1, 0}, {1, 1, 100, 0, 1}}),
+        passesRow("TOTALS",
+                  {{6, 11, 54, 3, 1}, {1, 3, 33, 1, 0}, {2, 4, 50, 1, 0}, {2, 3, 66, 1, 0}, {1, 1, 100, 0, 1}}),
         "",
         groupCaptions(passesByClass),
         passesHead("PASSING", 6, "Cmp"),
@@ -148,11 +150,13 @@ TEST_F(PlayBreakdownText, TheFixtureSeason)
         // Ward's rush on no down counts in the total only.
         rushingRow("Ward", {{3, 8.0, 1, 0}, {2, 9.5, 1, 0}, none4, none4, none4}),
         rushingRow("Brown", {{1, 1.0, 1, 0}, none4, none4, none4, {1, 1.0, 1, 0}}),
-        rushingRow("TOTALS", {{12, 58.0 / 12, 5, 1}, {4, 9.5, 1, 1}, {3, 11.0 / 3, 1, 0}, {3, 1.0, 2, 0}, {1, 1.0, 1, 0}}),
+        rushingRow("TOTALS",
+                   {{12, 58.0 / 12, 5, 1}, {4, 9.5, 1, 1}, {3, 11.0 / 3, 1, 0}, {3, 1.0, 2, 0}, {1, 1.0, 1, 0}}),
         "",
         groupCaptions(rushesByClass),
         rushingHead(6),
-        rushingRow("Smith", {{1, 2.0, 1, 0}, {1, 3.0, 0, 0}, {1, 6.0, 0, 0}, {1, 2.0, 1, 0}, {1, 4.0, 1, 0}, {1, -3.0, 0, 0}}),
+        rushingRow("Smith",
+                   {{1, 2.0, 1, 0}, {1, 3.0, 0, 0}, {1, 6.0, 0, 0}, {1, 2.0, 1, 0}, {1, 4.0, 1, 0}, {1, -3.0, 0, 0}}),
         // Listed by their column 0 count, without a rush on second or third down.
         rushingRow("Ward", {none4, none4, none4, none4, none4, none4}),
         rushingRow("Brown", {none4, none4, none4, none4, none4, none4}),

@@ -178,7 +178,8 @@ TEST_F(ReportCommandsWindow, BreakdownAndMoneyButtonsOpenTheirReports)
 TEST_F(ReportCommandsWindow, OnlyTheTeamMoneyPlaysGoToTessary)
 {
     window->btnMoneyTeam->click();
-    EXPECT_TRUE(readFile("../data/reports/money.tem").starts_with("<report>\n")) << readFile("../data/reports/money.tem");
+    EXPECT_TRUE(readFile("../data/reports/money.tem").starts_with("<report>\n"))
+        << readFile("../data/reports/money.tem");
     EXPECT_EQ(launcher.starts, (std::vector<FakeLauncher::Start>{{"tessary", {"../data/reports/money.tem"}}}));
     EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
     window->btnMoneyConf->click();
