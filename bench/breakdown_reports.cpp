@@ -19,25 +19,20 @@
 
 namespace {
 
-void BM_LoadSeason(benchmark::State& state)
-{
-    GeneratedSeason& s = generatedSeason();
-    TformLoadDir loader;
-    loader.setHost(s.host.get());
-    for (auto _ : state) {
-        loader.LoadDatabase();
-        benchmark::DoNotOptimize(loader.playList.count());
-    }
-    state.counters["plays"] = loader.playList.count();
-}
+// The figure the reports are printed beside.
 BENCHMARK(BM_LoadSeason)->Unit(benchmark::kMillisecond);
 
-template <class Generate> void runReport(benchmark::State& state, const char* file, Generate generate)
+// With everyTeam no team is selected: the team form tallies every play.
+template <class Generate>
+void runReport(benchmark::State& state, const char* file, Generate generate, bool everyTeam = false)
 {
     GeneratedSeason& s = generatedSeason();
+    ReportSettings settings = s.settings;
+    if (everyTeam)
+        settings.selectedTeamId.clear();
     const std::string path = s.reportPath(file);
     for (auto _ : state)
-        generate(s.loader, path, s.settings);
+        generate(s.loader, path, settings);
     state.counters["bytes"] = static_cast<double>(readWholeFile(path).value_or("").size());
 }
 
@@ -66,16 +61,10 @@ void BM_MoneyConference(benchmark::State& state)
 }
 BENCHMARK(BM_MoneyConference)->Unit(benchmark::kMillisecond);
 
-// The team form with no team selected tallies every play of the season.
+// The largest tally: every play of the season.
 void BM_PlayBreakdownAllTeams(benchmark::State& state)
 {
-    GeneratedSeason& s = generatedSeason();
-    ReportSettings settings = s.settings;
-    settings.selectedTeamId.clear();
-    const std::string path = s.reportPath("break.sum");
-    for (auto _ : state)
-        playBreakdownReport(s.loader, path, settings);
-    state.counters["bytes"] = static_cast<double>(readWholeFile(path).value_or("").size());
+    runReport(state, "break.sum", playBreakdownReport, true);
 }
 BENCHMARK(BM_PlayBreakdownAllTeams)->Unit(benchmark::kMillisecond);
 
@@ -89,10 +78,7 @@ int main(int argc, char** argv)
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const int plays = generatedSeason().loader.playList.count();
-    auto figure = [&](const char* name) {
-        const auto ms = reporter.ms(name);
-        return !ms ? std::string("not run") : strFormat("%.2f ms%s", *ms, *ms < 20.0 ? "" : " (over 20 ms)");
-    };
+    auto figure = [&](const char* name) { return reportFigure(reporter, name); };
     std::printf("\nSeason of %d plays: load %s | play breakdown %s (every team %s) | team money plays text %s | "
                 "report XML %s | conference money plays %s (goal: each report under 20 ms)\n",
                 plays, figure("BM_LoadSeason").c_str(), figure("BM_PlayBreakdown").c_str(),

@@ -1,10 +1,13 @@
 #include "bench/support/GeneratedSeason.h"
 
+#include "bench/support/FigureReporter.h"
 #include "common/Settings.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "tests/support/SeededRandom.h"
+
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string_view>
@@ -135,4 +138,22 @@ GeneratedSeason& generatedSeason()
 {
     static GeneratedSeason season;
     return season;
+}
+
+void BM_LoadSeason(benchmark::State& state)
+{
+    GeneratedSeason& s = generatedSeason();
+    TformLoadDir loader;
+    loader.setHost(s.host.get());
+    for (auto _ : state) {
+        loader.LoadDatabase();
+        benchmark::DoNotOptimize(loader.playList.count());
+    }
+    state.counters["plays"] = loader.playList.count();
+}
+
+std::string reportFigure(const FigureReporter& reporter, const std::string& name)
+{
+    const auto ms = reporter.ms(name);
+    return !ms ? std::string("not run") : strFormat("%.2f ms%s", *ms, *ms < 20.0 ? "" : " (over 20 ms)");
 }

@@ -142,33 +142,50 @@ void tallyRusher(PlayBreakdown& breakdown, const PlayRecord& play)
     add(record, BreakdownBlock::moneyRushes, columns, moneyValue(play));
 }
 
-void tallyReceiver(PlayBreakdown& breakdown, const PlayRecord& play)
+namespace {
+
+// What a counted pass adds to its receiver's or its passer's record.
+struct PassRole {
+    BreakdownBlock complete; // receptions, completions
+    BreakdownBlock missed;   // missed targets, incompletions
+    BreakdownBlock yards;
+    BreakdownBlock firstDowns;
+    BreakdownBlock touchdowns;
+    bool money; // passers have no money count
+};
+
+constexpr PassRole receiverRole{BreakdownBlock::receptions,          BreakdownBlock::missedTargets,
+                                BreakdownBlock::receivingYards,      BreakdownBlock::receivingFirstDowns,
+                                BreakdownBlock::receivingTouchdowns, true};
+constexpr PassRole passerRole{BreakdownBlock::completions,       BreakdownBlock::incompletions,
+                              BreakdownBlock::passingYards,      BreakdownBlock::passingFirstDowns,
+                              BreakdownBlock::passingTouchdowns, false};
+
+void tallyPass(PlayBreakdown& breakdown, const PlayRecord& play, int32_t player, const PassRole& role)
 {
-    PlayerBreakdown& record = breakdown.recordOf(play.context.team, play.player);
+    PlayerBreakdown& record = breakdown.recordOf(play.context.team, player);
     const PassCount counted = passCountOf(play);
     if (counted == PassCount::none)
         return;
     const PlayColumns columns = columnsOf(play);
-    add(record, counted == PassCount::complete ? BreakdownBlock::receptions : BreakdownBlock::missedTargets, columns,
-        1);
-    add(record, BreakdownBlock::receivingYards, columns, play.gain);
-    add(record, BreakdownBlock::receivingFirstDowns, columns, play.first);
-    add(record, BreakdownBlock::receivingTouchdowns, columns, play.score);
-    add(record, BreakdownBlock::moneyReceptions, columns, moneyValue(play));
+    add(record, counted == PassCount::complete ? role.complete : role.missed, columns, 1);
+    add(record, role.yards, columns, play.gain);
+    add(record, role.firstDowns, columns, play.first);
+    add(record, role.touchdowns, columns, play.score);
+    if (role.money)
+        add(record, BreakdownBlock::moneyReceptions, columns, moneyValue(play));
+}
+
+} // namespace
+
+void tallyReceiver(PlayBreakdown& breakdown, const PlayRecord& play)
+{
+    tallyPass(breakdown, play, play.player, receiverRole);
 }
 
 void tallyPasser(PlayBreakdown& breakdown, const PlayRecord& play)
 {
-    PlayerBreakdown& record = breakdown.recordOf(play.context.team, play.passer);
-    const PassCount counted = passCountOf(play);
-    if (counted == PassCount::none)
-        return;
-    const PlayColumns columns = columnsOf(play);
-    add(record, counted == PassCount::complete ? BreakdownBlock::completions : BreakdownBlock::incompletions, columns,
-        1);
-    add(record, BreakdownBlock::passingYards, columns, play.gain);
-    add(record, BreakdownBlock::passingFirstDowns, columns, play.first);
-    add(record, BreakdownBlock::passingTouchdowns, columns, play.score);
+    tallyPass(breakdown, play, play.passer, passerRole);
 }
 
 PlayBreakdown collectPlayerBreakdown(const ReportContext& context, BreakdownForm form)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -112,6 +113,18 @@ void tallyPasser(PlayBreakdown& breakdown, const PlayRecord& play);
 // tests (team, yard-line window, and for the conference form the conference
 // list), tallied in list order; then the totals.
 PlayBreakdown collectPlayerBreakdown(const ReportContext& context, BreakdownForm form);
+
+// The entry of a report on this tally: nothing when the report cannot be
+// written at the path; else the plays collected and the text that
+// render(breakdown) gives put in place whole.
+template <class Render>
+void writeBreakdownReport(const ReportContext& context, BreakdownForm form, const std::string& path, Render render)
+{
+    if (!canWriteReportFile(path))
+        return;
+    const PlayBreakdown breakdown = collectPlayerBreakdown(context, form);
+    commitReportFile(path, render(breakdown));
+}
 
 // --- Orderings -----------------------------------------------------------------
 

@@ -111,10 +111,9 @@ std::string moneyConferenceText(const Report& report)
 void moneyTeamReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
-    if (!canWriteReportFile(path))
-        return;
-    const PlayBreakdown breakdown = collectPlayerBreakdown(context, BreakdownForm::team);
-    commitReportFile(path, moneyTeamText(buildMoneyTeam(context, breakdown)));
+    writeBreakdownReport(context, BreakdownForm::team, path, [&](const PlayBreakdown& breakdown) {
+        return moneyTeamText(buildMoneyTeam(context, breakdown));
+    });
 }
 
 void moneyConferenceReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
@@ -122,9 +121,8 @@ void moneyConferenceReport(TformLoadDir& database, const std::string& path, cons
     ReportContext context = makeReportContext(database, settings);
     // Every conference team, whichever is selected.
     context.selectedTeamId.clear();
-    if (!canWriteReportFile(path))
-        return;
-    const PlayBreakdown breakdown = collectPlayerBreakdown(context, BreakdownForm::conference);
-    commitReportFile(path, moneyConferenceText(buildMoneyConference(context, breakdown, settings.minRushes(),
-                                                                    settings.minReceptions())));
+    writeBreakdownReport(context, BreakdownForm::conference, path, [&](const PlayBreakdown& breakdown) {
+        return moneyConferenceText(
+            buildMoneyConference(context, breakdown, settings.minRushes(), settings.minReceptions()));
+    });
 }

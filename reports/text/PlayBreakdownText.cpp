@@ -127,8 +127,7 @@ std::string playBreakdownText(const Report& report)
 void playBreakdownReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
-    if (!canWriteReportFile(path))
-        return;
-    const PlayBreakdown breakdown = collectPlayerBreakdown(context, BreakdownForm::team);
-    commitReportFile(path, playBreakdownText(buildPlayBreakdown(context, breakdown)));
+    writeBreakdownReport(context, BreakdownForm::team, path, [&](const PlayBreakdown& breakdown) {
+        return playBreakdownText(buildPlayBreakdown(context, breakdown));
+    });
 }

@@ -91,8 +91,7 @@ std::string moneyTeamXml(const Report& report)
 void moneyTeamReportXml(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
-    if (!canWriteReportFile(path))
-        return;
-    const PlayBreakdown breakdown = collectPlayerBreakdown(context, BreakdownForm::team);
-    commitReportFile(path, moneyTeamXml(buildMoneyTeam(context, breakdown)));
+    writeBreakdownReport(context, BreakdownForm::team, path, [&](const PlayBreakdown& breakdown) {
+        return moneyTeamXml(buildMoneyTeam(context, breakdown));
+    });
 }
