@@ -35,17 +35,7 @@ public:
     size_t drawn = 0;
 };
 
-void BM_LoadSeason(benchmark::State& state)
-{
-    GeneratedSeason& s = generatedSeason();
-    TformLoadDir loader;
-    loader.setHost(s.host.get());
-    for (auto _ : state) {
-        loader.LoadDatabase();
-        benchmark::DoNotOptimize(loader.playList.count());
-    }
-    state.counters["plays"] = loader.playList.count();
-}
+// The figure the reports are printed beside.
 BENCHMARK(BM_LoadSeason)->Unit(benchmark::kMillisecond);
 
 // Each run starts from the load order, so the sort by gain is measured too.
@@ -104,10 +94,7 @@ int main(int argc, char** argv)
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const int plays = generatedSeason().loader.playList.count();
-    auto figure = [&](const char* name) {
-        const auto ms = reporter.ms(name);
-        return !ms ? std::string("not run") : strFormat("%.2f ms%s", *ms, *ms < 20.0 ? "" : " (over 20 ms)");
-    };
+    auto figure = [&](const char* name) { return reportFigure(reporter, name); };
     std::printf("\nSeason of %d plays: load %s | long plays text %s | report XML %s | first page rendered %s "
                 "(goal: each report and the page under 20 ms)\n",
                 plays, figure("BM_LoadSeason").c_str(), figure("BM_LongPlaysText").c_str(),

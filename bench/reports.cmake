@@ -1,3 +1,6 @@
 # The long plays report in both forms on a generated season, with the load of
 # that season and the rendering of the report's first page beside it.
 qv_bench(long_plays SOURCES long_plays.cpp support/GeneratedSeason.cpp LIBS reports)
+# The play breakdown and the money plays reports (the team form in both forms)
+# on the same season.
+qv_bench(breakdown_reports SOURCES breakdown_reports.cpp support/GeneratedSeason.cpp LIBS reports)

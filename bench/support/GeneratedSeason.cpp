@@ -1,12 +1,16 @@
 #include "bench/support/GeneratedSeason.h"
 
+#include "bench/support/FigureReporter.h"
 #include "common/Settings.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Paths.h"
 #include "tests/support/SeededRandom.h"
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -27,6 +31,32 @@ int gainOf(SeededRandom& rng)
     return 40 + rng.below(60);
 }
 
+// Mostly completions; a few passes that count for nobody (sacks).
+const char* passResultOf(SeededRandom& rng)
+{
+    const int roll = rng.below(100);
+    if (roll < 60)
+        return "COMP";
+    if (roll < 85)
+        return "INC";
+    if (roll < 89)
+        return "BRUP";
+    if (roll < 93)
+        return "DROP";
+    if (roll < 96)
+        return "INT";
+    return "SACK";
+}
+
+// The down, and on second and third down the distance class: long from 7
+// yards to go, short up to 3.
+std::string downContextOf(int down, int toGo)
+{
+    if (down != 2 && down != 3)
+        return strFormat("%d", down);
+    return strFormat("%d%c", down, toGo >= 7 ? 'L' : (toGo >= 4 ? 'M' : 'S'));
+}
+
 std::string playFile(int game, SeededRandom& rng)
 {
     const int visitor = game % teams;
@@ -39,13 +69,24 @@ std::string playFile(int game, SeededRandom& rng)
     static const char* const kinds[] = {"rush", "rush", "rush", "pass",  "pass", "pass", "pret",
                                         "kret", "iret", "fret", "fgret", "fga",  "punt"};
     for (int p = 0; p < playsPerGame; ++p) {
+        // Drawn one by one, so that the season is the same whatever order a
+        // compiler evaluates arguments in.
         const int side = rng.below(2) == 0 ? visitor : home;
         const char* kind = kinds[rng.below(13)];
-        out +=
-            strFormat("<play qtr=\"%d\" down=\"%d\" togo=\"%d\" ballon=\"%d\"><%s team=\"%s\" name=\"Player %d-%d\" "
-                      "qbname=\"Passer %d\" gain=\"%d\" score=\"%s\"></%s></play>\r\n",
-                      1 + p * 4 / playsPerGame, 1 + rng.below(4), 1 + rng.below(10), 1 + rng.below(99), kind,
-                      generatedTeam(side).c_str(), side, rng.below(40), side, gainOf(rng), rng.below(20) == 0 ? "Y" : "N", kind);
+        const int down = 1 + rng.below(4);
+        const int toGo = 1 + rng.below(10);
+        const int ballOn = 1 + rng.below(99);
+        const int player = rng.below(40);
+        const int gain = gainOf(rng);
+        const bool score = rng.below(20) == 0;
+        const bool pass = std::string_view(kind) == "pass";
+        const std::string result = pass ? strFormat(" result=\"%s\"", passResultOf(rng)) : std::string();
+        out += strFormat("<play qtr=\"%d\" down=\"%d\" togo=\"%d\" ballon=\"%d\" dcontext=\"%s\"><%s team=\"%s\" "
+                         "name=\"Player %d-%d\" qbname=\"Passer %d\" gain=\"%d\" first=\"%s\" score=\"%s\"%s></%s>"
+                         "</play>\r\n",
+                         1 + p * 4 / playsPerGame, down, toGo, ballOn, downContextOf(down, toGo).c_str(), kind,
+                         generatedTeam(side).c_str(), side, player, side, gain, gain >= toGo ? "Y" : "N",
+                         score ? "Y" : "N", result.c_str(), kind);
     }
     return out + "</dunmarsh>\r\n";
 }
@@ -67,6 +108,11 @@ GeneratedSeason::GeneratedSeason()
     programIniPath = pathJoin(dataDir, "zelfb.ini");
     dirIniPath = pathJoin(dataDir, "fbgames.ini");
     writeFileAtomically(dirIniPath, "[Options]\nHeading=Generated League 2014\n");
+    // The first half of the teams make the conference.
+    std::string conference;
+    for (int t = 0; t < teams / 2; ++t)
+        conference += strFormat("%-8s Club %d\n", generatedTeam(t).c_str(), t);
+    writeFileAtomically(pathJoin(dataDir, "$conf$.fdr"), conference);
 
     host = std::make_unique<PlainLoadDirHost>(dataDir);
     loader.setHost(host.get());
@@ -92,4 +138,22 @@ GeneratedSeason& generatedSeason()
 {
     static GeneratedSeason season;
     return season;
+}
+
+void BM_LoadSeason(benchmark::State& state)
+{
+    GeneratedSeason& s = generatedSeason();
+    TformLoadDir loader;
+    loader.setHost(s.host.get());
+    for (auto _ : state) {
+        loader.LoadDatabase();
+        benchmark::DoNotOptimize(loader.playList.count());
+    }
+    state.counters["plays"] = loader.playList.count();
+}
+
+std::string reportFigure(const FigureReporter& reporter, const std::string& name)
+{
+    const auto ms = reporter.ms(name);
+    return !ms ? std::string("not run") : strFormat("%.2f ms%s", *ms, *ms < 20.0 ? "" : " (over 20 ms)");
 }

@@ -10,10 +10,17 @@
 #include <string>
 #include <vector>
 
+class FigureReporter;
+namespace benchmark {
+class State;
+}
+
 // A generated season of about 25,000 plays in 150 games of 20 teams, written
 // as play files into a temporary data directory, loaded once and removed at
-// exit. The directory is also the current directory, where reports put their
-// temporary files. Team 3 ("LG03") is selected.
+// exit. Rushes and passes carry their down-and-distance class and first
+// downs, passes their result; the first ten teams ("LG00" to "LG09") make the
+// conference. The directory is also the current directory, where reports put
+// their temporary files. Team 3 ("LG03") is selected.
 struct GeneratedSeason {
     GeneratedSeason();
 
@@ -34,3 +41,10 @@ struct GeneratedSeason {
 GeneratedSeason& generatedSeason();
 // The id of generated team t: "LG03" for 3.
 std::string generatedTeam(int t);
+
+// The load of the season's play files into a loader of its own: the figure
+// the report benchmarks print theirs beside. Registered by each program.
+void BM_LoadSeason(benchmark::State& state);
+// A report benchmark's time in milliseconds, marked when it misses the 20 ms
+// goal; "not run" when it did not run.
+std::string reportFigure(const FigureReporter& reporter, const std::string& name);

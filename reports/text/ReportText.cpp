@@ -81,6 +81,8 @@ const TextTableLayout& TextForm::layoutOf(const ReportTable& table) const
 
 void addTableLines(GalList<std::string>& list, const ReportTable& table, const TextTableLayout& layout)
 {
+    for (const std::string& line : layout.above)
+        addLine(list, line);
     if (!table.heads.empty()) {
         addLine(list, textLine(table.heads, layout.head));
         if (!layout.underline.empty())

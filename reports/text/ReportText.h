@@ -54,6 +54,8 @@ struct TextTableLayout {
     TextLine head;
     std::vector<std::string> underline; // the texts of a line under the heads, laid out as they are
     std::vector<TextLine> row;
+    // Lines written as they are above the head line (captions over groups of columns).
+    std::vector<std::string> above = {};
 };
 
 // One line of a row (or of the heads) as the fields lay it out.

@@ -14,10 +14,13 @@
 #include "reports/generators/ReportFrame.h"
 #include "reports/text/LongPlaysText.h"
 #include "reports/ui/DriveSummaryWindow.h"
+#include "reports/text/MoneyPlaysText.h"
+#include "reports/text/PlayBreakdownText.h"
 #include "reports/ui/Launcher.h"
 #include "reports/ui/ReportActions.h"
 #include "reports/ui/ReportWindow.h"
 #include "reports/xml/LongPlaysXml.h"
+#include "reports/xml/MoneyPlaysXml.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -441,6 +444,18 @@ ReportCommandActions TformMain::reportActions(ReportCommandId id)
         actions.writeXml = [this](const std::string& path) {
             const ReportSettings settings = reportSettings();
             longPlaysReportXml(database_, path, settings.longPlayThreshold(), settings);
+        };
+        break;
+    case ReportCommandId::PlayBreakdown:
+        actions.writeText = [this](const std::string& path) { playBreakdownReport(database_, path, reportSettings()); };
+        break;
+    case ReportCommandId::MoneyTeam:
+        actions.writeText = [this](const std::string& path) { moneyTeamReport(database_, path, reportSettings()); };
+        actions.writeXml = [this](const std::string& path) { moneyTeamReportXml(database_, path, reportSettings()); };
+        break;
+    case ReportCommandId::MoneyConference:
+        actions.writeText = [this](const std::string& path) {
+            moneyConferenceReport(database_, path, reportSettings());
         };
         break;
     default:

@@ -58,10 +58,10 @@ TEST_F(ReportCommandsWindow, OnlyBuiltReportsCanRun)
         bool enabled;
     };
     const Row rows[] = {
-        {"btnLongPlays", "Long plays", true},          {"btnPlayBreakdown", "Play breakdown", false},
-        {"btnMoneyTeam", "'Money' plays (TM)", false}, {"btnDownBreakdown", "Down breakdown", false},
-        {"btnTackleTeam", "Tackles (TM)", false},      {"btnDrives", "Drives", true},
-        {"btnMoneyConf", "'Money' plays (CO)", false}, {"btnPenSum", "Penalty summary", false},
+        {"btnLongPlays", "Long plays", true},         {"btnPlayBreakdown", "Play breakdown", true},
+        {"btnMoneyTeam", "'Money' plays (TM)", true}, {"btnDownBreakdown", "Down breakdown", false},
+        {"btnTackleTeam", "Tackles (TM)", false},     {"btnDrives", "Drives", true}  ,
+        {"btnMoneyConf", "'Money' plays (CO)", true}, {"btnPenSum", "Penalty summary", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -72,7 +72,7 @@ TEST_F(ReportCommandsWindow, OnlyBuiltReportsCanRun)
     }
     // Their handlers do nothing until then.
     window->btnPenSumClick();
-    window->btnMoneyTeamClick();
+    window->btnDownBreakdownClick();
     EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
     EXPECT_TRUE(messages.messages().empty());
 }
@@ -135,6 +135,62 @@ TEST_F(ReportCommandsWindow, TessaryIniDecidesAtEveryClick)
         EXPECT_EQ(isReportXml(), row.external);
         EXPECT_EQ(isTextReport(), !row.external);
     }
+}
+
+TEST_F(ReportCommandsWindow, BreakdownAndMoneyButtonsOpenTheirReports)
+{
+    dirs.writeStart("Tessary.ini", "[Tessary]\nEnabled=0\n");
+    struct Row {
+        const char* name;
+        QPushButton* TformMain::*button;
+        const char* file;
+        const char* caption;
+        bool landscape;
+        const char* line; // a line of the report
+    };
+    const Row rows[] = {
+        {"play breakdown", &TformMain::btnPlayBreakdown, "break.sum", "Play Breakdown", true,
+         "Smith                  1 45.0   1  1   1 45.0   1  1   0  0.0   0  0   0  0.0   0  0   0  0.0   0  0 "},
+        {"team money plays", &TformMain::btnMoneyTeam, "money.tem", "\"Money\" Plays", false,
+         "Smith                  1   1   1   1              TOTALS                 0   0   0   0"},
+        // Both conference teams, whichever is selected.
+        {"conference money plays", &TformMain::btnMoneyConf, "money.cnf", "\"Money\" Plays", false,
+         "Smith                ABC12345   1   1   1   1 100.00     "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        MainWindowUnderTest::closeReportWindows();
+        (window.window.get()->*row.button)->click();
+        const std::vector<TformReport*> reports = MainWindowUnderTest::reportWindows();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(fromQString(reports[0]->windowTitle()), row.caption);
+        EXPECT_EQ(reports[0]->reportFileName, std::string("../data/reports/") + row.file);
+        EXPECT_EQ(reports[0]->printLandscape, row.landscape);
+        const std::string report = readFile(reports[0]->reportFileName);
+        EXPECT_NE(report.find("\n" + std::string(row.line) + "\n"), std::string::npos) << report;
+    }
+    EXPECT_NE(readFile("../data/reports/money.cnf").find("\nGreen                XY"), std::string::npos);
+    EXPECT_TRUE(launcher.starts.empty());
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ReportCommandsWindow, OnlyTheTeamMoneyPlaysGoToTessary)
+{
+    window->btnMoneyTeam->click();
+    EXPECT_TRUE(readFile("../data/reports/money.tem").starts_with("<report>\n"))
+        << readFile("../data/reports/money.tem");
+    EXPECT_EQ(launcher.starts, (std::vector<FakeLauncher::Start>{{"tessary", {"../data/reports/money.tem"}}}));
+    EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
+    window->btnMoneyConf->click();
+    window->btnPlayBreakdown->click();
+    EXPECT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(MainWindowUnderTest::reportWindows().size(), 2u);
+    EXPECT_TRUE(readFile("../data/reports/money.cnf").starts_with("<size=11>\n"));
+    EXPECT_TRUE(readFile("../data/reports/break.sum").starts_with("<size=11>\n"));
+    window->cbTabStops->setChecked(true);
+    window->btnMoneyTeam->click();
+    EXPECT_EQ(launcher.starts.size(), 1u);
+    EXPECT_TRUE(readFile("../data/reports/money.tem").starts_with("<size=11>\n"));
 }
 
 TEST_F(ReportCommandsWindow, EachClickOpensAnotherWindow)
