@@ -1,5 +1,5 @@
 // The viewer's commands: the status line's buttons, the quarter buttons of
-// the play-by-play page and the zoom.
+// the play-by-play page, the period buttons of the Team page and the zoom.
 #include "viewer/ui/ViewerWindow.h"
 
 #include "viewer/ui/ViewerLayout.h"
@@ -18,6 +18,14 @@ void TformViewer::connectCommands()
     connect(btn3rd, &QPushButton::clicked, this, &TformViewer::btn3rdClick);
     connect(btn4th, &QPushButton::clicked, this, &TformViewer::btn4thClick);
     connect(btnOt, &QPushButton::clicked, this, &TformViewer::btnOtClick);
+    connect(btnTeamTotals, &QPushButton::clicked, this, &TformViewer::btnTeamTotalsClick);
+    connect(btnTeam1st, &QPushButton::clicked, this, &TformViewer::btnTeam1stClick);
+    connect(btnTeam2nd, &QPushButton::clicked, this, &TformViewer::btnTeam2ndClick);
+    connect(btn1stHalf, &QPushButton::clicked, this, &TformViewer::btn1stHalfClick);
+    connect(btnTeam3rd, &QPushButton::clicked, this, &TformViewer::btnTeam3rdClick);
+    connect(btnTeam4th, &QPushButton::clicked, this, &TformViewer::btnTeam4thClick);
+    connect(btn2ndHalf, &QPushButton::clicked, this, &TformViewer::btn2ndHalfClick);
+    connect(btnTeamOt, &QPushButton::clicked, this, &TformViewer::btnTeamOtClick);
 }
 
 void TformViewer::setPauseLook()
@@ -69,6 +77,52 @@ void TformViewer::btnOtClick()
 {
     playsQuarter = 5;
     FillPlayByPlay();
+}
+
+void TformViewer::showTeamPeriod(int period)
+{
+    teamPeriod = period;
+    FillTeamStats();
+}
+
+void TformViewer::btnTeamTotalsClick()
+{
+    showTeamPeriod(0);
+}
+
+void TformViewer::btnTeam1stClick()
+{
+    showTeamPeriod(1);
+}
+
+void TformViewer::btnTeam2ndClick()
+{
+    showTeamPeriod(2);
+}
+
+void TformViewer::btn1stHalfClick()
+{
+    showTeamPeriod(-1);
+}
+
+void TformViewer::btnTeam3rdClick()
+{
+    showTeamPeriod(3);
+}
+
+void TformViewer::btnTeam4thClick()
+{
+    showTeamPeriod(4);
+}
+
+void TformViewer::btn2ndHalfClick()
+{
+    showTeamPeriod(-2);
+}
+
+void TformViewer::btnTeamOtClick()
+{
+    showTeamPeriod(5);
 }
 
 void TformViewer::ZoomViewer(int step)
