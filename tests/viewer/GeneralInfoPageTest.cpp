@@ -27,8 +27,8 @@ struct GeneralInfoPageTest : ::testing::Test {
         h.temperature = "61";
         h.wind = "NW 12";
         h.weather = "Overcast";
-        h.officials = {"Harlan Quist",    "Del Ferrante", "Omar Whitcombe", "Ty Brannock",
-                       "Luis Arrendondo", "Mack Pellegrini", "Joel Tennant", "Wren Oduya"};
+        h.officials = {"Harlan Quist",    "Del Ferrante",    "Omar Whitcombe", "Ty Brannock",
+                       "Luis Arrendondo", "Mack Pellegrini", "Joel Tennant",   "Wren Oduya"};
         game.model->notes = {"Homecoming game.", "   ", "", "Rain from the second quarter on."};
     }
 

@@ -94,9 +94,13 @@ TEST_F(PlayerStatsPagesTest, OffenseListsInTheirSortOrdersWithTheTeamsTotals)
          " Passing          C-A-I   Yds TD Long ",
          "lbOffenseHpassing",
          {"Team totals      0-0 -0    0  0    0"}},
-        {"lblOffenseHrushing", " Rushing         Att Yds TD Long Avg. ", "lbOffenseHrushing",
+        {"lblOffenseHrushing",
+         " Rushing         Att Yds TD Long Avg. ",
+         "lbOffenseHrushing",
          {"Team totals       0   0  0    0  0.0"}},
-        {"lblOffenseHrcv", " Receiving       No. Yds TD Long Avg. ", "lbOffenseHrcv",
+        {"lblOffenseHrcv",
+         " Receiving       No. Yds TD Long Avg. ",
+         "lbOffenseHrcv",
          {"Team totals       0   0  0    0  0.0"}},
     };
     for (const Section& s : sections) {
@@ -330,9 +334,9 @@ TEST(FieldGoalResultWordTest, EachResultLetter)
         char letter;
         const char* word;
     };
-    for (const Case& c : {Case{'G', "Good"}, Case{'B', "Blocked"}, Case{'R', "Returned"}, Case{'M', "Missed"},
-                          Case{'4', "Good (4pt)"}, Case{'1', "Rouge"}, Case{'V', "Missed"}, Case{'X', "U/I"},
-                          Case{'\0', "U/I"}}) {
+    for (const Case& c :
+         {Case{'G', "Good"}, Case{'B', "Blocked"}, Case{'R', "Returned"}, Case{'M', "Missed"}, Case{'4', "Good (4pt)"},
+          Case{'1', "Rouge"}, Case{'V', "Missed"}, Case{'X', "U/I"}, Case{'\0', "U/I"}}) {
         SCOPED_TRACE(c.letter);
         EXPECT_EQ(std::string(fieldGoalResultWord(c.letter)), c.word);
     }

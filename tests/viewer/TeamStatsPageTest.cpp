@@ -147,8 +147,7 @@ TEST(TeamStatRowTest, LabelDottedToTwentyThenTheValuesInEight)
         {"label of twenty: no dots", "FUMBLE RETURNS-YARDS", "1-0", "0-0", "FUMBLE RETURNS-YARDS      1-0      0-0"},
         {"another of twenty", " Avg. per completion", "9.8", "0.0", " Avg. per completion      9.8      0.0"},
         {"longer label cut", "A LABEL LONGER THAN TWENTY", "1", "2", "A LABEL LONGER THAN         1        2"},
-        {"value wider than its column", "PASSING YARDS", "123456789", "0",
-         "PASSING YARDS....... 123456789        0"},
+        {"value wider than its column", "PASSING YARDS", "123456789", "0", "PASSING YARDS....... 123456789        0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,6 +161,8 @@ TEST_F(TeamStatsPageTest, GameTotalsOfBothTeams)
     EXPECT_EQ(labelOf(p, "lblTeamQuarter").text, "GAME TOTALS");
     EXPECT_EQ(labelOf(p, "lblTeamOffense").text, " Offense statistics        BRK      LVU ");
     EXPECT_EQ(labelOf(p, "lblTeamOther").text, " Other statistics          BRK      LVU ");
+    // One row a line, as the list shows them.
+    // clang-format off
     EXPECT_EQ(linesOf(p, "lbTeamOffense"), (std::vector<std::string>{
                                                "FIRST DOWNS.........       26       18",
                                                " Rushing............       13        6",
@@ -204,6 +205,7 @@ TEST_F(TeamStatsPageTest, GameTotalsOfBothTeams)
                                              "PAT KICKS...........      3-4      1-1",
                                              "SACKS BY-YARDS......     2-14      1-6",
                                          }));
+    // clang-format on
 }
 
 TEST_F(TeamStatsPageTest, NetPuntingLessTheTouchbacksWhenTheRuleSaysSo)
@@ -227,6 +229,8 @@ TEST_F(TeamStatsPageTest, SacksAreAddedToThePlaysWhenTheyDoNotCountAsRushes)
 TEST_F(TeamStatsPageTest, ArenaRowsHaveNoPuntingAndMissedFieldGoalReturns)
 {
     const std::vector<std::string> other = linesOf(page(0, true), "lbTeamOther");
+    // One row a line, as the list shows them.
+    // clang-format off
     EXPECT_EQ(other, (std::vector<std::string>{
                          "MFG RETURNS-YARDS...     2-14      1-5",
                          "KICK RETURNS-YARDS..     3-61     5-98",
@@ -241,6 +245,7 @@ TEST_F(TeamStatsPageTest, ArenaRowsHaveNoPuntingAndMissedFieldGoalReturns)
                          "PAT KICKS...........      3-4      1-1",
                          "SACKS BY-YARDS......     2-14      1-6",
                      }));
+    // clang-format on
 }
 
 TEST_F(TeamStatsPageTest, AQuarterShowsItsOwnFiguresAndTheGamesRedZone)

@@ -127,9 +127,8 @@ TEST_F(ViewerPagesWindowTest, AGameWithoutQuarterSummariesHidesThePeriodButtons)
     refresh("<fbgame><venue visid=\"VIS\" homeid=\"HOME\"/></fbgame>");
     EXPECT_EQ(viewer->teamPeriod, 0);
     EXPECT_EQ(text(viewer->lblTeamQuarter), "GAME TOTALS");
-    for (const QPushButton* button : {viewer->btnTeamTotals, viewer->btnTeam1st, viewer->btnTeam2nd,
-                                      viewer->btn1stHalf, viewer->btnTeam3rd, viewer->btnTeam4th, viewer->btn2ndHalf,
-                                      viewer->btnTeamOt})
+    for (const QPushButton* button : {viewer->btnTeamTotals, viewer->btnTeam1st, viewer->btnTeam2nd, viewer->btn1stHalf,
+                                      viewer->btnTeam3rd, viewer->btnTeam4th, viewer->btn2ndHalf, viewer->btnTeamOt})
         EXPECT_FALSE(button->isVisibleTo(viewer->tbTeam)) << fromQString(button->objectName());
 }
 
@@ -137,15 +136,15 @@ TEST_F(ViewerPagesWindowTest, PlayersListsOfOffenseDefenseAndSpecialTeams)
 {
     refreshSample();
     EXPECT_EQ(text(viewer->lblOffenseVteam), " Brackwater Tech ");
-    EXPECT_EQ(items(viewer->lbOffenseVpassing),
-              (std::vector<std::string>{"Drew Hollister  19-30-1  186  1   31", "Team totals     19-30-1  186  1   31"}));
+    EXPECT_EQ(items(viewer->lbOffenseVpassing), (std::vector<std::string>{"Drew Hollister  19-30-1  186  1   31",
+                                                                          "Team totals     19-30-1  186  1   31"}));
     EXPECT_EQ(items(viewer->lbOffenseHrushing).back(), "Team totals      25  64  1   14  2.6");
     EXPECT_EQ(text(viewer->lblDefenseVdefense),
               " ## Player          Solo  Ast  Tot  TFL/Yds  FF FR-Yd  Int   PBU Blk Sack/Yds QBH");
     EXPECT_EQ(items(viewer->lbDefenseVdefense).back(),
               "   Team totals       36   30   66  6.0/22    0  0-0   0-0     1   1  2.0/13    1");
-    EXPECT_EQ(items(viewer->lbSpecialVpunting),
-              (std::vector<std::string>{"Owen Dray         2  96 48.0 50   2   1", "Team totals       2  96 48.0 50   2   1"}));
+    EXPECT_EQ(items(viewer->lbSpecialVpunting), (std::vector<std::string>{"Owen Dray         2  96 48.0 50   2   1",
+                                                                          "Team totals       2  96 48.0 50   2   1"}));
     EXPECT_EQ(text(viewer->lblSpecialVfga), " Field goal attempts ");
     EXPECT_EQ(items(viewer->lbSpecialHfga), (std::vector<std::string>{
                                                 "Piotr Szymanski 2nd 05:51 41 yds - Missed",
@@ -165,9 +164,9 @@ TEST_F(ViewerPagesWindowTest, ArenaRulesHideThePuntingLists)
         ~Restore() { velmora::formOptions = nullptr; }
     } restore;
     refreshSample();
-    for (const QWidget* widget : std::initializer_list<const QWidget*>{
-             viewer->lblSpecialVpunting, viewer->lbSpecialVpunting, viewer->lblSpecialHpunting,
-             viewer->lbSpecialHpunting})
+    for (const QWidget* widget :
+         std::initializer_list<const QWidget*>{viewer->lblSpecialVpunting, viewer->lbSpecialVpunting,
+                                               viewer->lblSpecialHpunting, viewer->lbSpecialHpunting})
         EXPECT_FALSE(widget->isVisibleTo(viewer->tbSpecial)) << fromQString(widget->objectName());
     EXPECT_EQ(text(viewer->lblSpecialVpret), " MFG returns     No. Yds  Avg. TD Long ");
     EXPECT_EQ(items(viewer->lbTeamOther).size(), 12u);

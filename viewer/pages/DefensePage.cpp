@@ -29,9 +29,9 @@ std::string row(const char* uniform, const char* name, const StatLine& l, float 
 
 bool hasDefense(const StatLine& l)
 {
-    return GalIsNonZeroFields(l.tackSolo, l.tackAst, l.tflSolo, l.tflAst, l.tflYds, l.sackSolo, l.sackAst,
-                              l.sackYds, l.brup, l.qbh, l.defInt, l.defFr, l.defSaf, l.defBlkd, l.defFf, l.frNo,
-                              l.frYds, l.frLong, l.frTd, l.irNo, l.irYds, l.irLong, l.irTd);
+    return GalIsNonZeroFields(l.tackSolo, l.tackAst, l.tflSolo, l.tflAst, l.tflYds, l.sackSolo, l.sackAst, l.sackYds,
+                              l.brup, l.qbh, l.defInt, l.defFr, l.defSaf, l.defBlkd, l.defFf, l.frNo, l.frYds, l.frLong,
+                              l.frTd, l.irNo, l.irYds, l.irLong, l.irTd);
 }
 
 std::string defenseHeading()

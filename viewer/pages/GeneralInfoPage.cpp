@@ -17,8 +17,7 @@ std::string teamsText(const GameModel& model)
         if (team > 0)
             text += '\r';
         text += strFormat("%s (%s) -- Record: %s, %i-%i", model.teamName(team).c_str(), model.teamId(team).c_str(),
-                          header.teamRecords[t].c_str(), int{header.confRecord[t][0]},
-                          int{header.confRecord[t][1]});
+                          header.teamRecords[t].c_str(), int{header.confRecord[t][0]}, int{header.confRecord[t][1]});
     }
     return text;
 }

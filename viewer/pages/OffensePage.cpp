@@ -26,15 +26,15 @@ bool hasReceiving(const StatLine& l)
 std::string passingRow(std::string_view name, const StatLine& l)
 {
     const std::string shown(name);
-    return strFormat("%-15s %2i-%-2i-%-2i %3i %2i %4i", shown.c_str(), l.passComp, l.passAtt, int{l.passInt},
-                     l.passYds, int{l.passTd}, int{l.passLong});
+    return strFormat("%-15s %2i-%-2i-%-2i %3i %2i %4i", shown.c_str(), l.passComp, l.passAtt, int{l.passInt}, l.passYds,
+                     int{l.passTd}, int{l.passLong});
 }
 
 std::string rushingRow(std::string_view name, const StatLine& l)
 {
     const std::string shown(name);
-    return strFormat("%-15s %3i %3i %2i %4i %4.1f", shown.c_str(), l.rushAtt, l.rushYds, int{l.rushTd},
-                     int{l.rushLong}, static_cast<double>(safeRatio(l.rushYds, l.rushAtt)));
+    return strFormat("%-15s %3i %3i %2i %4i %4.1f", shown.c_str(), l.rushAtt, l.rushYds, int{l.rushTd}, int{l.rushLong},
+                     static_cast<double>(safeRatio(l.rushYds, l.rushAtt)));
 }
 
 std::string receivingRow(std::string_view name, const StatLine& l)
@@ -61,8 +61,8 @@ void addTeamOffense(PageView& page, GameModel& model, int team)
     sortByReceptions(model);
     addPlayerSection(page, model, team,
                      {visitor ? "lblOffenseVrcv" : "lblOffenseHrcv",
-                      strFormat(" %-15s No. Yds TD Long Avg. ", "Receiving"), visitor ? "lbOffenseVrcv" : "lbOffenseHrcv",
-                      hasReceiving, receivingRow});
+                      strFormat(" %-15s No. Yds TD Long Avg. ", "Receiving"),
+                      visitor ? "lbOffenseVrcv" : "lbOffenseHrcv", hasReceiving, receivingRow});
 }
 
 PageView offensePage(const GameView& view)

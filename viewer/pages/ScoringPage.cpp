@@ -148,8 +148,8 @@ void addScoringLines(PageList& list, const ScoringPlay& play, const char* quarte
     for (int i = 0; i < pieces.count(); ++i) {
         std::string piece = *pieces.item(i);
         if (i == 0) {
-            list.lines.push_back({letter, strFormat("%s %-53.53s %s %s", time.c_str(), piece.c_str(), drive.c_str(),
-                                                    score.c_str())});
+            list.lines.push_back(
+                {letter, strFormat("%s %-53.53s %s %s", time.c_str(), piece.c_str(), drive.c_str(), score.c_str())});
         } else {
             GalTrimLeft(piece);
             list.lines.push_back({letter, strFormat("%*s%s", continuationIndent, "", piece.c_str())});

@@ -100,9 +100,8 @@ const char* fieldGoalResultWord(char result)
 std::string fieldGoalRow(std::string_view kicker, const FieldGoalAttempt& attempt)
 {
     const std::string shown(kicker);
-    return strFormat("%-15s %s %02i:%02i %2i yds - %s", shown.c_str(), quarterName(attempt.qtr),
-                     int{attempt.clockMin}, int{attempt.clockSec}, int{attempt.distance},
-                     fieldGoalResultWord(attempt.result));
+    return strFormat("%-15s %s %02i:%02i %2i yds - %s", shown.c_str(), quarterName(attempt.qtr), int{attempt.clockMin},
+                     int{attempt.clockSec}, int{attempt.distance}, fieldGoalResultWord(attempt.result));
 }
 
 void addTeamSpecialTeams(PageView& page, GameModel& model, int team, bool arenaMode)
@@ -114,9 +113,9 @@ void addTeamSpecialTeams(PageView& page, GameModel& model, int team, bool arenaM
     sortByPunts(model);
     const char* puntingHeading = visitor ? "lblSpecialVpunting" : "lblSpecialHpunting";
     const char* puntingList = visitor ? "lbSpecialVpunting" : "lbSpecialHpunting";
-    addPlayerSection(page, model, team,
-                     {puntingHeading, strFormat(" %-15s No. Yds Avg. Lg I20 50+ ", "Punting"), puntingList,
-                      hasPunting, puntingRow});
+    addPlayerSection(
+        page, model, team,
+        {puntingHeading, strFormat(" %-15s No. Yds Avg. Lg I20 50+ ", "Punting"), puntingList, hasPunting, puntingRow});
     page.show(puntingHeading, !arenaMode);
     page.show(puntingList, !arenaMode);
 
@@ -132,8 +131,7 @@ void addTeamSpecialTeams(PageView& page, GameModel& model, int team, bool arenaM
     sortByIntReturns(model);
     addPlayerSection(page, model, team,
                      {visitor ? "lblSpecialViret" : "lblSpecialHiret", returnHeading("Interceptions"),
-                      visitor ? "lbSpecialViret" : "lbSpecialHiret", hasInterceptionReturns,
-                      interceptionReturnRow});
+                      visitor ? "lbSpecialViret" : "lbSpecialHiret", hasInterceptionReturns, interceptionReturnRow});
 
     // The heading keeps the caption the layout gave it.
     PageList& attempts = page.list(visitor ? "lbSpecialVfga" : "lbSpecialHfga");

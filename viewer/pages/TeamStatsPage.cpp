@@ -127,9 +127,7 @@ void addOffenseRows(PageList& list, const Sources& from, const GameModel& model)
     row(" Yds Gained Rushing", [&](int t) { return number(int64_t{S(t).rushYds} - S(t).rushLoss); });
     row(" Yds Lost Rushing", [&](int t) { return number(-int64_t{S(t).rushLoss}); });
     row("PASSING YARDS", [&](int t) { return number(S(t).passYds); });
-    row(" Comp-Att-Int", [&](int t) {
-        return strFormat("%i-%i-%i", S(t).passComp, S(t).passAtt, int{S(t).passInt});
-    });
+    row(" Comp-Att-Int", [&](int t) { return strFormat("%i-%i-%i", S(t).passComp, S(t).passAtt, int{S(t).passInt}); });
     row(" Avg. per pass", [&](int t) { return ratio(S(t).passYds, S(t).passAtt); });
     row(" Avg. per completion", [&](int t) { return ratio(S(t).passYds, S(t).passComp); });
     row("TOTAL OFFENSE YARDS", [&](int t) { return number(totalOffenseYards(t, from.lines)); });
