@@ -52,15 +52,25 @@ struct HandBuiltGame {
     velmora::pages::ViewerState viewer;
 };
 
-// The parts of a page value by name; a name the value lacks fails the test.
+// The part of a page value by name; a name the value lacks fails the test.
+template <class Part> const Part& partNamed(const std::vector<Part>& parts, std::string_view name)
+{
+    for (const Part& part : parts)
+        if (part.name == name)
+            return part;
+    ADD_FAILURE() << "the value names no " << name;
+    static const Part none{};
+    return none;
+}
+
 inline const velmora::pages::PageList& listOf(const velmora::pages::PageView& page, std::string_view name)
 {
-    for (const auto& list : page.lists)
-        if (list.name == name)
-            return list;
-    ADD_FAILURE() << "no list " << name;
-    static const velmora::pages::PageList none;
-    return none;
+    return partNamed(page.lists, name);
+}
+
+inline const velmora::pages::PageLabel& labelOf(const velmora::pages::PageView& page, std::string_view name)
+{
+    return partNamed(page.labels, name);
 }
 
 inline std::vector<std::string> linesOf(const velmora::pages::PageView& page, std::string_view name)
@@ -69,16 +79,6 @@ inline std::vector<std::string> linesOf(const velmora::pages::PageView& page, st
     for (const auto& line : listOf(page, name).lines)
         texts.push_back(line.itemText());
     return texts;
-}
-
-inline const velmora::pages::PageLabel& labelOf(const velmora::pages::PageView& page, std::string_view name)
-{
-    for (const auto& label : page.labels)
-        if (label.name == name)
-            return label;
-    ADD_FAILURE() << "no label " << name;
-    static const velmora::pages::PageLabel none;
-    return none;
 }
 
 inline bool hasLabel(const velmora::pages::PageView& page, std::string_view name)

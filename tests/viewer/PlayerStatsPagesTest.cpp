@@ -49,21 +49,7 @@ TEST_F(PlayerStatsPagesTest, OffenseListsInTheirSortOrdersWithTheTeamsTotals)
     keel.rcvTd = 1;
     keel.rcvLong = 31;
     game.player(0, "50", "C. Lineman"); // no offensive figures
-    StatLine& totals = m.teamTotals[0];
-    totals.passComp = 19;
-    totals.passAtt = 30;
-    totals.passInt = 1;
-    totals.passYds = 186;
-    totals.passTd = 1;
-    totals.passLong = 31;
-    totals.rushAtt = 25;
-    totals.rushYds = 11;
-    totals.rushTd = 1;
-    totals.rushLong = 9;
-    totals.rcvNo = 12;
-    totals.rcvYds = 120;
-    totals.rcvTd = 1;
-    totals.rcvLong = 31;
+    m.teamTotalsFromPlayers();
 
     const PageView page = offensePage(game.view());
     EXPECT_EQ(labelOf(page, "lblOffenseVteam").text, " Brackwater Tech ");
@@ -134,24 +120,12 @@ TEST_F(PlayerStatsPagesTest, DefenseOfEachTeamMostTacklesFirst)
     stone.sackYds = -11;
     stone.qbh = 2;
     game.player(0, "12", "N. Ruiz").passAtt = 30; // no defensive figures
-    StatLine& vt = m.teamTotals[0];
-    vt.tackSolo = 10;
-    vt.tackAst = 5;
-    vt.tflSolo = 1;
-    vt.tflAst = 3;
-    vt.tflYds = -9;
-    vt.defFf = 1;
-    vt.defFr = 1;
-    vt.frYds = 12;
-    vt.defInt = 1;
-    vt.irYds = 22;
-    vt.brup = 3;
-    vt.qbh = 3;
-    vt.passSacks = 1;
-    vt.passSackYds = 6;
     game.player(1, "52", "L. Brooks").tackSolo = 6;
+    m.teamTotalsFromPlayers();
+    // Times sacked, on the passing lines.
+    m.teamTotals[0].passSacks = 1;
+    m.teamTotals[0].passSackYds = 6;
     StatLine& ht = m.teamTotals[1];
-    ht.tackSolo = 6;
     ht.passSacks = 3;
     ht.passSackYds = 17;
 
@@ -201,22 +175,7 @@ struct SpecialTeamsPageTest : PlayerStatsPagesTest {
         price.irTd = 1;
         game.player(0, "3", "O. Brandt");
         game.player(1, "8", "M. Diaz");
-        StatLine& vt = m.teamTotals[0];
-        vt.puntNo = 2;
-        vt.puntYds = 96;
-        vt.puntLong = 50;
-        vt.puntInside20 = 2;
-        vt.puntPlus50 = 1;
-        vt.prNo = 2;
-        vt.prYds = 14;
-        vt.prLong = 10;
-        vt.krNo = 3;
-        vt.krYds = 61;
-        vt.krLong = 30;
-        vt.irNo = 1;
-        vt.irYds = 22;
-        vt.irLong = 22;
-        vt.irTd = 1;
+        m.teamTotalsFromPlayers();
 
         attempt(0, 1, 7, 5, 35, 'G', "3 ");
         attempt(1, 2, 3, 10, 41, 'M', "8 ");

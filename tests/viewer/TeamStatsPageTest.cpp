@@ -248,34 +248,50 @@ TEST_F(TeamStatsPageTest, ArenaRowsHaveNoPuntingAndMissedFieldGoalReturns)
     // clang-format on
 }
 
-TEST_F(TeamStatsPageTest, AQuarterShowsItsOwnFiguresAndTheGamesRedZone)
+// A quarter shows its own figures, a half the sums of its quarters (the
+// averages worked out from the sums); the red zone is always the game's.
+TEST_F(TeamStatsPageTest, AQuarterAndAHalf)
 {
-    const PageView p = page(2);
-    EXPECT_EQ(labelOf(p, "lblTeamQuarter").text, "2nd quarter");
-    const std::vector<std::string> offense = linesOf(p, "lbTeamOffense");
-    ASSERT_EQ(offense.size(), 19u);
-    EXPECT_EQ(offense[0], "FIRST DOWNS.........        4        0");
-    EXPECT_EQ(offense[4], "RUSHING ATT-YARDS...    12-30     7-21");
-    EXPECT_EQ(offense[5], " Avg. per rush......      2.5      3.0");
-    EXPECT_EQ(offense[10], " Avg. per pass......      2.8      0.0");
-    EXPECT_EQ(offense[17], "Possession Time.....    08:01    00:00");
-    EXPECT_EQ(offense[18], "Red-Zone............      4-5      1-3");
-}
-
-TEST_F(TeamStatsPageTest, TheFirstHalfIsTheSumOfItsQuarters)
-{
-    const PageView p = page(-1);
-    EXPECT_EQ(labelOf(p, "lblTeamQuarter").text, "1st Half");
-    const std::vector<std::string> offense = linesOf(p, "lbTeamOffense");
-    ASSERT_EQ(offense.size(), 19u);
-    EXPECT_EQ(offense[0], "FIRST DOWNS.........        7        0");
-    EXPECT_EQ(offense[4], "RUSHING ATT-YARDS...    22-75     7-21");
-    // 75 / 22, worked out from the sums.
-    EXPECT_EQ(offense[5], " Avg. per rush......      3.4      3.0");
-    EXPECT_EQ(offense[9], " Comp-Att-Int.......   5-10-0    0-0-0");
-    EXPECT_EQ(offense[13], " Avg. gain per play.      3.9      3.0");
-    EXPECT_EQ(offense[17], "Possession Time.....    17:41    00:00");
-    EXPECT_EQ(offense[18], "Red-Zone............      4-5      1-3");
+    struct Row {
+        size_t index;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        int period;
+        const char* label;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"2nd quarter",
+         2,
+         "2nd quarter",
+         {{0, "FIRST DOWNS.........        4        0"},
+          {4, "RUSHING ATT-YARDS...    12-30     7-21"},
+          {5, " Avg. per rush......      2.5      3.0"},
+          {10, " Avg. per pass......      2.8      0.0"},
+          {17, "Possession Time.....    08:01    00:00"},
+          {18, "Red-Zone............      4-5      1-3"}}},
+        {"1st half",
+         -1,
+         "1st Half",
+         {{0, "FIRST DOWNS.........        7        0"},
+          {4, "RUSHING ATT-YARDS...    22-75     7-21"},
+          {5, " Avg. per rush......      3.4      3.0"},
+          {9, " Comp-Att-Int.......   5-10-0    0-0-0"},
+          {13, " Avg. gain per play.      3.9      3.0"},
+          {17, "Possession Time.....    17:41    00:00"},
+          {18, "Red-Zone............      4-5      1-3"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PageView p = page(c.period);
+        EXPECT_EQ(labelOf(p, "lblTeamQuarter").text, c.label);
+        const std::vector<std::string> offense = linesOf(p, "lbTeamOffense");
+        ASSERT_EQ(offense.size(), 19u);
+        for (const Row& row : c.rows)
+            EXPECT_EQ(offense[row.index], row.text);
+    }
 }
 
 TEST_F(TeamStatsPageTest, APeriodWithoutPlaysAveragesZero)

@@ -6,6 +6,7 @@
 #include "viewer/pages/PageFormat.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 namespace velmora::pages {
@@ -19,43 +20,52 @@ constexpr int linesInView = 17;
 // Periods the line score keeps.
 constexpr int lineScorePeriods = GameModel::periodSlots - 1;
 
+struct HowWord {
+    std::string_view how;
+    const char* word;
+};
+
+// A touchdown's kind by how it was scored (a punt return has its own rule).
+constexpr HowWord touchdownWords[] = {
+    {"RUSH:", "run"},
+    {"PASS:", "pass"},
+    {"KO:", "kickoff return"},
+    {"NETRCV:", "net recovery"},
+    {"INT:", "interception return"},
+    {"FUMB:", "fumble recovery"},
+    {"FGA:", "missed FG return"},
+};
+
+// What a rouge came from.
+constexpr HowWord rougeFrom[] = {
+    {"KO:", " (kickoff)"},
+    {"FGA:", " (FG attempt)"},
+    {"PUNT:", " (punt)"},
+};
+
+const char* wordFor(std::string_view how, std::span<const HowWord> words)
+{
+    for (const HowWord& word : words)
+        if (word.how == how)
+            return word.word;
+    return "";
+}
+
 std::string kindWord(const ScoringPlay& play, const GameModel& model)
 {
     const std::string_view type = play.type;
     const std::string_view how = play.how;
     if (type == "TD:") {
-        if (how == "RUSH:")
-            return "run";
-        if (how == "PASS:")
-            return "pass";
-        if (how == "KO:")
-            return "kickoff return";
-        if (how == "NETRCV:")
-            return "net recovery";
         if (how == "PUNT:")
             return play.passer == "BK" ? "blocked punt return" : "punt return";
-        if (how == "INT:")
-            return "interception return";
-        if (how == "FUMB:")
-            return "fumble recovery";
-        if (how == "FGA:")
-            return "missed FG return";
-        return "";
+        return wordFor(how, touchdownWords);
     }
     if (type == "FG:")
         return "field goal";
     if (type == "4PT:")
         return strFormat("%i-point field goal", model.defaultRules.fg + 1);
-    if (type == "1PT:") {
-        std::string word = "rouge";
-        if (how == "KO:")
-            word += " (kickoff)";
-        else if (how == "FGA:")
-            word += " (FG attempt)";
-        else if (how == "PUNT:")
-            word += " (punt)";
-        return word;
-    }
+    if (type == "1PT:")
+        return std::string("rouge") + wordFor(how, rougeFrom);
     if (type == "SAF:")
         return "safety";
     if (type == "PAT:")
