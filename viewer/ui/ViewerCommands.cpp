@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 namespace velmora {
 
@@ -18,14 +19,12 @@ void TformViewer::connectCommands()
     connect(btn3rd, &QPushButton::clicked, this, &TformViewer::btn3rdClick);
     connect(btn4th, &QPushButton::clicked, this, &TformViewer::btn4thClick);
     connect(btnOt, &QPushButton::clicked, this, &TformViewer::btnOtClick);
-    connect(btnTeamTotals, &QPushButton::clicked, this, &TformViewer::btnTeamTotalsClick);
-    connect(btnTeam1st, &QPushButton::clicked, this, &TformViewer::btnTeam1stClick);
-    connect(btnTeam2nd, &QPushButton::clicked, this, &TformViewer::btnTeam2ndClick);
-    connect(btn1stHalf, &QPushButton::clicked, this, &TformViewer::btn1stHalfClick);
-    connect(btnTeam3rd, &QPushButton::clicked, this, &TformViewer::btnTeam3rdClick);
-    connect(btnTeam4th, &QPushButton::clicked, this, &TformViewer::btnTeam4thClick);
-    connect(btn2ndHalf, &QPushButton::clicked, this, &TformViewer::btn2ndHalfClick);
-    connect(btnTeamOt, &QPushButton::clicked, this, &TformViewer::btnTeamOtClick);
+    // The Team page's period buttons, each with the period it shows.
+    const std::pair<QPushButton*, int> periodButtons[] = {{btnTeamTotals, 0}, {btnTeam1st, 1}, {btnTeam2nd, 2},
+                                                          {btn1stHalf, -1},   {btnTeam3rd, 3}, {btnTeam4th, 4},
+                                                          {btn2ndHalf, -2},   {btnTeamOt, 5}};
+    for (const auto& [button, period] : periodButtons)
+        connect(button, &QPushButton::clicked, this, [this, shown = period] { showTeamPeriod(shown); });
 }
 
 void TformViewer::setPauseLook()
@@ -83,46 +82,6 @@ void TformViewer::showTeamPeriod(int period)
 {
     teamPeriod = period;
     FillTeamStats();
-}
-
-void TformViewer::btnTeamTotalsClick()
-{
-    showTeamPeriod(0);
-}
-
-void TformViewer::btnTeam1stClick()
-{
-    showTeamPeriod(1);
-}
-
-void TformViewer::btnTeam2ndClick()
-{
-    showTeamPeriod(2);
-}
-
-void TformViewer::btn1stHalfClick()
-{
-    showTeamPeriod(-1);
-}
-
-void TformViewer::btnTeam3rdClick()
-{
-    showTeamPeriod(3);
-}
-
-void TformViewer::btnTeam4thClick()
-{
-    showTeamPeriod(4);
-}
-
-void TformViewer::btn2ndHalfClick()
-{
-    showTeamPeriod(-2);
-}
-
-void TformViewer::btnTeamOtClick()
-{
-    showTeamPeriod(5);
 }
 
 void TformViewer::ZoomViewer(int step)

@@ -111,15 +111,6 @@ public:
     void btn3rdClick();
     void btn4thClick();
     void btnOtClick();
-    // The Team page's period buttons: each sets teamPeriod and refills the page.
-    void btnTeamTotalsClick();
-    void btnTeam1stClick();
-    void btnTeam2ndClick();
-    void btn1stHalfClick();
-    void btnTeam3rdClick();
-    void btnTeam4thClick();
-    void btn2ndHalfClick();
-    void btnTeamOtClick();
 
     // Other windows' work the viewer calls; each is skipped while unset.
     // The player sheet refreshes itself when visible.
@@ -172,6 +163,7 @@ private:
     void setBoardText(QLabel* label, const std::string& text);
     void setPossessionMark(QLabel* label, const std::string& mark);
     void setPauseLook();
+    // A period button of the Team page: the period, then the page refilled.
     void showTeamPeriod(int period);
     void wireLoader();
 
