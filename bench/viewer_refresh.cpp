@@ -1,7 +1,7 @@
 // Times the viewer's work per game shown: the load of a game file, a full
 // RefreshDisplay from the loaded model (offscreen), and one tick of the
 // one-second timer when nothing changed. The goals: a refresh of the large
-// game under a twentieth of the tick, a quiet tick under a millisecond.
+// game within one frame (16 ms), a quiet tick under a millisecond.
 #include "bench/support/FigureReporter.h"
 #include "gamedata/GameReader.h"
 #include "platform/Files.h"
@@ -10,6 +10,7 @@
 #include "viewer/ui/ViewerWindow.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -86,6 +87,12 @@ void refreshBenchmark(benchmark::State& state, const std::string& path)
         bench->viewer->RefreshDisplay();
         benchmark::ClobberMemory();
     }
+    // The figure counts only if the pages were filled.
+    const TformViewer& viewer = *bench->viewer;
+    for (const QListWidget* list : {viewer.lbVroster, viewer.lbScoringSummary, viewer.lbTeamOffense,
+                                    viewer.lbOffenseVpassing, viewer.lbDefenseHdefense, viewer.lbSpecialVkret})
+        if (list->count() == 0)
+            state.SkipWithError(("the refresh left " + list->objectName().toStdString() + " empty").c_str());
 }
 
 void BM_LoadSample(benchmark::State& state)
@@ -147,9 +154,8 @@ int main(int argc, char** argv)
     std::printf("\nsample game %.0f KB: load %.3f ms, full refresh %.3f ms\n",
                 static_cast<double>(fs::file_size(run.samplePath)) / 1024.0, ms("BM_LoadSample"),
                 ms("BM_RefreshSample"));
-    std::printf(
-        "large game  %.0f KB: load %.3f ms, full refresh %.3f ms (goal: under 50 ms, a twentieth of the tick)\n",
-        static_cast<double>(run.largeText.size()) / 1024.0, ms("BM_LoadLarge"), ms("BM_RefreshLarge"));
+    std::printf("large game  %.0f KB: load %.3f ms, full refresh %.3f ms (goal: under 16 ms, one frame)\n",
+                static_cast<double>(run.largeText.size()) / 1024.0, ms("BM_LoadLarge"), ms("BM_RefreshLarge"));
     std::printf("quiet tick: %.4f ms (goal: under 1 ms)\n", ms("BM_QuietTick"));
     return 0;
 }

@@ -1,11 +1,12 @@
 // The viewer's commands: the status line's buttons, the quarter buttons of
-// the play-by-play page and the zoom.
+// the play-by-play page, the period buttons of the Team page and the zoom.
 #include "viewer/ui/ViewerWindow.h"
 
 #include "viewer/ui/ViewerLayout.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 namespace velmora {
 
@@ -18,6 +19,12 @@ void TformViewer::connectCommands()
     connect(btn3rd, &QPushButton::clicked, this, &TformViewer::btn3rdClick);
     connect(btn4th, &QPushButton::clicked, this, &TformViewer::btn4thClick);
     connect(btnOt, &QPushButton::clicked, this, &TformViewer::btnOtClick);
+    // The Team page's period buttons, each with the period it shows.
+    const std::pair<QPushButton*, int> periodButtons[] = {{btnTeamTotals, 0}, {btnTeam1st, 1}, {btnTeam2nd, 2},
+                                                          {btn1stHalf, -1},   {btnTeam3rd, 3}, {btnTeam4th, 4},
+                                                          {btn2ndHalf, -2},   {btnTeamOt, 5}};
+    for (const auto& [button, period] : periodButtons)
+        connect(button, &QPushButton::clicked, this, [this, shown = period] { showTeamPeriod(shown); });
 }
 
 void TformViewer::setPauseLook()
@@ -69,6 +76,12 @@ void TformViewer::btnOtClick()
 {
     playsQuarter = 5;
     FillPlayByPlay();
+}
+
+void TformViewer::showTeamPeriod(int period)
+{
+    teamPeriod = period;
+    FillTeamStats();
 }
 
 void TformViewer::ZoomViewer(int step)

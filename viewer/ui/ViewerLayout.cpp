@@ -217,9 +217,9 @@ const Row pageContentRows[] = {
     {PART(lbSpecialViret), &Parts::pnlSpecial, {4, 298, halfWidth, 72}, Look::Page},
     {PART(lblSpecialHiret), &Parts::pnlSpecial, {homeLeft, 284, halfWidth, 14}, Look::Page},
     {PART(lbSpecialHiret), &Parts::pnlSpecial, {homeLeft, 298, halfWidth, 72}, Look::Page},
-    {PART(lblSpecialVfga), &Parts::pnlSpecial, {4, 372, halfWidth, 14}, Look::Page},
+    {PART(lblSpecialVfga), &Parts::pnlSpecial, {4, 372, halfWidth, 14}, Look::Page, " Field goal attempts "},
     {PART(lbSpecialVfga), &Parts::pnlSpecial, {4, 386, halfWidth, 72}, Look::Page},
-    {PART(lblSpecialHfga), &Parts::pnlSpecial, {homeLeft, 372, halfWidth, 14}, Look::Page},
+    {PART(lblSpecialHfga), &Parts::pnlSpecial, {homeLeft, 372, halfWidth, 14}, Look::Page, " Field goal attempts "},
     {PART(lbSpecialHfga), &Parts::pnlSpecial, {homeLeft, 386, halfWidth, 72}, Look::Page},
     // Drive charts: placeDriveChartsAsText places them.
     {PART(lblDrivesVteam), &Parts::pnlDrives, {}, Look::Page},

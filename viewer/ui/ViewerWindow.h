@@ -163,6 +163,8 @@ private:
     void setBoardText(QLabel* label, const std::string& text);
     void setPossessionMark(QLabel* label, const std::string& mark);
     void setPauseLook();
+    // A period button of the Team page: the period, then the page refilled.
+    void showTeamPeriod(int period);
     void wireLoader();
 
     ViewerHost ownHost_;

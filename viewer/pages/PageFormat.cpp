@@ -1,0 +1,55 @@
+#include "viewer/pages/PageFormat.h"
+
+#include "common/GalText.h"
+#include "gamedata/PlayerLookup.h"
+#include "platform/Format.h"
+
+namespace velmora::pages {
+
+std::string dotPadded(std::string_view text, int width)
+{
+    std::string padded(text);
+    return GalPadRightWith(padded, width, '.');
+}
+
+std::string trimmedRight(std::string_view text)
+{
+    std::string trimmed(text);
+    return GalTrimRight(trimmed);
+}
+
+std::string teamLabelText(const GameModel& model, int team)
+{
+    return strFormat(" %s ", model.teamName(team).c_str());
+}
+
+const StatLine* playerWearing(int team, std::string_view uniform, GameModel& model)
+{
+    const StatLine& line = findPlayer(team, uniform, model);
+    if (uniformKey(line.uniform) != uniformKey(uniform) || GalIsBlank(line.shortName))
+        return nullptr;
+    return &line;
+}
+
+std::string fullNameOf(const StatLine* player)
+{
+    return player ? trimmedRight(player->name) : std::string();
+}
+
+void addPlayerSection(PageView& page, const GameModel& model, int team, const PlayerSection& section)
+{
+    page.label(section.heading, section.headingText);
+    PageList& list = page.list(section.list);
+    const auto t = static_cast<size_t>(GameModel::clampSide(team));
+    for (const StatLine& player : model.players[t])
+        if (section.listed(player))
+            list.lines.push_back({'\0', section.row(player.shortName, player)});
+    list.lines.push_back({'\0', section.row(teamTotalsName, model.teamTotals[t])});
+}
+
+int32_t negated(int32_t stored)
+{
+    return saturate32(-int64_t{stored});
+}
+
+} // namespace velmora::pages
