@@ -243,6 +243,40 @@ TEST(HttpGet, ServerThatNeverAnswersTimesOut)
     EXPECT_GT(p.pumps, 0);
 }
 
+TEST(HttpGet, ServerThatSendsAByteNowAndThenMeetsTheOverallDeadline)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/drip", LoopbackHttpServer::drip(20)); // every byte starts the silence anew
+    Probe p;
+    p.http.TimeOut = 2000;
+    p.http.TotalTimeOut = 400;
+
+    const HttpGetResult r = p.http.Get(server.url("/drip"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+    EXPECT_EQ(r.error, "no complete answer within 400 ms");
+    EXPECT_EQ(p.successes + p.failures, 0);
+}
+
+TEST(HttpGet, TheOverallDeadlineCoversEveryRedirect)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    CannedAnswer slowLoop = LoopbackHttpServer::redirect(302, "/loop");
+    slowLoop.delayMs = 150;
+    server.route("/loop", slowLoop);
+    Probe p;
+    p.http.TimeOut = 2000;
+    p.http.TotalTimeOut = 400;
+
+    const HttpGetResult r = p.http.Get(server.url("/loop"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+    EXPECT_EQ(r.error, "no complete answer within 400 ms");
+    EXPECT_LT(r.redirects, 10) << "the deadline, not the redirect limit, ended it";
+}
+
 TEST(HttpGet, LongEventsHandledMeanwhileAreNotServerSilence)
 {
     TempDir dir;
