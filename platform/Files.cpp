@@ -3,14 +3,14 @@
 #include "platform/AsciiCase.h"
 
 #include <cerrno>
-#include <ctime>
-#include <system_error>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -178,8 +178,10 @@ bool copyFile(const std::string& from, const std::string& to, std::string* reaso
         error = errno;
     else if (S_ISDIR(st.st_mode))
         error = EISDIR;
-    else
-        ok = replaceFile(to, false, [&in](int fd) { return copyContent(in.get(), fd); }, error);
+    else {
+        const auto copy = [&in](int fd) { return copyContent(in.get(), fd); };
+        ok = replaceFile(to, false, copy, error);
+    }
     if (!ok && reason != nullptr)
         *reason = errorText(error);
     return ok;
@@ -303,8 +305,8 @@ std::optional<std::string> readWholeFile(const std::string& path)
 bool writeFileAtomically(const std::string& path, std::string_view content)
 {
     int error = 0;
-    return replaceFile(
-        path, true, [content](int fd) { return writeAll(fd, content.data(), content.size()); }, error);
+    const auto write = [content](int fd) { return writeAll(fd, content.data(), content.size()); };
+    return replaceFile(path, true, write, error);
 }
 
 bool removeFile(const std::string& path)

@@ -125,8 +125,9 @@ TEST_F(MainWindowRoad, ASeasonAnsweredWith404IsReportedTwiceAndKeepsTheOldFile)
     main->edXmlFile->setText("/g/game.xml");
     main->btnView->click();
 
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Could not load: " + server.url("/gone.xml") + " (status 404)",
-                                                          "Unable to locate season file " + server.url("/gone.xml")}));
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"Could not load: " + server.url("/gone.xml") + " (status 404)",
+                                        "Unable to locate season file " + server.url("/gone.xml")}));
     EXPECT_EQ(readFile("seas.xml"), "old season");
     EXPECT_FALSE(main->downloaded);
     EXPECT_EQ(viewed, (std::vector<std::string>{"/g/game.xml"})) << "the view goes on without the season";
@@ -167,13 +168,22 @@ TEST_F(MainWindowRoad, EndingDuringASeasonFetchEndsItAtOnceAndLoadsNothingMore)
 {
     recordViews();
     server.route("/v.xml", {std::string(), true}); // accepts and never answers
-    viewer->webFetch().timeOutMs = 20000;         // only the end can stop it in time
+    viewer->webFetch().timeOutMs = 20000;          // only the end can stop it in time
     main->edSeasonXmlVis->setText(QString::fromStdString(server.url("/v.xml")));
     main->edSeasonXmlHome->setText(QString::fromStdString(server.url("/h.xml")));
     main->edCareerXmlVis->setText(QString::fromStdString(server.url("/c.xml")));
     main->edXmlFile->setText("/g/game.xml");
     main->show();
-    QTimer::singleShot(100, main.get(), [this] { main->endRun(); });
+    // The end comes once the server holds the request.
+    QTimer waitForRequest;
+    waitForRequest.setInterval(20);
+    QObject::connect(&waitForRequest, &QTimer::timeout, [this, &waitForRequest] {
+        if (!server.requests().empty()) {
+            waitForRequest.stop();
+            main->endRun();
+        }
+    });
+    waitForRequest.start();
     main->btnView->click();
 
     EXPECT_TRUE(viewer->webFetch().lastResult().interrupted);

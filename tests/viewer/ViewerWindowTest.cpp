@@ -847,7 +847,7 @@ TEST_F(ViewerWebTest, AFailingWebGameIsNamedOnTheStatusLineUntilAFetchSucceeds)
             viewer->timerMonitorTimer();
     };
     viewAndClose(address, [this] { viewer->timerMonitorTimer(); }); // the first fetch comes
-    viewer->timerMonitorTimer();                                     // and is shown
+    viewer->timerMonitorTimer();                                    // and is shown
     ASSERT_EQ(viewer->reloadCount, 1);
     EXPECT_EQ(labelText(viewer->lblInfo), "game.xml");
 

@@ -124,21 +124,20 @@ TEST_P(WebFetchFailure, EndsAsAFailureReportedOnlyWhenAsked)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, WebFetchFailure,
-    ::testing::Values(
-        FailureCase{"not_found_reported", "/missing", true, "status 404"},
-        FailureCase{"not_found_silent", "/missing", false, "status 404"},
-        FailureCase{"server_error_reported", "/broken", true, "status 500"},
-        FailureCase{"server_error_on_the_timer_path", "/broken", false, "status 500"},
-        FailureCase{"refused_reported", "refused", true, "cannot connect to the server"},
-        FailureCase{"refused_silent", "refused", false, "cannot connect to the server"},
-        FailureCase{"secure_reported", "https", true, "secure connections (https) are not supported"},
-        FailureCase{"secure_silent", "https", false, "secure connections (https) are not supported"},
-        FailureCase{"time_out_reported", "/silent", true, "no answer within 300 ms"},
-        FailureCase{"time_out_silent", "/silent", false, "no answer within 300 ms"},
-        FailureCase{"redirect_loop_reported", "/loop", true, "more than 10 redirects"},
-        FailureCase{"redirect_loop_silent", "/loop", false, "more than 10 redirects"},
-        FailureCase{"dripping_answer_reported", "/drip", true, "no complete answer within 600 ms"},
-        FailureCase{"dripping_answer_silent", "/drip", false, "no complete answer within 600 ms"}),
+    ::testing::Values(FailureCase{"not_found_reported", "/missing", true, "status 404"},
+                      FailureCase{"not_found_silent", "/missing", false, "status 404"},
+                      FailureCase{"server_error_reported", "/broken", true, "status 500"},
+                      FailureCase{"server_error_on_the_timer_path", "/broken", false, "status 500"},
+                      FailureCase{"refused_reported", "refused", true, "cannot connect to the server"},
+                      FailureCase{"refused_silent", "refused", false, "cannot connect to the server"},
+                      FailureCase{"secure_reported", "https", true, "secure connections (https) are not supported"},
+                      FailureCase{"secure_silent", "https", false, "secure connections (https) are not supported"},
+                      FailureCase{"time_out_reported", "/silent", true, "no answer within 300 ms"},
+                      FailureCase{"time_out_silent", "/silent", false, "no answer within 300 ms"},
+                      FailureCase{"redirect_loop_reported", "/loop", true, "more than 10 redirects"},
+                      FailureCase{"redirect_loop_silent", "/loop", false, "more than 10 redirects"},
+                      FailureCase{"dripping_answer_reported", "/drip", true, "no complete answer within 600 ms"},
+                      FailureCase{"dripping_answer_silent", "/drip", false, "no complete answer within 600 ms"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebFetchTest, TimeOutIsGivenToTheComponent)

@@ -172,7 +172,7 @@ private:
     std::unique_ptr<PageComponents> pageComponents_;
     std::unique_ptr<ViewerLiveLink> liveLink_;
     QEventLoop* modalLoop_ = nullptr;
-    int closeCount_ = 0; // closes so far: ViewGame sees one that came while it opened the game
+    int closeCount_ = 0;          // closes so far: ViewGame sees one that came while it opened the game
     bool arenaRulesHere_ = false; // the arena flag while no options holder exists
 };
 
