@@ -10,20 +10,9 @@
 std::string programIniPath = "program.ini";
 std::string dirIniPath = "dir.ini";
 
-namespace {
-
-std::string cut(std::string value)
-{
-    if (value.size() > settingValueLimit)
-        value.resize(settingValueLimit);
-    return value;
-}
-
-} // namespace
-
 std::string readSetting(std::string_view section, std::string_view key, std::string_view defaultValue)
 {
-    return cut(iniReadString(programIniPath, section, key, defaultValue));
+    return iniReadString(programIniPath, section, key, defaultValue);
 }
 
 void writeSetting(std::string_view section, std::string_view key, std::string_view value)
@@ -33,7 +22,7 @@ void writeSetting(std::string_view section, std::string_view key, std::string_vi
 
 std::string readDirSetting(std::string_view section, std::string_view key, std::string_view defaultValue)
 {
-    return cut(iniReadString(dirIniPath, section, key, defaultValue));
+    return iniReadString(dirIniPath, section, key, defaultValue);
 }
 
 WindowPlacement parseWindowPlacement(std::string_view value)

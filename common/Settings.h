@@ -14,10 +14,10 @@ extern std::string programIniPath;
 // The directory settings file (fbgames.ini of the data directory); only read.
 extern std::string dirIniPath;
 
-inline constexpr size_t settingValueLimit = 132;
-
 // A key of the program settings file, or the default when the file, section
-// or key is missing; cut to 132 characters.
+// or key is missing. The value comes whole, however long, so a value read
+// and written back keeps all it held; a caller that shows it in a field of
+// fixed width cuts it there.
 std::string readSetting(std::string_view section, std::string_view key, std::string_view defaultValue);
 // Writes a key of the program settings file; a failed write is not reported.
 void writeSetting(std::string_view section, std::string_view key, std::string_view value);

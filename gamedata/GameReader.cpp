@@ -236,8 +236,9 @@ bool TformLoadGame::LoadGameFile(const std::string& path)
         return false;
 
     workPath = pathJoin(context.programDir, context.workFile);
-    if (!copyFile(path, workPath)) {
-        context.status("Error copying " + path);
+    std::string why;
+    if (!copyFile(path, workPath, &why)) {
+        context.status("Error copying " + path + " to " + workPath + ": " + why);
         return false;
     }
 

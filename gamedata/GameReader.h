@@ -60,7 +60,9 @@ public:
 
     // Loads a game file; true only when the whole document was read (the end
     // of fbgame seen). A missing file or a failed copy leaves the model as it
-    // was; any other failure leaves a reset, partly filled model. Returns
+    // was (a failed copy tells the status line where to and why: "Error
+    // copying <file> to <copy>: <reason>"); any other failure leaves a
+    // reset, partly filled model. Returns
     // false at once while a load is under way.
     bool LoadGameFile(const std::string& path);
     // Resets the model and the reader state and parses a whole game text: the

@@ -3,13 +3,14 @@
 #include "platform/AsciiCase.h"
 
 #include <cerrno>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -41,7 +42,7 @@ bool writeAll(int fd, const char* data, size_t size)
 // removed: a plain rename over a file makes some file systems (ext4) write the
 // new file out to the disk at once, which costs many times the copy itself.
 // Where the exchange is not available, a rename does the same job.
-bool moveIntoPlace(const std::string& temp, const fs::path& target, bool overFile)
+bool moveIntoPlace(const std::string& temp, const fs::path& target, bool overFile, int& error)
 {
 #ifdef RENAME_EXCHANGE
     if (overFile && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
@@ -53,41 +54,60 @@ bool moveIntoPlace(const std::string& temp, const fs::path& target, bool overFil
 #endif
     std::error_code ec;
     fs::rename(temp, target, ec);
+    if (ec)
+        error = ec.value();
     return !ec;
 }
 
 // Writes a new file beside the target with fill(fd) and moves it over the
 // target only when everything was written, so the target is never half done.
 // A durable replacement also reaches the disk before it takes the old one's place.
-template <class Fill> bool replaceFile(const std::string& path, bool durable, Fill fill)
+// On failure `error` holds the system's error number of the step that failed.
+template <class Fill> bool replaceFile(const std::string& path, bool durable, Fill fill, int& error)
 {
     std::error_code ec;
     fs::path target = path;
     if (fs::is_symlink(target, ec)) {
         fs::path resolved = fs::weakly_canonical(target, ec);
-        if (ec)
+        if (ec) {
+            error = ec.value();
             return false;
+        }
         target = resolved;
     }
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::string temp = (folder / (target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
+    if (fd < 0) {
+        error = errno;
         return false;
+    }
     bool ok = fill(fd);
+    if (!ok)
+        error = errno;
     struct stat st {};
     const bool targetExists = ::stat(target.c_str(), &st) == 0;
     if (ok) {
         const mode_t mode = targetExists ? (st.st_mode & 07777) : (0666 & ~currentUmask());
         ok = ::fchmod(fd, mode) == 0 && (!durable || ::fsync(fd) == 0);
+        if (!ok)
+            error = errno;
     }
-    ok = ::close(fd) == 0 && ok;
+    if (::close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
     // A durable file is on the disk already: the plain rename has nothing to write.
     if (ok)
-        ok = moveIntoPlace(temp, target, !durable && targetExists && S_ISREG(st.st_mode));
+        ok = moveIntoPlace(temp, target, !durable && targetExists && S_ISREG(st.st_mode), error);
     if (!ok)
         removeFile(temp);
     return ok;
+}
+
+std::string errorText(int error)
+{
+    return error != 0 ? std::generic_category().message(error) : std::string("unknown error");
 }
 
 // A file descriptor closed however the copy ends.
@@ -146,15 +166,25 @@ bool copyContent(int in, int out)
 
 } // namespace
 
-bool copyFile(const std::string& from, const std::string& to)
+bool copyFile(const std::string& from, const std::string& to, std::string* reason)
 {
     // Copied by content: a read-only source must not make the next copy over
     // the same target fail, and a reader of the target never sees half a copy.
     const FileHandle in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
-    if (in.get() < 0 || ::fstat(in.get(), &st) != 0 || S_ISDIR(st.st_mode))
-        return false;
-    return replaceFile(to, false, [&in](int fd) { return copyContent(in.get(), fd); });
+    int error = 0;
+    bool ok = false;
+    if (in.get() < 0 || ::fstat(in.get(), &st) != 0)
+        error = errno;
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
+    else {
+        const auto copy = [&in](int fd) { return copyContent(in.get(), fd); };
+        ok = replaceFile(to, false, copy, error);
+    }
+    if (!ok && reason != nullptr)
+        *reason = errorText(error);
+    return ok;
 }
 
 bool isRegularFile(const std::string& path)
@@ -274,7 +304,9 @@ std::optional<std::string> readWholeFile(const std::string& path)
 
 bool writeFileAtomically(const std::string& path, std::string_view content)
 {
-    return replaceFile(path, true, [content](int fd) { return writeAll(fd, content.data(), content.size()); });
+    int error = 0;
+    const auto write = [content](int fd) { return writeAll(fd, content.data(), content.size()); };
+    return replaceFile(path, true, write, error);
 }
 
 bool removeFile(const std::string& path)
@@ -293,6 +325,18 @@ bool isDirectory(const std::string& path)
 {
     std::error_code ec;
     return fs::is_directory(path, ec);
+}
+
+bool isWritableDirectory(const std::string& path)
+{
+    return isDirectory(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+bool makeDirectories(const std::string& path)
+{
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return isDirectory(path);
 }
 
 std::string cannotOpenFileText(const std::string& path, std::string_view reason)

@@ -16,8 +16,9 @@ struct DirFileInfo {
 };
 
 // Copies a file over its target (by content, replacing the target whole);
-// false when it cannot be read or written.
-bool copyFile(const std::string& from, const std::string& to);
+// false when it cannot be read or written, and then the system's reason
+// ("Permission denied") in *reason when one is given.
+bool copyFile(const std::string& from, const std::string& to, std::string* reason = nullptr);
 
 // True for an existing regular file (not a directory) that is not hidden (a
 // "." name): a hidden file counts as missing, as the directory listings
@@ -55,6 +56,13 @@ bool pathExists(const std::string& path);
 
 // True when the directory exists.
 bool isDirectory(const std::string& path);
+
+// True when the directory exists and this process may create files in it.
+bool isWritableDirectory(const std::string& path);
+
+// Creates a directory with the folders above it that are missing; true when
+// it exists afterwards.
+bool makeDirectories(const std::string& path);
 
 // "Cannot open file "<path>". <reason>", the error of a file a program
 // cannot start without.

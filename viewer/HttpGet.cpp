@@ -177,8 +177,28 @@ THttpGet::~THttpGet() = default;
 
 namespace {
 
+// The reason of a transfer libcurl ended with an error, in our words where
+// the user can act on it.
+std::string transferErrorText(CURLcode code, const std::string& errorBuffer, int timeOutMs)
+{
+    switch (code) {
+    case CURLE_COULDNT_CONNECT:
+        return "cannot connect to the server";
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return "the server's name is not known";
+    case CURLE_OPERATION_TIMEDOUT:
+        return strFormat("no answer within %d ms", timeOutMs);
+    default:
+        break;
+    }
+    if (!errorBuffer.empty() && errorBuffer[0] != '\0')
+        return errorBuffer.c_str();
+    return curl_easy_strerror(code);
+}
+
 // Runs one request through a multi handle, pumping events while it waits.
-ExchangeResult runExchange(const std::string& url, const THttpGet& http)
+// `waited` is the time the whole Get has spent waiting on the server so far.
+ExchangeResult runExchange(const std::string& url, const THttpGet& http, Clock::duration& waited)
 {
     ExchangeResult res;
     Exchange ex;
@@ -213,6 +233,7 @@ ExchangeResult runExchange(const std::string& url, const THttpGet& http)
         return res;
     }
     const auto timeOut = std::chrono::milliseconds(http.TimeOut > 0 ? http.TimeOut : 1);
+    const auto totalTimeOut = std::chrono::milliseconds(http.TotalTimeOut > 0 ? http.TotalTimeOut : 1);
     const int waitMs = http.pumpIntervalMs > 0 ? http.pumpIntervalMs : 1;
     std::string abortReason;
     int running = 1;
@@ -234,12 +255,18 @@ ExchangeResult runExchange(const std::string& url, const THttpGet& http)
             abortReason = strFormat("no answer within %d ms", http.TimeOut);
             break;
         }
+        if (waited > totalTimeOut) {
+            abortReason = strFormat("no complete answer within %d ms", http.TotalTimeOut);
+            break;
+        }
         const auto listenFrom = Clock::now();
         if (curl_multi_poll(multi.get(), nullptr, 0, waitMs, nullptr) != CURLM_OK) {
             abortReason = "the HTTP library failed";
             break;
         }
-        silence += Clock::now() - listenFrom;
+        const auto listened = Clock::now() - listenFrom;
+        silence += listened;
+        waited += listened;
         if (http.pumpEvents && !http.pumpEvents()) {
             abortReason = "the program is closing";
             res.interrupted = true;
@@ -265,10 +292,8 @@ ExchangeResult runExchange(const std::string& url, const THttpGet& http)
     if (code != CURLE_OK) {
         if (code == CURLE_WRITE_ERROR && ex.bodyFailed)
             res.error = "cannot write " + http.Body;
-        else if (errorBuffer[0] != '\0')
-            res.error = errorBuffer.c_str();
         else
-            res.error = curl_easy_strerror(code);
+            res.error = transferErrorText(code, errorBuffer, http.TimeOut);
         return res;
     }
     long status = 0;
@@ -314,9 +339,10 @@ HttpGetResult THttpGet::Get(const std::string& address)
         ~Reset() { flag = false; }
     } reset{inGet_};
 
+    Clock::duration waited{};
     while (true) {
         result.finalUrl = *url;
-        ExchangeResult ex = runExchange(*url, *this);
+        ExchangeResult ex = runExchange(*url, *this, waited);
         if (!ex.transferred) {
             result.error = ex.error;
             result.interrupted = ex.interrupted;

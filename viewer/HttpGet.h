@@ -10,7 +10,8 @@ enum class HttpOutcome {
     Success,       // the server answered with a status below 299; OnSuccess fired
     ServerFailure, // the server answered with an error (or another status we do not follow); OnFailure fired
     TransferError, // no answer could be had: bad or secure address, no host, refused, time-out,
-                   // too many redirects, body file not writable, program quitting; no event fired
+                   // deadline passed, too many redirects, body file not writable, program quitting
+                   // or fetch stopped; no event fired
 };
 
 struct HttpGetResult {
@@ -19,7 +20,7 @@ struct HttpGetResult {
     std::string finalUrl;     // the address of the last request made
     std::string error;        // what went wrong, for TransferError
     int redirects = 0;        // Location answers followed
-    bool interrupted = false; // the event pump asked to stop (the program is quitting)
+    bool interrupted = false; // the event pump asked to stop (the program is quitting, or the fetch was stopped)
 
     explicit operator bool() const { return outcome == HttpOutcome::Success; }
 };
@@ -35,6 +36,11 @@ struct HttpGetResult {
 // "http" addresses are fetched; "https" and every other scheme end as a
 // transfer error, as do addresses holding control characters. Blanks and
 // bytes above 127 in an address are sent percent-encoded, never raw.
+//
+// Two clocks end a transfer that does not come: `TimeOut` of silence, which
+// every byte from the server starts anew, and `TotalTimeOut` for the whole
+// Get, which nothing resets, so no server can hold the program. Both count
+// only the time spent waiting on the server, not the events handled meanwhile.
 class THttpGet {
 public:
     // Handles pending window events once; returns false when the program is
@@ -44,6 +50,8 @@ public:
     std::string Body = "body.htm"; // file that receives every answer's body (replaced per answer)
     std::string Header;            // named by the fetch; no header file is written
     int TimeOut = 30000;           // milliseconds without any answer from the server before giving up
+    int TotalTimeOut = 60000;      // milliseconds one Get may wait in all, redirects included, however
+                                   // often the server sends a little
     int Port = 0;                  // 0: the address decides (80 when it names none)
     int maxRedirects = 10;
     int pumpIntervalMs = 20;

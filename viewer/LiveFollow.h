@@ -18,6 +18,9 @@ struct LiveFollowState {
     int fetchTickLimit = 15;    // a fetch is due when fetchTicks exceeds it
     int aliveTicks = 0;         // ticks since the heartbeat file was written
     int forcedReloadTicks = 0;  // ticks since the last forced reload after Update
+    // What the last fetch of the followed game said when it failed; the
+    // status line shows it until a fetch succeeds.
+    std::string fetchFailure;
 };
 
 // The present time and date in the system's short formats.

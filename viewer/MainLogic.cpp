@@ -59,6 +59,30 @@ std::string programDirOf(std::string_view programFile, std::string_view currentD
     return std::string(programFile.substr(0, last));
 }
 
+std::string programDirFor(std::string_view executableDir, bool executableDirWritable, std::string_view userDataDir)
+{
+    if (executableDirWritable || userDataDir.empty())
+        return std::string(executableDir);
+    return std::string(userDataDir);
+}
+
+std::string writableProgramDir(const std::string& executableDir, const std::string& userDataDir)
+{
+    std::string dir = programDirFor(executableDir, isWritableDirectory(executableDir), userDataDir);
+    if (dir != executableDir)
+        makeDirectories(dir); // one that cannot be made shows in the first copy's reason
+    return dir;
+}
+
+std::string readOnlyFilePath(std::string_view name, std::string_view programDir, std::string_view executableDir)
+{
+    std::string inProgramDir = pathJoin(programDir, name);
+    if (executableDir.empty() || executableDir == programDir || isRegularFile(inProgramDir))
+        return inProgramDir;
+    std::string beside = pathJoin(executableDir, name);
+    return isRegularFile(beside) ? beside : inProgramDir;
+}
+
 RunCounter advanceRunCounter(std::string_view sequence)
 {
     RunCounter counter;
@@ -108,14 +132,14 @@ std::string browseInitialFolder(std::string_view boxText)
     return std::string(boxText.substr(0, last + 1));
 }
 
-std::string helpFilePath(std::string_view name, std::string_view programDir)
+std::string helpFilePath(std::string_view name, std::string_view programDir, std::string_view executableDir)
 {
     const std::string here(name);
     if (isRegularFile(here))
         return here;
-    std::string beside = pathJoin(programDir, name);
-    if (isRegularFile(beside))
-        return beside;
+    std::string found = readOnlyFilePath(name, programDir, executableDir);
+    if (isRegularFile(found))
+        return found;
     return here;
 }
 
@@ -168,23 +192,29 @@ LookupResult resolveLookup(const std::string& gameFile)
 void loadTeamFiles(const std::array<std::string, 2>& seasonFiles, const std::array<std::string, 2>& careerFiles,
                    const TeamFileCalls& calls)
 {
+    const auto stopped = [&calls] { return calls.stopRequested && calls.stopRequested(); };
     for (int side = 0; side < 2; ++side) {
         const std::string& path = seasonFiles[static_cast<size_t>(side)];
         if (path.empty())
             continue;
+        if (stopped())
+            return;
         bool loaded = false;
         if (!isWebAddress(path)) {
             loaded = calls.loadSeasonFile(side, path);
         } else if (calls.fetchXmlFile(path, seasonDownloadFile)) {
             loaded = calls.loadSeasonFile(side, seasonDownloadFile);
         }
-        if (!loaded)
+        // A fetch ended because the program ends is no missing season.
+        if (!loaded && !stopped())
             showMessage(seasonNotFoundText + path, velmoraTitle);
     }
     for (int side = 0; side < 2; ++side) {
         const std::string& path = careerFiles[static_cast<size_t>(side)];
         if (path.empty())
             continue;
+        if (stopped())
+            return;
         if (!isWebAddress(path))
             calls.loadCareerFile(side, path);
         else if (calls.fetchXmlFile(path, careerDownloadFile))

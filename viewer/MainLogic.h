@@ -34,6 +34,23 @@ inline constexpr MainSetting careerSettings[2] = {{"Career-V", ""}, {"Career-H",
 // directory when the path names no folder.
 std::string programDirOf(std::string_view programFile, std::string_view currentDir);
 
+// The name the program gives itself, which names the user's data folder for
+// it (the system's application data location).
+inline constexpr char velmoraApplicationName[] = "velmora";
+
+// The program directory, where Velmora writes its settings and the working
+// copy: the executable's folder when it may be written, else the user's data
+// folder for Velmora (when there is one).
+std::string programDirFor(std::string_view executableDir, bool executableDirWritable, std::string_view userDataDir);
+// The same decision over the disk: the executable's folder is tested, and a
+// data folder chosen is created when it is missing.
+std::string writableProgramDir(const std::string& executableDir, const std::string& userDataDir);
+
+// Where a file the program only reads (its icon, a sample) is found: in the
+// program directory, else beside the executable; the program directory's
+// path when neither holds it.
+std::string readOnlyFilePath(std::string_view name, std::string_view programDir, std::string_view executableDir);
+
 // This run's working copy and the counter value the next run finds.
 struct RunCounter {
     std::string workFile;     // the value as read followed by ".xml"
@@ -62,8 +79,9 @@ bool isWebAddress(std::string_view path);
 std::string browseInitialFolder(std::string_view boxText);
 
 // Where a help text is read: the name in the current directory, else the
-// program directory's copy; the name alone when neither exists.
-std::string helpFilePath(std::string_view name, std::string_view programDir);
+// program directory's copy, else the one beside the executable; the name
+// alone when none exists.
+std::string helpFilePath(std::string_view name, std::string_view programDir, std::string_view executableDir = {});
 
 // The game path after the lookup step of View.
 enum class LookupStatus {
@@ -95,10 +113,13 @@ struct TeamFileCalls {
     std::function<void(int side, const std::string& path)> loadCareerFile;
     // Fetches an address into a file; true when the target was written.
     std::function<bool(const std::string& address, const std::string& target)> fetchXmlFile;
+    // True once the program is asked to end; unset: never.
+    std::function<bool()> stopRequested;
 };
 // Loads both teams' season files, then their career files; web addresses
 // are fetched to "seas.xml" and "car.xml" first. A season file that could
 // not be read is reported; a career file is not; an empty path loads nothing.
+// Once a stop is requested nothing more is loaded, fetched or reported.
 void loadTeamFiles(const std::array<std::string, 2>& seasonFiles, const std::array<std::string, 2>& careerFiles,
                    const TeamFileCalls& calls);
 

@@ -10,8 +10,9 @@ class ViewerHost {
 public:
     virtual ~ViewerHost() = default;
 
-    // Folder of the program file, without a trailing separator: the working
-    // copy lies there.
+    // The program directory, without a trailing separator: the folder of the
+    // program file, or the user's data folder for Velmora when that folder
+    // cannot be written. The working copy lies there.
     std::string programDir;
     // The game path as typed; after the lookup step of View the resolved
     // path or address. The heartbeat file's third line.

@@ -1,12 +1,24 @@
 #include "viewer/WebFetch.h"
 
 #include "platform/Files.h"
+#include "platform/Format.h"
 #include "platform/MessageBox.h"
+
+std::string couldNotLoadText(const std::string& address, const std::string& reason)
+{
+    return "Could not load: " + address + " (" + reason + ")";
+}
 
 WebFetch::WebFetch(WebFetchHost& host) : host_(host)
 {
     httpXml.OnSuccess = [this] { httpXmlSuccess(); };
     httpXml.OnFailure = [this] { httpXmlFailure(); };
+}
+
+void WebFetch::stop()
+{
+    if (httpBusy_)
+        stopRequested_ = true;
 }
 
 bool WebFetch::FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure)
@@ -25,6 +37,7 @@ bool WebFetch::FetchXmlFile(const std::string& address, const std::string& targe
             explicit BusyScope(WebFetch& f, Call& c) : fetch(f)
             {
                 fetch.httpBusy_ = true;
+                fetch.stopRequested_ = false;
                 fetch.current_ = &c;
                 fetch.host_.setBusyCursor(true);
             }
@@ -32,6 +45,7 @@ bool WebFetch::FetchXmlFile(const std::string& address, const std::string& targe
             {
                 fetch.current_ = nullptr;
                 fetch.httpBusy_ = false;
+                fetch.stopRequested_ = false;
                 fetch.host_.setBusyCursor(false);
             }
             BusyScope(const BusyScope&) = delete;
@@ -41,10 +55,13 @@ bool WebFetch::FetchXmlFile(const std::string& address, const std::string& targe
         httpXml.Body = fetchBodyFile;
         httpXml.Header = fetchHeaderFile;
         httpXml.TimeOut = timeOutMs;
-        httpXml.pumpEvents = [this] { return host_.pumpEvents(); };
+        httpXml.TotalTimeOut = totalTimeOutMs;
+        // A stop asked for by an event handled meanwhile ends the transfer
+        // as a quit does.
+        httpXml.pumpEvents = [this] { return host_.pumpEvents() && !stopRequested_; };
 
         host_.showFetchInfo(address);
-        const bool running = host_.pumpEvents();
+        const bool running = host_.pumpEvents() && !stopRequested_;
         downloadTarget_ = target;
         if (running) {
             lastResult_ = httpXml.Get(address);
@@ -54,20 +71,34 @@ bool WebFetch::FetchXmlFile(const std::string& address, const std::string& targe
             lastResult_.error = "the program is closing";
             lastResult_.interrupted = true;
         }
+        if (lastResult_.interrupted && stopRequested_)
+            lastResult_.error = "the fetch was stopped";
         if (!call.copyError.empty())
             lastResult_.error = call.copyError;
-        // The component raises no event for a transfer that could not be made.
-        // A fetch cut short because the program quits fails without a word.
-        if (lastResult_.interrupted)
-            call.reportFailure = false;
-        if (lastResult_.outcome == HttpOutcome::TransferError)
-            httpXmlFailure();
 
-        host_.showFetchInfo(target);
+        // The component raises no event for a transfer that could not be
+        // made; a fetch cut short fails without a word.
+        const bool failed = !call.downloaded && !lastResult_.interrupted;
+        failureText_ = failed ? couldNotLoadText(address, failureReason(call)) : std::string();
+        if (failed && call.reportFailure)
+            showMessage(failureText_, "Velmora");
+
+        host_.showFetchInfo(failed ? failureText_ : target);
         host_.pumpEvents();
     }
     host_.setDownloaded(call.downloaded);
     return call.downloaded;
+}
+
+std::string WebFetch::failureReason(const Call& call) const
+{
+    if (!call.copyError.empty())
+        return call.copyError;
+    if (lastResult_.outcome == HttpOutcome::ServerFailure)
+        return strFormat("status %d", lastResult_.status);
+    if (!lastResult_.error.empty())
+        return lastResult_.error;
+    return "the transfer failed";
 }
 
 void WebFetch::httpXmlSuccess()
@@ -86,11 +117,7 @@ void WebFetch::httpXmlSuccess()
 
 void WebFetch::httpXmlFailure()
 {
-    if (current_ == nullptr || current_->failureShown)
-        return;
-    current_->downloaded = false;
-    if (current_->reportFailure) {
-        current_->failureShown = true;
-        showMessage("Could not load: " + current_->address, "Velmora");
-    }
+    // The failure is told once the transfer has ended, with its reason.
+    if (current_ != nullptr)
+        current_->downloaded = false;
 }

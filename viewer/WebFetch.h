@@ -12,6 +12,9 @@ inline constexpr char careerDownloadFile[] = "car.xml";
 inline constexpr char fetchBodyFile[] = "body.htm";
 inline constexpr char fetchHeaderFile[] = "header.htm"; // named for the component; never written
 
+// What a failed fetch says: "Could not load: <address> (<reason>)".
+std::string couldNotLoadText(const std::string& address, const std::string& reason);
+
 // What the fetch needs of the windows around it. The viewer implements it
 // (QtFetchHost in viewer/ui is a ready Qt one); tests use a fake.
 class WebFetchHost {
@@ -50,11 +53,15 @@ public:
     //
     // Failures (an error status, a transfer error: bad or "https" address,
     // no host, refused, time-out, too many redirects; or a body that could
-    // not be copied over the target) show "Could not load: " + address when
-    // reportFailure is set and are silent otherwise; a fetch cut short
-    // because the program quits is always silent. The target keeps its old
-    // content.
+    // not be copied over the target) end with failureText() in the status
+    // labels, and in a message box too when reportFailure is set. A fetch cut
+    // short because the program quits or stop() was called fails without a
+    // word. The target keeps its old content.
     bool FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure);
+
+    // Ends the running fetch at once, as a silent failure (the viewer
+    // closes, the program ends). Does nothing while no fetch runs.
+    void stop();
 
     // A fetch is running.
     bool httpBusy() const { return httpBusy_; }
@@ -62,10 +69,15 @@ public:
     const std::string& downloadTarget() const { return downloadTarget_; }
     // How the last transfer made ended (refused calls make none).
     const HttpGetResult& lastResult() const { return lastResult_; }
+    // "Could not load: <address> (<reason>)" when the last fetch made
+    // failed; empty when it succeeded or was stopped.
+    const std::string& failureText() const { return failureText_; }
 
-    // Milliseconds without an answer before a transfer gives up; given to
+    // Milliseconds without an answer before a transfer gives up, and
+    // milliseconds one fetch may wait on the server in all; given to
     // httpXml before every transfer.
     int timeOutMs = 30000;
+    int totalTimeOutMs = 60000;
 
     // The HTTP component; its settings are given anew before every transfer.
     THttpGet httpXml;
@@ -75,16 +87,19 @@ private:
         std::string address;
         bool reportFailure = false;
         bool downloaded = false;
-        bool failureShown = false;
         std::string copyError;
     };
 
     void httpXmlSuccess();
     void httpXmlFailure();
+    // Why the running call failed, as the user is told.
+    std::string failureReason(const Call& call) const;
 
     WebFetchHost& host_;
     bool httpBusy_ = false;
+    bool stopRequested_ = false;
     std::string downloadTarget_;
     HttpGetResult lastResult_;
+    std::string failureText_;
     Call* current_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/qt/Application.h"
 #include "platform/qt/TerminationSignal.h"
+#include "viewer/MainLogic.h"
 #include "viewer/ui/ColorsWindow.h"
 #include "viewer/ui/HelpWindow.h"
 #include "viewer/ui/OptionsWindow.h"
@@ -78,6 +79,8 @@ int runVelmora(QApplication& app)
     // Closing the main window ends the program; the viewer closing while
     // the main window is hidden must not.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Names the user's data folder, whatever the executable is called.
+    QCoreApplication::setApplicationName(velmoraApplicationName);
     std::unique_ptr<VelmoraWindows> windows = createVelmoraWindows(TformMain::thisProgram());
     if (!windows)
         return 0;

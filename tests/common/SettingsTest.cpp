@@ -67,15 +67,18 @@ TEST(Settings, EveryReadSeesTheFileAsItIsNow)
     EXPECT_EQ(readFile(programIniPath), "[XML]\nSequence=9\nAlive=beat.txt\n");
 }
 
-TEST(Settings, ValuesArriveCutTo132Characters)
+TEST(Settings, LongValuesAreReadWholeAndWrittenBackWhole)
 {
     SettingsFiles files;
-    const std::string longValue(200, 'v');
-    writeSetting("Options", "Directory", longValue);
-    EXPECT_EQ(readSetting("Options", "Directory", ""), std::string(132, 'v'));
-    EXPECT_EQ(readSetting("Options", "Missing", longValue), std::string(132, 'v'));
-    files.dir().write("fbgames.ini", "[Options]\nHeading=" + std::string(133, 'h') + "\n");
-    EXPECT_EQ(readDirSetting("Options", "Heading", ""), std::string(132, 'h'));
+    const std::string longPath = "/games/" + std::string(289, 'p') + ".xml"; // 300 characters
+    files.dir().write("zelfb.ini", "[XML]\nGame=" + longPath + "\nSequence=4\n");
+    const std::string read = readSetting("XML", "Game", "");
+    EXPECT_EQ(read, longPath);
+    writeSetting("XML", "Game", read);
+    EXPECT_EQ(readFile(programIniPath), "[XML]\nGame=" + longPath + "\nSequence=4\n");
+    EXPECT_EQ(readSetting("Options", "Missing", longPath), longPath) << "a long default comes whole too";
+    files.dir().write("fbgames.ini", "[Options]\nHeading=" + std::string(300, 'h') + "\n");
+    EXPECT_EQ(readDirSetting("Options", "Heading", ""), std::string(300, 'h'));
 }
 
 TEST(Settings, DirectorySettingsAreSeparate)

@@ -58,7 +58,8 @@ TEST_F(GameLoad, FailedCopyIsReportedAndKeepsThePreviousGame)
     reader().context.programDir = dir.file("no/such/dir");
     const std::string path = dir.file("game.xml");
     EXPECT_FALSE(reader().LoadGameFile(path));
-    EXPECT_EQ(status, "Error copying " + path);
+    EXPECT_EQ(status,
+              "Error copying " + path + " to " + dir.file("no/such/dir/zelfb1.xml") + ": No such file or directory");
     EXPECT_EQ(model().teamName(0), "Eagles");
     EXPECT_FALSE(reader().busy);
 }

@@ -168,6 +168,61 @@ TEST(Files, CopiesOverReadOnlyCopies)
     EXPECT_FALSE(copyFile("game.xml", "missing/4.xml"));
 }
 
+TEST(Files, AFailedCopySaysWhy)
+{
+    struct Row {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"no source", "missing.xml", "1.xml", "No such file or directory"},
+        {"source is a folder", "folder", "1.xml", "Is a directory"},
+        {"no target folder", "game.xml", "missing/1.xml", "No such file or directory"},
+        {"target folder is a file", "game.xml", "game.xml/1.xml", "Not a directory"},
+    };
+    TempDir dir;
+    dir.write("game.xml", "<fbgame/>");
+    fs::create_directory("folder");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string reason = "untouched";
+        EXPECT_FALSE(copyFile(row.from, row.to, &reason));
+        EXPECT_EQ(reason, row.reason);
+    }
+    std::string reason = "untouched";
+    EXPECT_TRUE(copyFile("game.xml", "1.xml", &reason));
+    EXPECT_EQ(reason, "untouched") << "a copy made says nothing";
+}
+
+TEST(Files, ACopyIntoAReadOnlyFolderIsRefusedWithTheReason)
+{
+    TempDir dir;
+    dir.write("game.xml", "<fbgame/>");
+    fs::create_directory("ro");
+    fs::permissions("ro", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Restore {
+        ~Restore() { fs::permissions("ro", fs::perms::owner_all); }
+    } restore;
+    if (isWritableDirectory("ro"))
+        GTEST_SKIP() << "this user writes in folders without write permission";
+    std::string reason;
+    EXPECT_FALSE(copyFile("game.xml", "ro/1.xml", &reason));
+    EXPECT_EQ(reason, "Permission denied");
+}
+
+TEST(Files, FoldersMadeAndTestedForWriting)
+{
+    TempDir dir;
+    EXPECT_FALSE(isWritableDirectory(dir.file("a")));
+    EXPECT_TRUE(makeDirectories(dir.file("a/b/c")));
+    EXPECT_TRUE(isWritableDirectory(dir.file("a/b/c")));
+    EXPECT_TRUE(makeDirectories(dir.file("a/b/c"))) << "one that is there already";
+    EXPECT_FALSE(makeDirectories(dir.write("file", "x") + "/d"));
+    EXPECT_FALSE(isWritableDirectory(dir.file("file")));
+}
+
 TEST(Files, CopiesLargeFilesWhole)
 {
     TempDir dir;

@@ -266,7 +266,7 @@ TEST(MainWindowSettings, OddValuesAreShownAndWrittenBackAsNumbers)
         {"number then text", "4x", "4x", "4"},
         {"beyond the integers", "12345678901234", "12345678901234", "2147483647"},
         {"below the integers", "-12345678901234", "-12345678901234", "-2147483648"},
-        {"longer than a setting", std::string(200, '7'), std::string(132, '7'), "2147483647"},
+        {"longer than 132 characters", std::string(200, '7'), std::string(200, '7'), "2147483647"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -243,6 +243,37 @@ TEST(HttpGet, ServerThatNeverAnswersTimesOut)
     EXPECT_GT(p.pumps, 0);
 }
 
+// Servers that are never silent for long, yet never done: the overall
+// deadline of the Get ends them, redirects included.
+TEST(HttpGet, ServersThatKeepTheAnswerComingMeetTheOverallDeadline)
+{
+    CannedAnswer slowLoop = LoopbackHttpServer::redirect(302, "/answer");
+    slowLoop.delayMs = 150;
+    const struct {
+        const char* name;
+        CannedAnswer answer;
+    } rows[] = {
+        {"a byte now and then", LoopbackHttpServer::drip(20)}, // every byte starts the silence anew
+        {"a slow redirect loop", slowLoop},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        LoopbackHttpServer server;
+        server.route("/answer", row.answer);
+        Probe p;
+        p.http.TimeOut = 2000;
+        p.http.TotalTimeOut = 400;
+
+        const HttpGetResult r = p.http.Get(server.url("/answer"));
+
+        EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+        EXPECT_EQ(r.error, "no complete answer within 400 ms");
+        EXPECT_LT(r.redirects, 10) << "the deadline, not the redirect limit, ended it";
+        EXPECT_EQ(p.successes + p.failures, 0);
+    }
+}
+
 TEST(HttpGet, LongEventsHandledMeanwhileAreNotServerSilence)
 {
     TempDir dir;

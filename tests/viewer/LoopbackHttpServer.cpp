@@ -94,6 +94,13 @@ CannedAnswer LoopbackHttpServer::redirect(int status, std::string_view location)
     return CannedAnswer{answer(status, "Moved", "moved", "Location: " + std::string(location) + "\r\n")};
 }
 
+CannedAnswer LoopbackHttpServer::drip(int dripMs)
+{
+    CannedAnswer a{"HTTP/1.0 200 OK\r\nContent-Length: 1000000\r\n\r\n" + std::string(1000000, 'x')};
+    a.dripMs = dripMs;
+    return a;
+}
+
 void LoopbackHttpServer::serve()
 {
     while (!stop_) {
@@ -141,12 +148,19 @@ void LoopbackHttpServer::handle(int client)
     const auto wakeAt = Clock::now() + std::chrono::milliseconds(reply.delayMs);
     while (Clock::now() < wakeAt && !stop_)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // A dripping answer sends its head at once and then its body byte by byte.
+    const size_t headEnd = reply.raw.find("\r\n\r\n");
+    const size_t dripFrom = reply.dripMs > 0 && headEnd != std::string::npos ? headEnd + 4 : reply.raw.size();
     size_t sent = 0;
-    while (sent < reply.raw.size()) {
-        const ssize_t n = ::send(client, reply.raw.data() + sent, reply.raw.size() - sent, MSG_NOSIGNAL);
+    while (sent < reply.raw.size() && !stop_) {
+        const size_t chunk = sent < dripFrom ? dripFrom - sent : 1;
+        const ssize_t n = ::send(client, reply.raw.data() + sent, chunk, MSG_NOSIGNAL);
         if (n <= 0)
             break;
         sent += static_cast<size_t>(n);
+        const auto nextAt = Clock::now() + std::chrono::milliseconds(reply.dripMs);
+        while (sent >= dripFrom && Clock::now() < nextAt && !stop_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     ::shutdown(client, SHUT_WR);
     ::close(client);

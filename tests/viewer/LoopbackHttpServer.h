@@ -13,6 +13,7 @@ struct CannedAnswer {
     std::string raw;     // the whole answer as sent: status line, header, body
     bool silent = false; // read the request, then never answer (until the server stops)
     int delayMs = 0;     // wait this long before answering
+    int dripMs = 0;      // send the answer one byte at a time, this long apart (0: all at once)
 };
 
 // A tiny HTTP server on 127.0.0.1 in a thread of its own, for the fetch
@@ -41,6 +42,9 @@ public:
     static std::string answer(int status, std::string_view reason, std::string_view body,
                               std::string_view extraHeaders = "");
     static CannedAnswer redirect(int status, std::string_view location);
+    // A 200 answer whose body never ends: one byte every dripMs, until the
+    // server stops or the client goes.
+    static CannedAnswer drip(int dripMs);
 
 private:
     void serve();

@@ -1,9 +1,11 @@
 #include "viewer/MainLogic.h"
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -198,6 +200,106 @@ TEST(MainLogic, HelpIsReadHereElseBesideTheProgram)
     EXPECT_EQ(helpFilePath("hviewer.rtf", programDir), "hviewer.rtf") << "neither: the name as it is";
 }
 
+TEST(MainLogic, HelpIsFoundBesideTheExecutableWhenTheProgramDirectoryLacksIt)
+{
+    TempDir dir;
+    dir.write("opt/hviewer.rtf", "{\\rtf1 installed}");
+    const std::string data = dir.file("data");
+    EXPECT_EQ(helpFilePath("hviewer.rtf", data, dir.file("opt")), dir.file("opt/hviewer.rtf"));
+    dir.write("data/hviewer.rtf", "{\\rtf1 own}");
+    EXPECT_EQ(helpFilePath("hviewer.rtf", data, dir.file("opt")), dir.file("data/hviewer.rtf"));
+    EXPECT_EQ(helpFilePath("hsetup.rtf", data, dir.file("opt")), "hsetup.rtf") << "none: the name as it is";
+}
+
+// ---- the program directory ----
+
+struct ProgramDirCase {
+    const char* name;
+    bool executableDirWritable;
+    const char* dataDir;
+    const char* programDir;
+};
+
+// Shown as its name in the test list.
+void PrintTo(const ProgramDirCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ProgramDirCase programDirCases[] = {
+    {"writable_folder_of_the_executable", true, "/home/ann/.local/share/velmora", "/opt/velmora"},
+    {"read_only_folder_gives_the_data_folder", false, "/home/ann/.local/share/velmora",
+     "/home/ann/.local/share/velmora"},
+    {"read_only_folder_and_no_data_folder", false, "", "/opt/velmora"},
+};
+
+class ProgramDirTest : public ::testing::TestWithParam<ProgramDirCase> {};
+
+TEST_P(ProgramDirTest, IsWhereTheProgramMayWrite)
+{
+    EXPECT_EQ(programDirFor("/opt/velmora", GetParam().executableDirWritable, GetParam().dataDir),
+              GetParam().programDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramDirTest, ::testing::ValuesIn(programDirCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MainLogic, AWritableExecutableFolderIsTheProgramDirectoryAndMakesNoDataFolder)
+{
+    TempDir dir;
+    dir.write("opt/velmora", "");
+    EXPECT_EQ(writableProgramDir(dir.file("opt"), dir.file("data/velmora")), dir.file("opt"));
+    EXPECT_FALSE(pathExists(dir.file("data")));
+}
+
+TEST(MainLogic, AReadOnlyExecutableFolderGivesTheDataFolderMadeOnFirstUse)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    dir.write("opt/velmora", "");
+    fs::permissions(dir.file("opt"), fs::perms::owner_read | fs::perms::owner_exec);
+    struct Restore {
+        std::string path;
+        ~Restore() { fs::permissions(path, fs::perms::owner_all); }
+    } restore{dir.file("opt")};
+    if (isWritableDirectory(dir.file("opt")))
+        GTEST_SKIP() << "this user writes in folders without write permission";
+
+    EXPECT_EQ(writableProgramDir(dir.file("opt"), dir.file("data/velmora")), dir.file("data/velmora"));
+    EXPECT_TRUE(isDirectory(dir.file("data/velmora")));
+}
+
+struct ReadOnlyFileCase {
+    const char* name;
+    std::vector<const char*> files; // what exists, below the test's folder
+    const char* found;              // below the test's folder
+};
+
+// Shown as its name in the test list.
+void PrintTo(const ReadOnlyFileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ReadOnlyFileCase readOnlyFileCases[] = {
+    {"in_the_program_directory", {"data/zelfb.ico", "opt/zelfb.ico"}, "data/zelfb.ico"},
+    {"beside_the_executable", {"opt/zelfb.ico"}, "opt/zelfb.ico"},
+    {"nowhere_names_the_program_directory", {}, "data/zelfb.ico"},
+};
+
+class ReadOnlyFileTest : public ::testing::TestWithParam<ReadOnlyFileCase> {};
+
+TEST_P(ReadOnlyFileTest, IsFoundInTheProgramDirectoryElseBesideTheExecutable)
+{
+    TempDir dir;
+    for (const char* file : GetParam().files)
+        dir.write(file, "icon");
+    EXPECT_EQ(readOnlyFilePath("zelfb.ico", dir.file("data"), dir.file("opt")), dir.file(GetParam().found));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyFileTest, ::testing::ValuesIn(readOnlyFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- lookup files ----
 
 struct LookupCase {
@@ -361,6 +463,23 @@ TEST(TeamFiles, UpperCaseHttpIsALocalPath)
     loadTeamFiles({"HTTP://host/s.xml", ""}, {"", ""}, run.teamCalls());
     EXPECT_EQ(run.calls, (std::vector<std::string>{"season 0 HTTP://host/s.xml"}));
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Unable to locate season file HTTP://host/s.xml"}));
+}
+
+TEST(TeamFiles, AStopEndsTheStepWithoutAWord)
+{
+    MessageRecorder messages;
+    TeamFilesRun run;
+    bool stop = false;
+    TeamFileCalls calls = run.teamCalls();
+    calls.fetchXmlFile = [&](const std::string& address, const std::string& target) {
+        run.calls.push_back("fetch " + address + " " + target);
+        stop = true; // the program is asked to end while the fetch runs, which then fails
+        return false;
+    };
+    calls.stopRequested = [&stop] { return stop; };
+    loadTeamFiles({"http://host/v.xml", "/s/h.xml"}, {"/c/v.xml", ""}, calls);
+    EXPECT_EQ(run.calls, (std::vector<std::string>{"fetch http://host/v.xml seas.xml"}));
+    EXPECT_TRUE(messages.texts().empty());
 }
 
 TEST(TeamFiles, EachUnreadSeasonIsReportedWithItsPathAsStored)

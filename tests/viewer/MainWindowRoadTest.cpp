@@ -112,7 +112,8 @@ TEST_F(MainWindowRoad, ACareerAddressIsFetchedAndLoadedSilently)
     EXPECT_EQ(readFile("car.xml"), careerFileText);
     EXPECT_EQ(formLoadCareer.careerLists[0].count(), 1);
     EXPECT_EQ(formLoadCareer.careerLists[1].count(), 0);
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Could not load: " + server.url("/missing.xml")}))
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"Could not load: " + server.url("/missing.xml") + " (status 404)"}))
         << "the fetch reports its failure; the career step adds nothing";
 }
 
@@ -124,8 +125,9 @@ TEST_F(MainWindowRoad, ASeasonAnsweredWith404IsReportedTwiceAndKeepsTheOldFile)
     main->edXmlFile->setText("/g/game.xml");
     main->btnView->click();
 
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Could not load: " + server.url("/gone.xml"),
-                                                          "Unable to locate season file " + server.url("/gone.xml")}));
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"Could not load: " + server.url("/gone.xml") + " (status 404)",
+                                        "Unable to locate season file " + server.url("/gone.xml")}));
     EXPECT_EQ(readFile("seas.xml"), "old season");
     EXPECT_FALSE(main->downloaded);
     EXPECT_EQ(viewed, (std::vector<std::string>{"/g/game.xml"})) << "the view goes on without the season";
@@ -139,7 +141,8 @@ TEST_F(MainWindowRoad, ASeasonOnARefusedPortIsReported)
     main->btnView->click();
 
     EXPECT_EQ(messages.texts(),
-              (std::vector<std::string>{"Could not load: " + address, "Unable to locate season file " + address}));
+              (std::vector<std::string>{"Could not load: " + address + " (cannot connect to the server)",
+                                        "Unable to locate season file " + address}));
     EXPECT_TRUE(viewed.empty()) << "no game path: nothing viewed";
 }
 
@@ -158,6 +161,63 @@ TEST_F(MainWindowRoad, AViewDuringTheTimersFetchHasItsSeasonFetchRefused)
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Unable to locate season file " + server.url("/home.xml")}));
     EXPECT_FALSE(pathExists("seas.xml"));
     EXPECT_EQ(viewed, (std::vector<std::string>{"/g/game.xml"}));
+}
+
+// SIGTERM reaches the main window as endRun.
+TEST_F(MainWindowRoad, EndingDuringASeasonFetchEndsItAtOnceAndLoadsNothingMore)
+{
+    recordViews();
+    server.route("/v.xml", {std::string(), true}); // accepts and never answers
+    viewer->webFetch().timeOutMs = 20000;          // only the end can stop it in time
+    main->edSeasonXmlVis->setText(QString::fromStdString(server.url("/v.xml")));
+    main->edSeasonXmlHome->setText(QString::fromStdString(server.url("/h.xml")));
+    main->edCareerXmlVis->setText(QString::fromStdString(server.url("/c.xml")));
+    main->edXmlFile->setText("/g/game.xml");
+    main->show();
+    // The end comes once the server holds the request.
+    QTimer waitForRequest;
+    waitForRequest.setInterval(20);
+    QObject::connect(&waitForRequest, &QTimer::timeout, [this, &waitForRequest] {
+        if (!server.requests().empty()) {
+            waitForRequest.stop();
+            main->endRun();
+        }
+    });
+    waitForRequest.start();
+    main->btnView->click();
+
+    EXPECT_TRUE(viewer->webFetch().lastResult().interrupted);
+    EXPECT_EQ(server.requestLines(), std::vector<std::string>{"GET /v.xml HTTP/1.0"}) << "nothing more is fetched";
+    EXPECT_TRUE(messages.texts().empty()) << "a fetch ended so reports nothing, nor does the missing season";
+    EXPECT_TRUE(viewed.empty());
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(MainWindowRoad, EndingWhileTheMissingGameBoxIsOpenEndsTheProgramWhenItCloses)
+{
+    std::vector<std::string> boxes;
+    const MessageSink previous = setMessageSink([&](const MessageRequest& request) {
+        boxes.push_back(request.text);
+        main->endRun(); // the termination arrives while the box is open
+        EXPECT_EQ(ended, 0) << "the box stays until it is closed";
+        return MsgResult::Ok;
+    });
+    bool viewerShown = false;
+    QTimer::singleShot(0, viewer.get(), [&] {
+        viewerShown = viewer->isVisible();
+        viewer->close(); // were the viewer shown, it would wait for this
+    });
+    main->edXmlFile->setText(QString::fromStdString(dir.file("nothing.xml")));
+    main->show();
+    main->btnView->click();
+    setMessageSink(previous);
+
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Could not find the game file " + dir.file("nothing.xml")}));
+    EXPECT_FALSE(viewerShown);
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_EQ(ended, 1) << "one request to end is enough";
+    EXPECT_FALSE(main->isVisible());
 }
 
 TEST_F(MainWindowRoad, TheSampleGameIsShownAndTheMainWindowComesBack)

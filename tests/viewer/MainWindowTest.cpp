@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -32,6 +33,7 @@ struct MainWindowTest : ::testing::Test {
     TempDir dir;
     MessageRecorder messages;
     std::string programDir = dir.file("prog");
+    std::string executableDir; // empty: the program directory
 
     std::vector<std::string> calls; // season, career, fetch, view and help calls in order
     std::vector<std::string> failingSeasons;
@@ -58,7 +60,7 @@ struct MainWindowTest : ::testing::Test {
 
     std::unique_ptr<TformMain> makeMain(std::vector<std::string> arguments = {})
     {
-        auto m = std::make_unique<TformMain>(TformMain::Start{programDir, std::move(arguments)});
+        auto m = std::make_unique<TformMain>(TformMain::Start{programDir, std::move(arguments), executableDir});
         TformMain* main = m.get();
         main->loadSeasonFile = [this](int side, const std::string& path) {
             calls.push_back("season " + std::to_string(side) + " " + path);
@@ -207,6 +209,41 @@ TEST_F(MainWindowTest, ActivationReadsTheFiveBoxesFromTheSettings)
     EXPECT_EQ(main->gameFile, "/g/game.xml");
     EXPECT_EQ(main->seasonFile, (std::array<std::string, 2>{"/s/v.xml", "/s/h.xml"}));
     EXPECT_EQ(main->careerFile, (std::array<std::string, 2>{"/c/v.xml", "/c/h.xml"}));
+}
+
+TEST_F(MainWindowTest, ALongPathInTheSettingsSurvivesTheActivationWhole)
+{
+    const std::string longPath = "/games/" + std::string(199, 'g') + "/game.xml"; // 215 characters
+    writeIni("[XML]\nGame=" + longPath + "\n");
+    const auto main = makeMain();
+    main->FormActivate(); // reads the box, whose change handler writes it back
+    EXPECT_EQ(main->gameFile, longPath);
+    EXPECT_EQ(main->edXmlFile->text().toStdString(), longPath);
+    EXPECT_EQ(setting("Game"), longPath);
+}
+
+TEST_F(MainWindowTest, WhatTheProgramOnlyReadsIsFoundBesideTheExecutable)
+{
+    // The program directory is the user's data folder; the icon, the help
+    // texts and the samples lie beside the executable.
+    executableDir = dir.file("opt");
+    programDir = dir.file("data");
+    std::filesystem::create_directories(programDir);
+    dir.write("opt/zelfb.ico", readFile(iconSource));
+    dir.write("opt/hsetup.rtf", "{\\rtf1 setup}");
+    dir.write("opt/samples/fbgame.xml", "<fbgame></fbgame>");
+    dir.write("opt/samples/home.xml", "<fbseas></fbseas>");
+
+    const auto main = makeMain();
+    EXPECT_EQ(main->programDir, programDir);
+    EXPECT_EQ(main->executableDir, executableDir);
+    EXPECT_EQ(setting("Sequence"), "2") << "the settings live in the program directory";
+    main->Setup1Click();
+    main->Sample1Click();
+    EXPECT_EQ(calls, (std::vector<std::string>{"help " + executableDir + "/hsetup.rtf",
+                                               "season 1 " + executableDir + "/samples/home.xml",
+                                               "view " + executableDir + "/samples/fbgame.xml"}));
+    EXPECT_TRUE(messages.texts().empty());
 }
 
 struct BoxCase {

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "tests/support/TestSupport.h"
+#include "tests/viewer/LoopbackHttpServer.h"
 #include "viewer/ui/ColorsWindow.h"
 #include "viewer/ui/HelpWindow.h"
 #include "viewer/ui/OptionsWindow.h"
@@ -82,6 +83,56 @@ TEST(VelmoraStart, AMissingIconShowsTheExceptionBoxAndMakesNoWindow)
     expectNoWindows();
 }
 
+// The built program with what it reads beside itself, copied into a folder
+// of the test's own.
+void copyProgramTo(const std::filesystem::path& prog)
+{
+    namespace fs = std::filesystem;
+    const fs::path built = fs::path(velmoraProgram).parent_path();
+    fs::create_directories(prog / "samples");
+    fs::copy_file(velmoraProgram, prog / "velmora");
+    for (const char* name : {"zelfb.ico", "hsetup.rtf", "hviewer.rtf", "samples/fbgame.xml", "samples/home.xml"})
+        fs::copy_file(built / name, prog / name);
+}
+
+// Starts the copied program headless in the current directory given, with
+// extra environment values.
+void startProgram(QProcess& velmora, const std::filesystem::path& prog, const std::string& argument,
+                  const std::string& currentDir, const std::vector<std::pair<QString, QString>>& environmentValues = {})
+{
+    velmora.setProgram(QString::fromStdString((prog / "velmora").string()));
+    velmora.setArguments({QString::fromStdString(argument)});
+    velmora.setWorkingDirectory(QString::fromStdString(currentDir));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const auto& [name, value] : environmentValues)
+        environment.insert(name, value);
+    velmora.setProcessEnvironment(environment);
+    velmora.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    velmora.start();
+}
+
+// Asks the program to stop (SIGTERM) and waits, generously, for its end.
+bool terminateAndWait(QProcess& velmora)
+{
+    velmora.terminate();
+    const bool finished = velmora.waitForFinished(15000);
+    if (!finished) {
+        velmora.kill();
+        velmora.waitForFinished(2000);
+    }
+    return finished;
+}
+
+// Waits (generously: the suite runs in parallel on busy machines) until the
+// condition holds or the program has ended.
+template <class Condition> void waitFor(const QProcess& velmora, Condition condition)
+{
+    QDeadlineTimer deadline(30000);
+    while (!condition() && !deadline.hasExpired() && velmora.state() == QProcess::Running)
+        QThread::msleep(20);
+}
+
 // The real program, copied with what it needs into a program directory of
 // its own (so the test writes no settings beside the build), started on the
 // sample game from another current directory, then asked to stop.
@@ -89,38 +140,23 @@ TEST(VelmoraProgram, ShowsTheSampleGameAndEndsCleanly)
 {
     namespace fs = std::filesystem;
     TempDir dir;
-    const fs::path built = fs::path(velmoraProgram).parent_path();
     const fs::path prog = fs::path(dir.file("prog"));
-    fs::create_directories(prog / "samples");
-    fs::copy_file(velmoraProgram, prog / "velmora");
-    for (const char* name : {"zelfb.ico", "hsetup.rtf", "hviewer.rtf", "samples/fbgame.xml", "samples/home.xml"})
-        fs::copy_file(built / name, prog / name);
+    copyProgramTo(prog);
     const std::string heartbeat = dir.file("cwd/alive.txt");
     dir.write("prog/zelfb.ini", "[XML]\nSequence=41\nAlive=" + heartbeat + "\n");
     dir.write("cwd/.keep", "");
 
     QProcess velmora;
-    velmora.setProgram(QString::fromStdString((prog / "velmora").string()));
-    velmora.setArguments({QString::fromStdString((prog / "samples/fbgame.xml").string())});
-    velmora.setWorkingDirectory(QString::fromStdString(dir.file("cwd")));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    velmora.setProcessEnvironment(environment);
-    velmora.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    velmora.start();
+    startProgram(velmora, prog, (prog / "samples/fbgame.xml").string(), dir.file("cwd"));
     ASSERT_TRUE(velmora.waitForStarted(5000));
 
     // The viewer has loaded the game once its working copy is there, and
     // shows it once its first tick has written the heartbeat file.
     const std::string workingCopy = (prog / "41.xml").string();
-    // Generous limits: the suite runs in parallel on busy machines.
     auto heartbeatComplete = [&heartbeat] {
         return QString::fromStdString(readFile(heartbeat)).split('\n').size() == 5;
     };
-    QDeadlineTimer deadline(30000);
-    while (!(pathExists(workingCopy) && heartbeatComplete()) && !deadline.hasExpired() &&
-           velmora.state() == QProcess::Running)
-        QThread::msleep(20);
+    waitFor(velmora, [&] { return pathExists(workingCopy) && heartbeatComplete(); });
     EXPECT_TRUE(pathExists(workingCopy)) << "the sample game was not loaded";
     EXPECT_EQ(iniReadString((prog / "zelfb.ini").string(), "XML", "Sequence", ""), "42");
     const QStringList lines = QString::fromStdString(readFile(heartbeat)).split('\n');
@@ -128,18 +164,72 @@ TEST(VelmoraProgram, ShowsTheSampleGameAndEndsCleanly)
     EXPECT_EQ(lines[2].toStdString(), (prog / "samples/fbgame.xml").string());
     EXPECT_EQ(lines[3].toStdString(), "&Stats summary");
 
-    velmora.terminate();
-    const bool finished = velmora.waitForFinished(15000);
-    if (!finished) {
-        velmora.kill();
-        velmora.waitForFinished(2000);
-    }
+    const bool finished = terminateAndWait(velmora);
     EXPECT_TRUE(finished) << "velmora did not end when asked";
     EXPECT_EQ(velmora.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(velmora.exitCode(), 0);
     EXPECT_FALSE(pathExists(workingCopy)) << "the working copy was left behind";
     EXPECT_FALSE(pathExists(dir.file("cwd/41.xml.txt")));
     EXPECT_TRUE(pathExists((prog / "samples/fbgame.xml").string())) << "the sample itself stays";
+}
+
+// SIGTERM while the viewer's fetch reads from a server that sends a byte now
+// and then, which keeps the silence timer from ever running out.
+TEST(VelmoraProgram, EndsAtOnceWhenAskedToStopDuringADownload)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/live/game.xml", LoopbackHttpServer::drip(200));
+    const std::filesystem::path prog = dir.file("prog");
+    copyProgramTo(prog);
+    dir.write("cwd/.keep", "");
+
+    QProcess velmora;
+    startProgram(velmora, prog, server.url("/live/game.xml"), dir.file("cwd"));
+    ASSERT_TRUE(velmora.waitForStarted(5000));
+    waitFor(velmora, [&server] { return !server.requests().empty(); }); // the viewer's first tick fetches
+    ASSERT_EQ(server.requestLines(), std::vector<std::string>{"GET /live/game.xml HTTP/1.0"});
+    QThread::msleep(300); // bytes are coming
+
+    EXPECT_TRUE(terminateAndWait(velmora)) << "velmora waited for the download";
+    EXPECT_EQ(velmora.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(velmora.exitCode(), 0);
+    EXPECT_FALSE(pathExists(dir.file("cwd/game.xml"))) << "the cut-short answer is no game";
+}
+
+// Installed where the user cannot write: the settings and the working copy
+// go to the user's data folder, and the program still finds its sample.
+TEST(VelmoraProgram, RunsFromAReadOnlyProgramFolder)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path prog = dir.file("prog");
+    copyProgramTo(prog);
+    dir.write("cwd/.keep", "");
+    const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                          fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(prog, readOnly);
+    struct Restore {
+        fs::path path;
+        ~Restore() { fs::permissions(path, fs::perms::owner_all); }
+    } restore{prog};
+    if (isWritableDirectory(prog.string()))
+        GTEST_SKIP() << "this user writes in folders without write permission";
+
+    const std::string dataFolder = dir.file("xdg/velmora");
+    QProcess velmora;
+    startProgram(velmora, prog, (prog / "samples/fbgame.xml").string(), dir.file("cwd"),
+                 {{"XDG_DATA_HOME", QString::fromStdString(dir.file("xdg"))}});
+    ASSERT_TRUE(velmora.waitForStarted(5000));
+    const std::string workingCopy = dataFolder + "/1.xml";
+    waitFor(velmora, [&workingCopy] { return pathExists(workingCopy); });
+
+    EXPECT_TRUE(pathExists(workingCopy)) << "the sample game was not loaded";
+    EXPECT_EQ(iniReadString(dataFolder + "/zelfb.ini", "XML", "Sequence", ""), "2") << "the run counter moves on";
+    EXPECT_TRUE(terminateAndWait(velmora));
+    EXPECT_EQ(velmora.exitCode(), 0);
+    EXPECT_FALSE(pathExists(workingCopy)) << "the working copy was left behind";
+    EXPECT_FALSE(pathExists((prog / "zelfb.ini").string()));
 }
 
 } // namespace

@@ -529,6 +529,31 @@ TEST_F(ViewerTest, MissingGameFileBoxTheFirstTimeStatusLineAfter)
     EXPECT_EQ(viewer->missingFileCount, 2);
 }
 
+TEST_F(ViewerTest, AClosingWhileTheMissingFileBoxIsOpenKeepsTheWindowShut)
+{
+    std::vector<std::string> boxes;
+    // The box is open when the program is asked to end: the viewer is closed
+    // under it.
+    const MessageSink previous = setMessageSink([&](const MessageRequest& request) {
+        boxes.push_back(request.text);
+        viewer->close();
+        return MsgResult::Ok;
+    });
+    bool loopRan = false;
+    QTimer::singleShot(0, viewer.get(), [&] {
+        loopRan = true;
+        viewer->close();
+    });
+
+    viewer->ViewGame("nosuch.xml");
+    setMessageSink(previous);
+
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Could not find the game file nosuch.xml"}));
+    EXPECT_FALSE(loopRan) << "ViewGame returned when the box closed, without showing the window";
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_FALSE(viewer->viewerLive);
+}
+
 TEST_F(ViewerTest, MissingGameKeepsWhatTheWindowShowedBefore)
 {
     viewAndClose(dir.write("game1.xml", fixtureGame()));
@@ -793,10 +818,64 @@ TEST_F(ViewerWebTest, TransferErrorsOnTheTimerPathAreSilent)
     EXPECT_TRUE(messages.texts().empty());
 }
 
+TEST_F(ViewerWebTest, ClosingTheViewerEndsTheTimersFetchAtOnce)
+{
+    server.route("/live/game.xml", {std::string(), true}); // accepts and never answers
+    viewer->webFetch().timeOutMs = 20000;                  // only the close can end it in time
+    bool fetchEnded = false;
+    viewAndClose(server.url("/live/game.xml"), [this, &fetchEnded] {
+        QTimer::singleShot(100, viewer.get(), [this] { viewer->close(); });
+        viewer->timerMonitorTimer(); // the first tick fetches; the close comes while it waits
+        fetchEnded = true;
+    });
+
+    EXPECT_TRUE(fetchEnded);
+    EXPECT_TRUE(viewer->webFetch().lastResult().interrupted);
+    EXPECT_EQ(viewer->webFetch().lastResult().error, "the fetch was stopped");
+    EXPECT_FALSE(viewer->webFetch().httpBusy());
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_FALSE(host.downloaded);
+}
+
+TEST_F(ViewerWebTest, AFailingWebGameIsNamedOnTheStatusLineUntilAFetchSucceeds)
+{
+    server.route("/live/game.xml", {LoopbackHttpServer::answer(200, "OK", fixtureGame())});
+    const std::string address = server.url("/live/game.xml");
+    const auto sixteenTicks = [this] {
+        for (int i = 0; i < 16; ++i)
+            viewer->timerMonitorTimer();
+    };
+    viewAndClose(address, [this] { viewer->timerMonitorTimer(); }); // the first fetch comes
+    viewer->timerMonitorTimer();                                    // and is shown
+    ASSERT_EQ(viewer->reloadCount, 1);
+    EXPECT_EQ(labelText(viewer->lblInfo), "game.xml");
+
+    const std::string failure = "Could not load: " + address + " (status 500)";
+    server.route("/live/game.xml", {LoopbackHttpServer::answer(500, "Internal Server Error", "oops")});
+    sixteenTicks();
+    EXPECT_EQ(labelText(viewer->lblInfo), failure);
+    viewer->btnUpdate->click(); // a refresh of the old copy keeps the notice
+    EXPECT_EQ(viewer->reloadCount, 2);
+    EXPECT_EQ(labelText(viewer->lblInfo), failure);
+    sixteenTicks(); // and so does the next failure
+    EXPECT_EQ(labelText(viewer->lblInfo), failure);
+
+    server.route("/live/game.xml", {LoopbackHttpServer::answer(200, "OK", fixtureGame())});
+    sixteenTicks();
+    EXPECT_EQ(labelText(viewer->lblInfo), "game.xml");
+    const int reloads = viewer->reloadCount;
+    viewer->btnUpdate->click();
+    EXPECT_EQ(viewer->reloadCount, reloads + 1);
+    EXPECT_EQ(labelText(viewer->lblInfo), "game.xml") << "the notice went with the fetch that succeeded";
+    EXPECT_TRUE(messages.texts().empty()) << "the timer's fetch never opens a box";
+}
+
 TEST_F(ViewerWebTest, FetchXmlFileReportsWhenAskedTo)
 {
     EXPECT_FALSE(viewer->FetchXmlFile(server.url("/missing.xml"), "seas.xml", true));
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Could not load: " + server.url("/missing.xml")}));
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"Could not load: " + server.url("/missing.xml") + " (status 404)"}));
     server.route("/seas.xml", {LoopbackHttpServer::answer(200, "OK", "<fbseas/>")});
     EXPECT_TRUE(viewer->FetchXmlFile(server.url("/seas.xml"), "seas.xml", true));
     EXPECT_TRUE(host.downloaded);

@@ -76,6 +76,7 @@ struct FailureCase {
     const char* name;
     const char* path; // route on the server, or "refused" / "https" for an address made in the test
     bool report;
+    const char* reason; // what the status line and the box say after the address
 };
 
 // Shown as its name in the test list.
@@ -93,7 +94,9 @@ TEST_P(WebFetchFailure, EndsAsAFailureReportedOnlyWhenAsked)
     server.route("/broken", {LoopbackHttpServer::answer(500, "Server Error", "oops")});
     server.route("/silent", {std::string(), true});
     server.route("/loop", LoopbackHttpServer::redirect(302, "/loop"));
+    server.route("/drip", LoopbackHttpServer::drip(20));
     fetch.timeOutMs = 300;
+    fetch.totalTimeOutMs = 600;
 
     std::string address;
     const std::string path = GetParam().path;
@@ -110,26 +113,32 @@ TEST_P(WebFetchFailure, EndsAsAFailureReportedOnlyWhenAsked)
     EXPECT_EQ(readFile("seas.xml"), "old season");
     EXPECT_FALSE(fetch.httpBusy());
     EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
+    const std::string told = "Could not load: " + address + " (" + GetParam().reason + ")";
+    EXPECT_EQ(fetch.failureText(), told);
+    EXPECT_EQ(host.infos, (std::vector<std::string>{address, told})) << "the status line ends with the failure";
     if (GetParam().report)
-        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Could not load: " + address});
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{told});
     else
         EXPECT_TRUE(messages.texts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, WebFetchFailure,
-                         ::testing::Values(FailureCase{"not_found_reported", "/missing", true},
-                                           FailureCase{"not_found_silent", "/missing", false},
-                                           FailureCase{"server_error_reported", "/broken", true},
-                                           FailureCase{"server_error_on_the_timer_path", "/broken", false},
-                                           FailureCase{"refused_reported", "refused", true},
-                                           FailureCase{"refused_silent", "refused", false},
-                                           FailureCase{"secure_reported", "https", true},
-                                           FailureCase{"secure_silent", "https", false},
-                                           FailureCase{"time_out_reported", "/silent", true},
-                                           FailureCase{"time_out_silent", "/silent", false},
-                                           FailureCase{"redirect_loop_reported", "/loop", true},
-                                           FailureCase{"redirect_loop_silent", "/loop", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Failures, WebFetchFailure,
+    ::testing::Values(FailureCase{"not_found_reported", "/missing", true, "status 404"},
+                      FailureCase{"not_found_silent", "/missing", false, "status 404"},
+                      FailureCase{"server_error_reported", "/broken", true, "status 500"},
+                      FailureCase{"server_error_on_the_timer_path", "/broken", false, "status 500"},
+                      FailureCase{"refused_reported", "refused", true, "cannot connect to the server"},
+                      FailureCase{"refused_silent", "refused", false, "cannot connect to the server"},
+                      FailureCase{"secure_reported", "https", true, "secure connections (https) are not supported"},
+                      FailureCase{"secure_silent", "https", false, "secure connections (https) are not supported"},
+                      FailureCase{"time_out_reported", "/silent", true, "no answer within 300 ms"},
+                      FailureCase{"time_out_silent", "/silent", false, "no answer within 300 ms"},
+                      FailureCase{"redirect_loop_reported", "/loop", true, "more than 10 redirects"},
+                      FailureCase{"redirect_loop_silent", "/loop", false, "more than 10 redirects"},
+                      FailureCase{"dripping_answer_reported", "/drip", true, "no complete answer within 600 ms"},
+                      FailureCase{"dripping_answer_silent", "/drip", false, "no complete answer within 600 ms"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebFetchTest, TimeOutIsGivenToTheComponent)
 {
@@ -156,6 +165,53 @@ TEST_F(WebFetchTest, QuittingProgramEndsTheFetchSilently)
     EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
 }
 
+TEST_F(WebFetchTest, StopDuringTheWaitEndsTheFetchSilently)
+{
+    server.route("/silent", {std::string(), true});
+    server.route("/seas.xml", {LoopbackHttpServer::answer(200, "OK", "<fbseas/>")});
+    fetch.timeOutMs = 20000; // only the stop can end it in time
+    const std::string address = server.url("/silent");
+    host.onPump = [this] {
+        if (host.pumps == 5)
+            fetch.stop(); // the viewer closes, or the program is asked to end
+    };
+
+    EXPECT_FALSE(fetch.FetchXmlFile(address, seasonDownloadFile, true));
+
+    EXPECT_TRUE(fetch.lastResult().interrupted);
+    EXPECT_EQ(fetch.lastResult().error, "the fetch was stopped");
+    EXPECT_EQ(fetch.failureText(), "");
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_FALSE(host.downloaded());
+    EXPECT_FALSE(fetch.httpBusy());
+    EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
+    EXPECT_EQ(host.infos, (std::vector<std::string>{address, "seas.xml"}));
+
+    host.onPump = nullptr;
+    EXPECT_TRUE(fetch.FetchXmlFile(server.url("/seas.xml"), seasonDownloadFile, true)) << "the stop does not stay";
+}
+
+TEST_F(WebFetchTest, StopWhileNoFetchRunsDoesNothing)
+{
+    server.route("/seas.xml", {LoopbackHttpServer::answer(200, "OK", "<fbseas/>")});
+    fetch.stop();
+    EXPECT_TRUE(fetch.FetchXmlFile(server.url("/seas.xml"), seasonDownloadFile, true));
+    EXPECT_EQ(readFile("seas.xml"), "<fbseas/>");
+}
+
+TEST_F(WebFetchTest, TheFailureTextStandsUntilAFetchSucceeds)
+{
+    server.route("/game.xml", {LoopbackHttpServer::answer(500, "Server Error", "oops")});
+    const std::string address = server.url("/game.xml");
+    EXPECT_FALSE(fetch.FetchXmlFile(address, gameDownloadFile, false));
+    EXPECT_EQ(fetch.failureText(), "Could not load: " + address + " (status 500)");
+
+    server.route("/game.xml", {LoopbackHttpServer::answer(200, "OK", "<fbgame/>")});
+    EXPECT_TRUE(fetch.FetchXmlFile(address, gameDownloadFile, false));
+    EXPECT_EQ(fetch.failureText(), "");
+    EXPECT_TRUE(messages.texts().empty());
+}
+
 TEST_F(WebFetchTest, FailedCopyOverTheTargetIsNoDownload)
 {
     std::filesystem::create_directory("seas.xml"); // a target that cannot be replaced by a file
@@ -166,7 +222,8 @@ TEST_F(WebFetchTest, FailedCopyOverTheTargetIsNoDownload)
 
     EXPECT_FALSE(host.downloaded());
     EXPECT_EQ(fetch.lastResult().error, "cannot copy body.htm to seas.xml");
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Could not load: " + address});
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Could not load: " + address + " (cannot copy body.htm to seas.xml)"});
 }
 
 TEST_F(WebFetchTest, FailedCopyOnTheTimerPathIsSilent)
@@ -226,7 +283,7 @@ TEST_P(WebFetchNested, RefusedCallKeepsItsOwnFlags)
     EXPECT_EQ(readFile("car.xml"), "old career");
     EXPECT_EQ(server.requestLines(), std::vector<std::string>{"GET /game.xml HTTP/1.0"});
     if (c.outerShowsFailure)
-        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Could not load: " + outerAddress});
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"Could not load: " + outerAddress + " (status 404)"});
     else
         EXPECT_TRUE(messages.texts().empty());
     EXPECT_EQ(fetch.downloadTarget(), "game.xml");

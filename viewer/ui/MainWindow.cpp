@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTimer>
 #include <stdexcept>
@@ -60,7 +61,9 @@ TformMain::Start TformMain::thisProgram()
     Start start;
     const std::string programFile = toPathBytes(QCoreApplication::applicationFilePath());
     const std::string currentDir = toPathBytes(QDir::currentPath());
-    start.programDir = programDirOf(programFile, currentDir);
+    start.executableDir = programDirOf(programFile, currentDir);
+    start.programDir = writableProgramDir(
+        start.executableDir, toPathBytes(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i)
         start.arguments.push_back(toPathBytes(arguments[i]));
@@ -73,10 +76,11 @@ TformMain::TformMain(const Start& start, QWidget* parent) : QMainWindow(parent),
     setDefaultCalls();
 
     programDir = start.programDir;
+    executableDir = start.executableDir.empty() ? programDir : start.executableDir;
     programIniPath = pathJoin(programDir, programSettingsFile);
     dirIniPath = pathJoin(programDir, directorySettingsFile);
 
-    loadApplicationIcon(pathJoin(programDir, programIconFile));
+    loadApplicationIcon(readOnlyFilePath(programIconFile, programDir, executableDir));
     QGuiApplication::setApplicationDisplayName(velmoraTitle);
 
     // Every start moves the counter on, view-only or not, so runs side by
@@ -328,6 +332,7 @@ void TformMain::btnViewClick(QObject* sender)
         fetchXmlFile(address, target, true);
         return downloaded;
     };
+    calls.stopRequested = [this] { return endRequested_ || closed_; };
     loadTeamFiles(seasonFile, careerFile, calls);
 
     if (sender != nullptr)
@@ -428,7 +433,7 @@ void TformMain::Options1Click() {}
 void TformMain::showHelp(const char* name)
 {
     try {
-        showHelpFile(helpFilePath(name, programDir));
+        showHelpFile(helpFilePath(name, programDir, executableDir));
     } catch (const std::exception& e) {
         GalApplication::showException(e.what());
     }
@@ -448,8 +453,8 @@ void TformMain::Sample1Click()
 {
     if (viewing_)
         return;
-    gameFile = pathJoin(programDir, "samples/fbgame.xml");
-    seasonFile = {std::string(), pathJoin(programDir, "samples/home.xml")};
+    gameFile = readOnlyFilePath("samples/fbgame.xml", programDir, executableDir);
+    seasonFile = {std::string(), readOnlyFilePath("samples/home.xml", programDir, executableDir)};
     careerFile = {std::string(), std::string()};
     btnViewClick(nullptr);
     // The sample changes neither the boxes nor the settings.

@@ -30,13 +30,17 @@ class TformMain : public QMainWindow, public ViewerHost {
     Q_OBJECT
 
 public:
-    // Where the program runs: its folder and the command line after the
-    // program name (as the system gave the bytes).
+    // Where the program runs: its program directory, the command line after
+    // the program name (as the system gave the bytes) and the executable's
+    // folder (empty: the program directory).
     struct Start {
         std::string programDir;
         std::vector<std::string> arguments;
+        std::string executableDir = {};
     };
-    // The running program's folder and arguments.
+    // The running program's folders and arguments: the program directory is
+    // the executable's folder, or the user's data folder for Velmora when the
+    // executable's folder cannot be written.
     static Start thisProgram();
 
     // Points the settings at programDir, loads the icon (a missing or
@@ -47,6 +51,9 @@ public:
 
     std::array<std::string, 2> seasonFile; // 0 visitor, 1 home
     std::array<std::string, 2> careerFile;
+    // The executable's folder: the icon, the help texts and the samples are
+    // found there when the program directory lacks them.
+    std::string executableDir;
 
     // Handlers.
     void FormActivate();

@@ -43,14 +43,27 @@ public:
     }
 };
 
-// The timer's fetch: the followed game into "game.xml", failures not reported.
+// The timer's fetch: the followed game into "game.xml", failures not
+// reported in a box but kept for the status line until a fetch succeeds.
 class ViewerLiveLink::ProgramFetcher : public LiveFetcher {
 public:
-    explicit ProgramFetcher(WebFetch& fetch) : fetch_(fetch) {}
-    void fetchGame(const std::string& address) override { fetch_.FetchXmlFile(address, gameDownloadFile, false); }
+    ProgramFetcher(WebFetch& fetch, LiveFollowState& live) : fetch_(fetch), live_(live) {}
+    void fetchGame(const std::string& address) override
+    {
+        // A call refused while another fetch runs leaves that one's word.
+        const bool refused = fetch_.httpBusy();
+        const bool downloaded = fetch_.FetchXmlFile(address, gameDownloadFile, false);
+        if (refused)
+            return;
+        if (downloaded)
+            live_.fetchFailure.clear();
+        else if (!fetch_.failureText().empty())
+            live_.fetchFailure = fetch_.failureText();
+    }
 
 private:
     WebFetch& fetch_;
+    LiveFollowState& live_;
 };
 
 ViewerLiveLink::ViewerLiveLink(TformViewer& viewer) : viewer_(viewer)
@@ -65,7 +78,7 @@ ViewerLiveLink::ViewerLiveLink(TformViewer& viewer) : viewer_(viewer)
     viewerSide_ = std::make_unique<ViewerSide>(viewer);
     programClock_ = std::make_unique<ProgramClock>();
     programFiles_ = std::make_unique<DiskLiveFiles>();
-    programFetcher_ = std::make_unique<ProgramFetcher>(*webFetch_);
+    programFetcher_ = std::make_unique<ProgramFetcher>(*webFetch_, viewer_.live);
     setServices(nullptr, nullptr, nullptr);
 }
 

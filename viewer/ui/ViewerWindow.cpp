@@ -118,6 +118,7 @@ void TformViewer::wireLoader()
 
 void TformViewer::ViewGame(const std::string& path)
 {
+    const int closesBefore = closeCount_;
     std::string shown = path;
     if (shown.compare(0, 4, "http") == 0) {
         live.remoteGameUrl = shown;
@@ -132,6 +133,7 @@ void TformViewer::ViewGame(const std::string& path)
     gamePath = shown;
     playsQuarter = 1;
     teamPeriod = 0;
+    live.fetchFailure.clear();
 
     live.gameFileStamp = 0;
     liveLink_->files().timeChanged(gamePath, live.gameFileStamp);
@@ -146,6 +148,10 @@ void TformViewer::ViewGame(const std::string& path)
             lblInfo->setText(toQString(text));
         ++missingFileCount;
     }
+    // A close that came meanwhile (the program asked to end while the box
+    // was open) stands: the window does not open.
+    if (closeCount_ != closesBefore)
+        return;
 
     viewerLive = true;
     live.aliveTicks = 5;
@@ -216,7 +222,7 @@ void TformViewer::RefreshDisplay()
     const ScoreboardTexts board = scoreboardTexts(model, liveSituationOf(*loader_));
 
     setWindowTitle(toQString(board.caption));
-    lblInfo->setText(toQString(loader_->sourcePath));
+    lblInfo->setText(toQString(live.fetchFailure.empty() ? loader_->sourcePath : live.fetchFailure));
     setBoardText(lblBoardVisid, board.visId);
     setBoardText(lblBoardHomeid, board.homeId);
     setBoardText(lblBoardVscore, board.vScore);
@@ -276,6 +282,9 @@ void TformViewer::FormActivate()
 void TformViewer::FormClose()
 {
     viewerLive = false;
+    ++closeCount_;
+    // Nothing may hold a closing window: a fetch under way ends at once.
+    liveLink_->webFetch().stop();
 }
 
 void TformViewer::timerMonitorTimer()

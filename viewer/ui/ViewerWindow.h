@@ -69,7 +69,8 @@ public:
     // One GET of the address into the target file (the viewer's web fetch).
     // True on success; sets host().downloaded to the result. A call made
     // while another fetch runs is refused. Failures show
-    // "Could not load: " + address only when reportFailure is set.
+    // "Could not load: " + address and the reason in a box only when
+    // reportFailure is set. Closing the window ends a running fetch.
     bool FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure);
     WebFetch& webFetch() const;
 
@@ -173,6 +174,7 @@ private:
     std::unique_ptr<PageComponents> pageComponents_;
     std::unique_ptr<ViewerLiveLink> liveLink_;
     QEventLoop* modalLoop_ = nullptr;
+    int closeCount_ = 0;          // closes so far: ViewGame sees one that came while it opened the game
     bool arenaRulesHere_ = false; // the arena flag while no options holder exists
 };
 
