@@ -60,7 +60,7 @@ TEST_F(ReportCommandsWindow, OnlyBuiltReportsCanRun)
     const Row rows[] = {
         {"btnLongPlays", "Long plays", true},         {"btnPlayBreakdown", "Play breakdown", true},
         {"btnMoneyTeam", "'Money' plays (TM)", true}, {"btnDownBreakdown", "Down breakdown", false},
-        {"btnTackleTeam", "Tackles (TM)", false},     {"btnDrives", "Drives", true}  ,
+        {"btnTackleTeam", "Tackles (TM)", false},     {"btnDrives", "Drives", true},
         {"btnMoneyConf", "'Money' plays (CO)", true}, {"btnPenSum", "Penalty summary", false},
     };
     for (const Row& row : rows) {
