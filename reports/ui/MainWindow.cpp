@@ -12,7 +12,10 @@
 #include "playdb/PlayFileLoader.h"
 #include "reports/MainSettings.h"
 #include "reports/generators/ReportFrame.h"
+#include "reports/text/DownBreakdownText.h"
 #include "reports/text/LongPlaysText.h"
+#include "reports/text/PenaltySummaryText.h"
+#include "reports/text/TacklesText.h"
 #include "reports/ui/Launcher.h"
 #include "reports/ui/ReportWindow.h"
 #include "reports/xml/LongPlaysXml.h"
@@ -437,6 +440,19 @@ ReportCommandActions TformMain::reportActions(ReportCommandId id)
             const ReportSettings settings = reportSettings();
             longPlaysReportXml(database_, path, settings.longPlayThreshold(), settings);
         };
+        break;
+    case ReportCommandId::PenaltySummary:
+        actions.writeText = [this](const std::string& path) {
+            penaltySummaryReport(database_, path, reportSettings());
+        };
+        break;
+    case ReportCommandId::DownBreakdown:
+        actions.writeText = [this](const std::string& path) {
+            downBreakdownReport(database_, path, reportSettings());
+        };
+        break;
+    case ReportCommandId::TackleTeam:
+        actions.writeText = [this](const std::string& path) { tacklesReport(database_, path, reportSettings()); };
         break;
     default:
         // Built by later work; the button stays disabled until then.
