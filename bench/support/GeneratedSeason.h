@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-// A generated season of about 25,000 plays in 150 games of 20 teams, written
-// as play files into a temporary data directory, loaded once and removed at
-// exit. The directory is also the current directory, where reports put their
+// A generated season of about 25,000 plays in 150 games of 20 teams, with
+// their tackles and penalties and a conference of 16 teams, written as play
+// files into a temporary data directory, loaded once and removed at exit.
+// The directory is also the current directory, where reports put their
 // temporary files. Team 3 ("LG03") is selected.
 struct GeneratedSeason {
     GeneratedSeason();

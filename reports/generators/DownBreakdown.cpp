@@ -118,8 +118,8 @@ ReportSection downTableSection(const std::string& title, const DownTable& table)
 Report buildDownBreakdown(const ReportContext& context)
 {
     const DownBreakdownTables tables = collectDownBreakdown(context);
-    const std::string title = strFormat("%s - Down Breakdown%s", reportTeamName(context).c_str(),
-                                        yardlineSuffix(context).c_str());
+    const std::string title =
+        strFormat("%s - Down Breakdown%s", reportTeamName(context).c_str(), yardlineSuffix(context).c_str());
     Report report;
     const std::pair<const char*, const DownTable*> pages[] = {
         {"OVERALL", &tables.overall}, {"RUSHING", &tables.rushing}, {"PASSING", &tables.passing}};

@@ -21,12 +21,12 @@ inline constexpr std::string_view downTable = "down";
 // The counters of one page: plays by down, to-go row and gain column, and
 // conversions (a first down or a score) by down and to-go row.
 struct DownTable {
-    static constexpr int downs = 5;    // 0 to 4; down 0 is counted, never printed
+    static constexpr int downs = 5;     // 0 to 4; down 0 is counted, never printed
     static constexpr int toGoRows = 11; // row 0 the down's total (All), 1 to 10 the yards to go (10: 10 or more)
     static constexpr int columns = 15;
-    static constexpr int col11Plus = 11;  // 11 to 19 yards
-    static constexpr int col20Plus = 12;  // 20 yards or more
-    static constexpr int colLoss = 13;    // below 0
+    static constexpr int col11Plus = 11;   // 11 to 19 yards
+    static constexpr int col20Plus = 12;   // 20 yards or more
+    static constexpr int colLoss = 13;     // below 0
     static constexpr int colAttempts = 14; // every play of the row
 
     std::array<std::array<std::array<int32_t, columns>, toGoRows>, downs> plays{};

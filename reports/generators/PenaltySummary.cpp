@@ -58,9 +58,8 @@ void tallyPenaltyTeam(PenaltyTallies& tallies, const TformLoadDir& db, const Pen
     fresh.team = penalty.team;
     fresh.code = penalty.code;
     fresh.description = penaltyDescriptionKey(db, penalty);
-    addPenalty(
-        findOrAddTally(tallies.byTeam, tallies.teamPositions, teamKey(fresh.description, fresh.team), fresh),
-        penalty);
+    addPenalty(findOrAddTally(tallies.byTeam, tallies.teamPositions, teamKey(fresh.description, fresh.team), fresh),
+               penalty);
 }
 
 PenaltyTallies listPenalties(const ReportContext& context)

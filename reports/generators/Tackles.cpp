@@ -184,10 +184,9 @@ ReportSection allTacklesTable(const ReportContext& context, TackleTallies& talli
         {"Player", "Total", "Rush", "Pass", "Sack", "KO", puntHead(context), "Int", "Fumb", "FF", "Other"},
         [](const TackleTally& t) { return t.total != 0; },
         [](const TackleTally& t) {
-            return std::vector<std::string>{number(t.total),   number(t.rush),         number(t.pass),
-                                            number(t.sack),    number(t.kickoff),      number(t.punt),
-                                            number(t.interception), number(t.fumble), number(t.forcedFumble),
-                                            number(t.other)};
+            return std::vector<std::string>{
+                number(t.total), number(t.rush),         number(t.pass),   number(t.sack),         number(t.kickoff),
+                number(t.punt),  number(t.interception), number(t.fumble), number(t.forcedFumble), number(t.other)};
         });
 }
 
@@ -231,9 +230,7 @@ Report buildTackles(const ReportContext& context)
 {
     TackleTallies tallies = collectTackles(context);
     const std::string title = strFormat("%s - Tackles Breakdown", reportTeamName(context).c_str());
-    auto page = [&](std::vector<ReportBand> bands) {
-        return ReportPage{reportHeading(), title, std::move(bands)};
-    };
+    auto page = [&](std::vector<ReportBand> bands) { return ReportPage{reportHeading(), title, std::move(bands)}; };
     auto column = [](ReportSection section) { return ReportColumn{{std::move(section)}}; };
 
     Report report;
@@ -244,7 +241,6 @@ Report buildTackles(const ReportContext& context)
     ReportColumn special = column(specialTeamsTacklesTable(context, tallies));
     ReportColumn kickoff = column(kickoffReturnTacklesTable(context, tallies));
     ReportColumn punt = column(puntReturnTacklesTable(context, tallies));
-    report.pages.push_back(
-        page({ReportBand{{std::move(special)}}, ReportBand{{std::move(kickoff), std::move(punt)}}}));
+    report.pages.push_back(page({ReportBand{{std::move(special)}}, ReportBand{{std::move(kickoff), std::move(punt)}}}));
     return report;
 }

@@ -5,6 +5,7 @@
 #include "reports/generators/ReportFrame.h"
 #include "reports/text/ReportText.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {

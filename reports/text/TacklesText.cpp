@@ -74,9 +74,8 @@ void writeBand(std::ostream& out, const ReportBand& band)
         writeTwoColumns(out, left, right, leftColumnWidth, columnsIndent);
         return;
     }
-    const int indent = band.columns.empty() || band.columns[0].sections.empty()
-                           ? 0
-                           : formOf(band.columns[0].sections.front()).indent;
+    const int indent =
+        band.columns.empty() || band.columns[0].sections.empty() ? 0 : formOf(band.columns[0].sections.front()).indent;
     writeIndentedList(out, left, indent);
 }
 

@@ -447,9 +447,7 @@ ReportCommandActions TformMain::reportActions(ReportCommandId id)
         };
         break;
     case ReportCommandId::DownBreakdown:
-        actions.writeText = [this](const std::string& path) {
-            downBreakdownReport(database_, path, reportSettings());
-        };
+        actions.writeText = [this](const std::string& path) { downBreakdownReport(database_, path, reportSettings()); };
         break;
     case ReportCommandId::TackleTeam:
         actions.writeText = [this](const std::string& path) { tacklesReport(database_, path, reportSettings()); };

@@ -55,7 +55,8 @@ std::vector<std::string> pageLines(const std::string& title, const std::string& 
     lines.push_back(indent);
     lines.push_back("<size=7>");
     lines.push_back("<lpi=6>");
-    lines.push_back(std::string(30, ' ') + "Note: Conversions include plays resulting in either a first down or a touchdown");
+    lines.push_back(std::string(30, ' ') +
+                    "Note: Conversions include plays resulting in either a first down or a touchdown");
     return lines;
 }
 
@@ -103,10 +104,14 @@ TEST_F(DownBreakdown, TheTwoGamesOnTheWholeField)
     // row); no gain on 4th and 1. The pass without a passer, the punt, the
     // play of down 5 and the other team's rush are nowhere.
     const std::map<std::string, Row> overall = {
-        {"1-10", {0, {{11, 1}, {12, 1}}, 2, 2}}, {"1-All", {0, {{11, 1}, {12, 1}}, 2, 2}},
-        {"2-8", {1, {}, 0, 1}},                  {"2-10", {0, {{4, 1}}, 0, 1}},
-        {"2-All", {1, {{4, 1}}, 0, 2}},          {"3-All", {0, {{6, 1}}, 1, 1}},
-        {"4-1", {0, {{0, 1}}, 0, 1}},            {"4-All", {0, {{0, 1}}, 0, 1}},
+        {"1-10", {0, {{11, 1}, {12, 1}}, 2, 2}},
+        {"1-All", {0, {{11, 1}, {12, 1}}, 2, 2}},
+        {"2-8", {1, {}, 0, 1}},
+        {"2-10", {0, {{4, 1}}, 0, 1}},
+        {"2-All", {1, {{4, 1}}, 0, 2}},
+        {"3-All", {0, {{6, 1}}, 1, 1}},
+        {"4-1", {0, {{0, 1}}, 0, 1}},
+        {"4-All", {0, {{0, 1}}, 0, 1}},
     };
     const std::map<std::string, Row> rushing = {
         {"1-10", {0, {{11, 1}}, 1, 1}}, {"1-All", {0, {{11, 1}}, 1, 1}}, {"2-10", {0, {{4, 1}}, 0, 1}},
@@ -149,9 +154,8 @@ TEST_F(DownBreakdown, WithNoTeamSelectedEveryTeamCounts)
     EXPECT_EQ(report.pages[0].title, " - Down Breakdown");
     const ReportTable& firstDown = report.pages[1].bands.at(0).columns.at(0).sections.at(0).tables.at(0);
     // The other team's 3-yard rush joins the 12-yard one on 1st and 10.
-    EXPECT_EQ(firstDown.rows.at(9).cells,
-              (std::vector<std::string>{"1-10", "0", "0", "0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "1", "0",
-                                        "1", "2"}));
+    EXPECT_EQ(firstDown.rows.at(9).cells, (std::vector<std::string>{"1-10", "0", "0", "0", "0", "1", "0", "0", "0", "0",
+                                                                    "0", "0", "0", "1", "0", "1", "2"}));
     EXPECT_TRUE(firstDown.rows.at(10).total);
 }
 
@@ -202,22 +206,19 @@ TEST_P(DownBreakdownIndexes, EveryPlayStaysInsideTheTables)
     EXPECT_EQ(overall.conversions, expected.conversions);
 }
 
-INSTANTIATE_TEST_SUITE_P(DownBreakdown, DownBreakdownIndexes,
-                         testing::Values(IndexCase{"down0", 0, 5, 3, 0, 5, 3}, IndexCase{"down4", 4, 1, 0, 4, 1, 0},
-                                         IndexCase{"down5Skipped", 5, 5, 3, -1, 0, 0},
-                                         IndexCase{"negativeDownSkipped", -1, 5, 3, -1, 0, 0},
-                                         IndexCase{"hugeDownSkipped", INT32_MAX, 5, 3, -1, 0, 0},
-                                         IndexCase{"toGoAboveTenIsTen", 2, 15, 4, 2, 10, 4},
-                                         IndexCase{"hugeToGoIsTen", 2, INT32_MAX, 4, 2, 10, 4},
-                                         IndexCase{"toGoZeroHasNoRow", 3, 0, 6, 3, 0, 6},
-                                         IndexCase{"negativeToGoHasNoRow", 3, INT32_MIN, 6, 3, 0, 6},
-                                         IndexCase{"tenYards", 1, 10, 10, 1, 10, 10},
-                                         IndexCase{"elevenToNineteen", 1, 10, 19, 1, 10, 11},
-                                         IndexCase{"twentyOrMore", 1, 10, 20, 1, 10, 12},
-                                         IndexCase{"hugeGain", 1, 10, INT32_MAX, 1, 10, 12},
-                                         IndexCase{"loss", 1, 10, -1, 1, 10, 13},
-                                         IndexCase{"hugeLoss", 1, 10, INT32_MIN, 1, 10, 13}),
-                         reportcases::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    DownBreakdown, DownBreakdownIndexes,
+    testing::Values(IndexCase{"down0", 0, 5, 3, 0, 5, 3}, IndexCase{"down4", 4, 1, 0, 4, 1, 0},
+                    IndexCase{"down5Skipped", 5, 5, 3, -1, 0, 0}, IndexCase{"negativeDownSkipped", -1, 5, 3, -1, 0, 0},
+                    IndexCase{"hugeDownSkipped", INT32_MAX, 5, 3, -1, 0, 0},
+                    IndexCase{"toGoAboveTenIsTen", 2, 15, 4, 2, 10, 4},
+                    IndexCase{"hugeToGoIsTen", 2, INT32_MAX, 4, 2, 10, 4},
+                    IndexCase{"toGoZeroHasNoRow", 3, 0, 6, 3, 0, 6},
+                    IndexCase{"negativeToGoHasNoRow", 3, INT32_MIN, 6, 3, 0, 6},
+                    IndexCase{"tenYards", 1, 10, 10, 1, 10, 10}, IndexCase{"elevenToNineteen", 1, 10, 19, 1, 10, 11},
+                    IndexCase{"twentyOrMore", 1, 10, 20, 1, 10, 12}, IndexCase{"hugeGain", 1, 10, INT32_MAX, 1, 10, 12},
+                    IndexCase{"loss", 1, 10, -1, 1, 10, 13}, IndexCase{"hugeLoss", 1, 10, INT32_MIN, 1, 10, 13}),
+    reportcases::caseName);
 
 TEST(DownBreakdownCounters, Saturate)
 {

@@ -113,11 +113,12 @@ TEST_F(PenaltySummary, AConferenceOfAHundredTeamsIsWrittenWhole)
 TEST_F(PenaltySummary, YardsSaturate)
 {
     writeConference();
-    writePlayFile("g1.xpl", std::string(venueG1) +
-                                downPlay(1, 10, 30,
-                                         penalty("T2", "code=\"PF\" pentype=\"personal foul\" yards=\"-99\"") +
-                                             penalty("T1", "code=\"PF\" pentype=\"personal foul\" yards=\"2000000000\"") +
-                                             penalty("T1", "code=\"PF\" pentype=\"personal foul\" yards=\"2000000000\"")));
+    writePlayFile("g1.xpl",
+                  std::string(venueG1) +
+                      downPlay(1, 10, 30,
+                               penalty("T2", "code=\"PF\" pentype=\"personal foul\" yards=\"-99\"") +
+                                   penalty("T1", "code=\"PF\" pentype=\"personal foul\" yards=\"2000000000\"") +
+                                   penalty("T1", "code=\"PF\" pentype=\"personal foul\" yards=\"2000000000\"")));
     loader.LoadDatabase();
     const std::vector<std::string> lines = linesOf(runReport());
     ASSERT_EQ(lines.size(), 10u);

@@ -241,7 +241,8 @@ struct SampleSeason : DunmarshDirs {
     SampleSeason()
     {
         const std::filesystem::path samples = std::filesystem::path(QV_SOURCE_DIR) / "samples";
-        const auto options = std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+        const auto options =
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy(samples / "start", start, options);
         std::filesystem::copy(samples / "data", data, options);
     }

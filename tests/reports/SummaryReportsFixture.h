@@ -45,8 +45,8 @@ public:
     }
     static std::string tackle(std::string_view team, std::string_view name, std::string_view more)
     {
-        return element("tackle", "team=\"" + std::string(team) + "\" name=\"" + std::string(name) + "\" " +
-                                     std::string(more));
+        return element("tackle",
+                       "team=\"" + std::string(team) + "\" name=\"" + std::string(name) + "\" " + std::string(more));
     }
     static std::string penalty(std::string_view team, std::string_view more)
     {
@@ -60,8 +60,8 @@ public:
     void writeConference() { temp.write("data/$conf$.fdr", "T1       Tigers\nT2       Hawks\nLIONCITY Lions\n"); }
     void writePenaltyCodes()
     {
-        for (const char* line : {"OH     OFFENSIVE HOLDING", "HO     OFFENSIVE HOLDING", "FS     FALSE START",
-                                 "PI     PASS INTERFERENCE"})
+        for (const char* line :
+             {"OH     OFFENSIVE HOLDING", "HO     OFFENSIVE HOLDING", "FS     FALSE START", "PI     PASS INTERFERENCE"})
             host.penaltyTypes.add(line);
     }
 
@@ -91,12 +91,14 @@ public:
                        element("rush", "team=\"T1\" name=\"Smith\" gain=\"0\"") +
                            penalty("T2", "code=\"XX\" pentype=\"Delay of game\" yards=\"5\""));
         g1 += downPlay(1, 10, 50,
-                       element("pass", "team=\"T1\" name=\"Ward\" gain=\"9\"") + penalty("T1", "code=\"ZZ\" yards=\"5\""));
+                       element("pass", "team=\"T1\" name=\"Ward\" gain=\"9\"") +
+                           penalty("T1", "code=\"ZZ\" yards=\"5\""));
         g1 += downPlay(3, 4, 20,
                        element("punt", "team=\"T1\" name=\"Punter\" gain=\"40\"") + penalty("T2", "code=\"YY\""));
         g1 += downPlay(5, 3, 45, element("rush", "team=\"T1\" name=\"Smith\" gain=\"2\""));
         g1 += downPlay(1, 10, 55,
-                       element("rush", "team=\"T2\" name=\"Gray\" gain=\"3\"") + tackle("T2", "Gray", "context=\"RUSH\""));
+                       element("rush", "team=\"T2\" name=\"Gray\" gain=\"3\"") +
+                           tackle("T2", "Gray", "context=\"RUSH\""));
         writePlayFile("g1.xpl", g1);
 
         std::string g2(venueBearsAtLions);

@@ -98,15 +98,14 @@ TEST_F(Tackles, ArenaRulesChangeOnlyThePuntLabels)
         if (arena[i] != plain[i])
             changed.emplace_back(plain[i], arena[i]);
     }
-    EXPECT_EQ(changed,
-              (std::vector<std::pair<std::string, std::string>>{
-                  {"        Player               Total  Rush  Pass  Sack    KO  Punt   Int  Fumb    FF Other",
-                   "        Player               Total  Rush  Pass  Sack    KO   MFG   Int  Fumb    FF Other"},
-                  {"                                Player               Total    KO  Punt",
-                   "                                Player               Total    KO   MFG"},
-                  {"          KICKOFF RETURN TACKLES                            PUNT RETURN TACKLES",
-                   "          KICKOFF RETURN TACKLES                            MFG RETURN TACKLES"},
-              }));
+    EXPECT_EQ(changed, (std::vector<std::pair<std::string, std::string>>{
+                           {"        Player               Total  Rush  Pass  Sack    KO  Punt   Int  Fumb    FF Other",
+                            "        Player               Total  Rush  Pass  Sack    KO   MFG   Int  Fumb    FF Other"},
+                           {"                                Player               Total    KO  Punt",
+                            "                                Player               Total    KO   MFG"},
+                           {"          KICKOFF RETURN TACKLES                            PUNT RETURN TACKLES",
+                            "          KICKOFF RETURN TACKLES                            MFG RETURN TACKLES"},
+                       }));
 }
 
 TEST_F(Tackles, WithNoTeamSelectedEveryTeamsTacklersCount)
@@ -156,13 +155,15 @@ TEST_F(Tackles, MissingRecordsPrintAsEmptyNames)
     settings.selectedTeamId = "";
     const std::vector<std::string> lines = linesOf(runReport());
     ASSERT_GT(lines.size(), 13u);
-    EXPECT_EQ(lines[10], "        Christopher Montgomery-Smith     1     1     0     0     0     0     0     0     0     0");
+    EXPECT_EQ(lines[10],
+              "        Christopher Montgomery-Smith     1     1     0     0     0     0     0     0     0     0");
     EXPECT_EQ(lines[11], std::string(28, ' ') + "     1     0     1     0     0     0     0     0     0     0");
     EXPECT_EQ(lines[12], std::string(28, ' ') + "     1     0     0     0     0     0     0     0     0     1");
     EXPECT_EQ(lines[13], "        TOTALS                   3     1     1     0     0     0     0     0     0     1");
     // With a team selected, a team the database does not hold is none of it.
     settings.selectedTeamId = "T1";
-    EXPECT_EQ(linesOf(runReport())[12], "        TOTALS                   2     1     1     0     0     0     0     0     0     0");
+    EXPECT_EQ(linesOf(runReport())[12],
+              "        TOTALS                   2     1     1     0     0     0     0     0     0     0");
 }
 
 TEST(TackleTallies, CountersSaturate)
