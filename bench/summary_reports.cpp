@@ -84,14 +84,15 @@ int main(int argc, char** argv)
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const TformLoadDir& loader = generatedSeason().loader;
-    auto figure = [&](const char* name) {
+    // The goal is the reports'; the load only stands beside them.
+    auto figure = [&](const char* name, bool goal = true) {
         const auto ms = reporter.ms(name);
-        return !ms ? std::string("not run") : strFormat("%.2f ms%s", *ms, *ms < 20.0 ? "" : " (over 20 ms)");
+        return !ms ? std::string("not run") : strFormat("%.2f ms%s", *ms, !goal || *ms < 20.0 ? "" : " (over 20 ms)");
     };
     std::printf("\nSeason of %d plays, %d tackles, %d penalties: load %s | penalty summary %s | down breakdown %s | "
                 "tackles %s, of every team %s (goal: each report under 20 ms)\n",
                 loader.playList.count(), loader.tackleList.count(), loader.penaltyList.count(),
-                figure("BM_LoadSeason").c_str(), figure("BM_PenaltySummary").c_str(),
+                figure("BM_LoadSeason", false).c_str(), figure("BM_PenaltySummary").c_str(),
                 figure("BM_DownBreakdown").c_str(), figure("BM_Tackles").c_str(),
                 figure("BM_TacklesOfEveryTeam").c_str());
     benchmark::Shutdown();
