@@ -26,3 +26,13 @@ int32_t leadingInt(std::string_view text)
         return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(value);
 }
+
+int32_t saturatingAdd(int32_t a, int32_t b)
+{
+    const int64_t sum = int64_t{a} + int64_t{b};
+    if (sum > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}

@@ -15,7 +15,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <limits>
 
 TformLoadDir formLoadDir;
 
@@ -117,17 +116,6 @@ int32_t downContextOf(std::string_view value)
         }
     }
     return bits | codeNamed(downClasses, value, 0);
-}
-
-// Gains of continued plays add up; a sum past the 32-bit range stays at its limit.
-int32_t saturatingAdd(int32_t a, int32_t b)
-{
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    if (sum > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(sum);
 }
 
 } // namespace

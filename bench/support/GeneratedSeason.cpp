@@ -57,6 +57,54 @@ std::string downContextOf(int down, int toGo)
     return strFormat("%d%c", down, toGo >= 7 ? 'L' : (toGo >= 4 ? 'M' : 'S'));
 }
 
+// The tackles and the penalty of one play. They draw on numbers of their
+// own, so the plays are the same with them as without.
+std::string defenceElements(std::string_view kind, int side, int other, SeededRandom& rng)
+{
+    struct Context {
+        std::string_view kind;
+        const char* context;
+    };
+    static constexpr Context contexts[] = {{"rush", "RUSH"}, {"pass", "PASS"}, {"pret", "PUNT"}, {"kret", "KO"},
+                                           {"iret", "INT"},  {"fret", "FUMB"}, {"fgret", "FGA"}};
+    std::string out;
+    for (const Context& c : contexts) {
+        if (c.kind != kind)
+            continue;
+        const char* context = kind == "pass" && rng.chance(6) ? "SACK" : c.context;
+        const int tacklers = 1 + rng.below(2); // alone, or two sharing it
+        for (int t = 0; t < tacklers; ++t)
+            out += strFormat("<tackle team=\"%s\" name=\"Defender %d-%d\" context=\"%s\" ff=\"%s\" "
+                             "assist=\"%s\"></tackle>\r\n",
+                             generatedTeam(other).c_str(), other, rng.below(45), context, rng.chance(3) ? "Y" : "N",
+                             tacklers > 1 ? "Y" : "N");
+    }
+    if (rng.chance(8)) {
+        struct Foul {
+            const char* code;
+            const char* type;
+            int yards;
+        };
+        static constexpr Foul fouls[] = {{"OH", "Holding", 10},
+                                         {"FST", "False start", 5},
+                                         {"OFF", "Offside", 5},
+                                         {"DPI", "Pass interference", 15},
+                                         {"PF", "Personal foul", 15},
+                                         {"DOG", "Delay of game", 5},
+                                         {"ILF", "Illegal formation", 5},
+                                         {"FM", "Face mask", 15},
+                                         {"ENC", "Encroachment", 5},
+                                         {"ING", "Intentional grounding", 10},
+                                         {"UNS", "Unsportsmanlike conduct", 15},
+                                         {"CLIP", "Clipping", 15}};
+        const Foul& foul = fouls[rng.below(12)];
+        out += strFormat("<penalty team=\"%s\" code=\"%s\" pentype=\"%s\" result=\"A\" yards=\"%d\">"
+                         "</penalty>\r\n",
+                         generatedTeam(rng.below(2) == 0 ? side : other).c_str(), foul.code, foul.type, foul.yards);
+    }
+    return out;
+}
+
 std::string playFile(int game, SeededRandom& rng)
 {
     const int visitor = game % teams;
@@ -68,6 +116,7 @@ std::string playFile(int game, SeededRandom& rng)
                      game, 1 + game % 28, generatedTeam(visitor).c_str(), generatedTeam(home).c_str(), visitor, home);
     static const char* const kinds[] = {"rush", "rush", "rush", "pass",  "pass", "pass", "pret",
                                         "kret", "iret", "fret", "fgret", "fga",  "punt"};
+    SeededRandom defence(7919 + static_cast<uint64_t>(game));
     for (int p = 0; p < playsPerGame; ++p) {
         // Drawn one by one, so that the season is the same whatever order a
         // compiler evaluates arguments in.
@@ -87,6 +136,7 @@ std::string playFile(int game, SeededRandom& rng)
                          1 + p * 4 / playsPerGame, down, toGo, ballOn, downContextOf(down, toGo).c_str(), kind,
                          generatedTeam(side).c_str(), side, player, side, gain, gain >= toGo ? "Y" : "N",
                          score ? "Y" : "N", result.c_str(), kind);
+        out += defenceElements(kind, side, side == visitor ? home : visitor, defence);
     }
     return out + "</dunmarsh>\r\n";
 }
@@ -108,9 +158,9 @@ GeneratedSeason::GeneratedSeason()
     programIniPath = pathJoin(dataDir, "zelfb.ini");
     dirIniPath = pathJoin(dataDir, "fbgames.ini");
     writeFileAtomically(dirIniPath, "[Options]\nHeading=Generated League 2014\n");
-    // The first half of the teams make the conference.
+    // Sixteen of the twenty teams make the conference of the penalty summary.
     std::string conference;
-    for (int t = 0; t < teams / 2; ++t)
+    for (int t = 0; t < 16; ++t)
         conference += strFormat("%-8s Club %d\n", generatedTeam(t).c_str(), t);
     writeFileAtomically(pathJoin(dataDir, "$conf$.fdr"), conference);
 

@@ -18,8 +18,8 @@ class State;
 // A generated season of about 25,000 plays in 150 games of 20 teams, written
 // as play files into a temporary data directory, loaded once and removed at
 // exit. Rushes and passes carry their down-and-distance class and first
-// downs, passes their result; the first ten teams ("LG00" to "LG09") make the
-// conference. The directory is also the current directory, where reports put
+// downs, passes their result; plays carry their tackles and penalties; the
+// first sixteen teams ("LG00" to "LG15") make the conference. The directory is also the current directory, where reports put
 // their temporary files. Team 3 ("LG03") is selected.
 struct GeneratedSeason {
     GeneratedSeason();

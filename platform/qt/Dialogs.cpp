@@ -3,7 +3,9 @@
 #include "platform/qt/Color.h"
 #include "platform/qt/Encoding.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,18 +28,10 @@ std::optional<std::string> qtSaveDialog(const SaveDialogRequest& request, QWidge
 std::optional<PrintDialogChoice> qtPrintDialog(QPrinter& printer, int minPage, int maxPage, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
-    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintPageRange;
-    // Without a printer the output is a PDF file, which the dialog must offer.
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        options |= QAbstractPrintDialog::PrintToFile;
-    dialog.setOptions(options);
-    dialog.setMinMax(minPage, maxPage);
-    dialog.setFromTo(minPage, maxPage);
+    offerPageRange(dialog, minPage, maxPage);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    if (dialog.printRange() != QAbstractPrintDialog::PageRange)
-        return PrintDialogChoice{0, 0};
-    return PrintDialogChoice{printer.fromPage(), printer.toPage()};
+    return printDialogChoice(dialog);
 }
 
 std::optional<uint32_t> qtColorDialog(uint32_t initial, QWidget* parent)
@@ -77,6 +71,32 @@ Hook<PrintDialog>& printDialog()
 {
     static Hook<PrintDialog> hook(qtPrintDialog);
     return hook;
+}
+
+void offerPageRange(QPrintDialog& dialog, int minPage, int maxPage)
+{
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintPageRange;
+    // Without a printer the output is a PDF file, which the dialog must offer.
+    if (dialog.printer()->outputFormat() == QPrinter::PdfFormat)
+        options |= QAbstractPrintDialog::PrintToFile;
+    dialog.setOptions(options);
+    dialog.setMinMax(minPage, maxPage);
+    dialog.setFromTo(minPage, maxPage);
+    // Qt's own dialog folds its options, the page range among them, away
+    // behind the button of the reset role ("Options >>"): unfold them.
+    for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QDialogButtonBox::ResetRole)
+                button->click();
+        }
+    }
+}
+
+PrintDialogChoice printDialogChoice(const QPrintDialog& dialog)
+{
+    if (dialog.printRange() != QAbstractPrintDialog::PageRange)
+        return PrintDialogChoice{0, 0};
+    return PrintDialogChoice{dialog.printer()->fromPage(), dialog.printer()->toPage()};
 }
 
 Hook<ColorDialog>& colorDialog()

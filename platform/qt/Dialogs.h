@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -49,6 +50,11 @@ struct PrintDialogChoice {
 // dialog may change the printer (orientation, output).
 using PrintDialog = std::optional<PrintDialogChoice>(QPrinter& printer, int minPage, int maxPage, QWidget* parent);
 Hook<PrintDialog>& printDialog();
+// How the standard print dialog is set up for that: only the page range
+// offered, from minPage to maxPage, and in view when the dialog opens.
+void offerPageRange(QPrintDialog& dialog, int minPage, int maxPage);
+// The pages an accepted dialog chose.
+PrintDialogChoice printDialogChoice(const QPrintDialog& dialog);
 
 // The standard colour chooser, opened on a colour (0x00BBGGRR); the chosen
 // colour, or nothing when cancelled.

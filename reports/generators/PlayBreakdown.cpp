@@ -1,20 +1,12 @@
 #include "reports/generators/PlayBreakdown.h"
 
+#include "platform/Numbers.h"
 #include "playdb/PlayLookups.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
-
-// Counters stay at their limit rather than overflow: gains read from a file
-// may themselves be saturated.
-int32_t saturatingAdd(int32_t a, int32_t b)
-{
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 // The columns a play counts in besides column 0: its down (1 to 4) and its
 // down-and-distance class; -1 for none. Any other down counts in column 0 only.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // What every report generator shares: the report context taken on entry, the
@@ -71,6 +72,17 @@ template <class T, class Match> T& findOrAddTally(GalList<T>& list, Match matche
     }
     list.add(fresh);
     return *list.item(list.count() - 1);
+}
+
+// The same through an index of the list's positions by key, for lists of
+// thousands of tallies; the index holds while the list is not reordered.
+template <class T>
+T& findOrAddTally(GalList<T>& list, std::unordered_map<int64_t, int>& positions, int64_t key, const T& fresh)
+{
+    const auto [at, added] = positions.try_emplace(key, list.count());
+    if (added)
+        list.add(fresh);
+    return *list.item(at->second);
 }
 
 // A three-way comparison, largest first: negative when the left key goes

@@ -33,6 +33,22 @@ void writePageHeader(std::ostream& out, const PageHeader& header)
         << '\n';
 }
 
+void writePages(std::ostream& out, const Report& report, const PageHeader& layout,
+                const std::function<void(std::ostream& out, const ReportPage& page)>& writeBody)
+{
+    bool first = true;
+    for (const ReportPage& page : report.pages) {
+        if (!first)
+            out << "<page>\n";
+        first = false;
+        PageHeader header = layout;
+        header.heading = page.heading;
+        header.title = page.title;
+        writePageHeader(out, header);
+        writeBody(out, page);
+    }
+}
+
 namespace {
 
 std::string fieldText(const std::vector<std::string>& cells, const TextField& field)

@@ -3,6 +3,7 @@
 #include "common/GalList.h"
 #include "reports/generators/ReportValue.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -32,6 +33,12 @@ std::string dotPadded(std::string_view text, int width);
 
 // The header block at the top of each page.
 void writePageHeader(std::ostream& out, const PageHeader& header);
+
+// The pages of a report: "<page>" between two, each page's header block
+// (its heading and title, the widths and body spacing of `layout`), then
+// what writeBody writes of the page.
+void writePages(std::ostream& out, const Report& report, const PageHeader& layout,
+                const std::function<void(std::ostream& out, const ReportPage& page)>& writeBody);
 
 // --- Rows --------------------------------------------------------------------
 

@@ -12,10 +12,13 @@
 #include "playdb/PlayFileLoader.h"
 #include "reports/MainSettings.h"
 #include "reports/generators/ReportFrame.h"
+#include "reports/text/DownBreakdownText.h"
 #include "reports/text/LongPlaysText.h"
 #include "reports/ui/DriveSummaryWindow.h"
 #include "reports/text/MoneyPlaysText.h"
 #include "reports/text/PlayBreakdownText.h"
+#include "reports/text/PenaltySummaryText.h"
+#include "reports/text/TacklesText.h"
 #include "reports/ui/Launcher.h"
 #include "reports/ui/ReportActions.h"
 #include "reports/ui/ReportWindow.h"
@@ -457,6 +460,17 @@ ReportCommandActions TformMain::reportActions(ReportCommandId id)
         actions.writeText = [this](const std::string& path) {
             moneyConferenceReport(database_, path, reportSettings());
         };
+        break;
+    case ReportCommandId::PenaltySummary:
+        actions.writeText = [this](const std::string& path) {
+            penaltySummaryReport(database_, path, reportSettings());
+        };
+        break;
+    case ReportCommandId::DownBreakdown:
+        actions.writeText = [this](const std::string& path) { downBreakdownReport(database_, path, reportSettings()); };
+        break;
+    case ReportCommandId::TackleTeam:
+        actions.writeText = [this](const std::string& path) { tacklesReport(database_, path, reportSettings()); };
         break;
     default:
         // Built by later work; the button stays disabled until then.

@@ -12,6 +12,7 @@
 #include "reports/ReportWindowSettings.h"
 #include "reports/markup/ReportMarkup.h"
 #include "reports/ui/QtReportCanvas.h"
+#include "reports/ui/ReportPrinting.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,7 +24,9 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace dunmarsh {
@@ -251,6 +254,18 @@ void TformReport::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void TformReport::wheelEvent(QWheelEvent* event)
+{
+    if (editMode) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    // The body moves as its scroll bars move under the wheel, by their steps.
+    const QPoint turn = event->angleDelta();
+    QScrollBar* bar = std::abs(turn.x()) > std::abs(turn.y()) ? scrollHoriz : scrollVert;
+    QCoreApplication::sendEvent(bar, event);
+}
+
 void TformReport::scrollVertChange()
 {
     labelLines->setText(toQString(reportPositionLabel(scrollVert->value(), printableLineCount)));
@@ -269,6 +284,7 @@ void TformReport::btnPrintClick()
     DefaultPrinter job(fromQString(windowTitle()), (base.empty() ? "report" : base) + ".pdf",
                        printLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrinter& printer = job.printer();
+    setReportPrintMargins(printer);
     const auto choice = printDialog()(printer, 1, pageCount, this);
     if (!choice)
         return;
@@ -279,9 +295,14 @@ void TformReport::btnPrintClick()
         showMessage("Printing failed: the printer could not be started.", dunmarshTitle, MsgIcon::Error);
         return;
     }
-    QtReportCanvas canvas(painter, &printer);
-    ReportView view = reportView();
-    PrintReportPages(canvas, view, range, [this](const std::string& path) { noteBadImage(path); });
+    // The painter's origin is the corner of the page inside its margins.
+    const QRectF area(0, 0, printer.width(), printer.height());
+    const ReportView view = reportView();
+    for (int page = range.first; page <= range.last; ++page) {
+        if (page != range.first)
+            printer.newPage();
+        printReportPage(painter, area, view, page, [this](const std::string& path) { noteBadImage(path); });
+    }
     painter.end();
 
     if (job.failed())

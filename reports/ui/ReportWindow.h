@@ -75,6 +75,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Over the report body the wheel scrolls it.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void createControls();

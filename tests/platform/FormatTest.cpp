@@ -33,6 +33,26 @@ TEST(Numbers, LeadingIntSaturates)
         EXPECT_EQ(leadingInt(c.text), c.expected) << c.text;
 }
 
+TEST(Numbers, SaturatingAddStopsAtTheLimits)
+{
+    struct Case {
+        const char* name;
+        int32_t a;
+        int32_t b;
+        int32_t expected;
+    } cases[] = {
+        {"within", 40, 2, 42},
+        {"negative", -5, -7, -12},
+        {"one past the top", INT32_MAX, 1, INT32_MAX},
+        {"far past the top", 2000000000, 2000000000, INT32_MAX},
+        {"one past the bottom", INT32_MIN, -1, INT32_MIN},
+        {"far past the bottom", -2000000000, -2000000000, INT32_MIN},
+        {"back from the top", INT32_MAX, -1, INT32_MAX - 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(saturatingAdd(c.a, c.b), c.expected) << c.name;
+}
+
 TEST(Paths, JoinUsesOneSeparator)
 {
     EXPECT_EQ(pathJoin("data", "dba"), "data/dba");

@@ -50,7 +50,7 @@ struct ReportCommandsWindow : testing::Test {
     bool isReportXml() const { return readFile(longSum).starts_with("<report>\n"); }
 };
 
-TEST_F(ReportCommandsWindow, OnlyBuiltReportsCanRun)
+TEST_F(ReportCommandsWindow, EveryReportButtonIsThereAndEnabled)
 {
     struct Row {
         const char* name;
@@ -59,9 +59,9 @@ TEST_F(ReportCommandsWindow, OnlyBuiltReportsCanRun)
     };
     const Row rows[] = {
         {"btnLongPlays", "Long plays", true},         {"btnPlayBreakdown", "Play breakdown", true},
-        {"btnMoneyTeam", "'Money' plays (TM)", true}, {"btnDownBreakdown", "Down breakdown", false},
-        {"btnTackleTeam", "Tackles (TM)", false},     {"btnDrives", "Drives", true},
-        {"btnMoneyConf", "'Money' plays (CO)", true}, {"btnPenSum", "Penalty summary", false},
+        {"btnMoneyTeam", "'Money' plays (TM)", true}, {"btnDownBreakdown", "Down breakdown", true},
+        {"btnTackleTeam", "Tackles (TM)", true},      {"btnDrives", "Drives", true},
+        {"btnMoneyConf", "'Money' plays (CO)", true}, {"btnPenSum", "Penalty summary", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -70,9 +70,7 @@ TEST_F(ReportCommandsWindow, OnlyBuiltReportsCanRun)
         EXPECT_EQ(fromQString(button->text()), row.caption);
         EXPECT_EQ(button->isEnabled(), row.enabled);
     }
-    // Their handlers do nothing until then.
-    window->btnPenSumClick();
-    window->btnDownBreakdownClick();
+    // Showing the window runs no report.
     EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
     EXPECT_TRUE(messages.messages().empty());
 }
@@ -289,6 +287,55 @@ TEST_F(ReportCommandsWindow, ReportFollowsTheTeamChosen)
     EXPECT_NE(report.find("Xylo State - Long Plays"), std::string::npos) << report;
     EXPECT_NE(report.find("33\tGreen"), std::string::npos) << report;
     EXPECT_EQ(report.find("Smith"), std::string::npos) << report;
+}
+
+// The bundled sample season, copied into the temporary folder as
+// `make run-dunmarsh` copies it.
+struct SampleSeason : DunmarshDirs {
+    SampleSeason()
+    {
+        const std::filesystem::path samples = std::filesystem::path(QV_SOURCE_DIR) / "samples";
+        const auto options =
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+        std::filesystem::copy(samples / "start", start, options);
+        std::filesystem::copy(samples / "data", data, options);
+    }
+};
+
+TEST(SampleSeasonReportWindows, PenaltySummaryDownBreakdownAndTacklesOpenTheirWindows)
+{
+    const SampleSeason dirs;
+    const MessageRecorder messages;
+    MainWindowUnderTest window;
+    window->FormShow();
+    struct Row {
+        const char* button;
+        const char* caption;
+        const char* file;
+        const char* title;
+    };
+    const Row rows[] = {
+        {"btnPenSum", "Penalty Summary", "penalty.sum", "Penalty Summary"},
+        {"btnDownBreakdown", "Down Breakdown", "down.sum", "Mireford - Down Breakdown"},
+        {"btnTackleTeam", "Tackles", "tackles.tem", "Mireford - Tackles Breakdown"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.button);
+        auto* button = window->findChild<QPushButton*>(row.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        MainWindowUnderTest::closeReportWindows();
+        button->click();
+        const std::vector<TformReport*> reports = MainWindowUnderTest::reportWindows();
+        ASSERT_EQ(reports.size(), 1u);
+        const TformReport* report = reports.front();
+        EXPECT_EQ(fromQString(report->windowTitle()), row.caption);
+        EXPECT_EQ(report->reportFileName, std::string("../data/reports/") + row.file);
+        EXPECT_FALSE(report->printLandscape);
+        ASSERT_GT(report->reportLines.count(), 7);
+        EXPECT_NE(report->reportLines.item(3)->find(row.title), std::string::npos) << *report->reportLines.item(3);
+    }
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 } // namespace

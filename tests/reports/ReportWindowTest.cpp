@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -135,6 +136,40 @@ TEST_F(ReportWindow, ScrollRanges)
     TformReport shortReport(nullptr, nullptr, dir.write("short.sum", "a\nb\nc\n"), "");
     EXPECT_EQ(shortReport.scrollVert->maximum(), 2);
     EXPECT_EQ(shortReport.scrollVert->pageStep(), 1);
+}
+
+// One turn of the wheel, as the window system delivers it.
+void turnWheel(QWidget* target, QPoint angle)
+{
+    QWheelEvent wheel(QPointF(200, 200), QPointF(200, 200), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &wheel);
+}
+
+TEST_F(ReportWindow, TheWheelOverTheBodyScrollsItAsTheScrollBarsSteps)
+{
+    TformReport window(nullptr, nullptr, reportPath, "");
+    TformReport twin(nullptr, nullptr, reportPath, "");
+    // One notch down over the body, and the same notch on the twin's own scroll bar.
+    turnWheel(&window, QPoint(0, -120));
+    turnWheel(twin.scrollVert, QPoint(0, -120));
+    EXPECT_EQ(window.scrollVert->value(), QApplication::wheelScrollLines() * window.scrollVert->singleStep());
+    EXPECT_EQ(window.scrollVert->value(), twin.scrollVert->value());
+    EXPECT_EQ(text(window.labelLines), "Line " + std::to_string(window.scrollVert->value() + 1) + " of 45");
+    turnWheel(&window, QPoint(0, 360));
+    EXPECT_EQ(window.scrollVert->value(), 0);
+
+    // Sideways, the horizontal scroll bar.
+    turnWheel(&window, QPoint(-120, 0));
+    turnWheel(twin.scrollHoriz, QPoint(-120, 0));
+    EXPECT_GT(window.scrollHoriz->value(), 0);
+    EXPECT_EQ(window.scrollHoriz->value(), twin.scrollHoriz->value());
+    EXPECT_EQ(window.scrollVert->value(), 0);
+
+    // While editing, the wheel is the memo's.
+    window.btnEditClick();
+    turnWheel(&window, QPoint(0, -120));
+    EXPECT_EQ(window.scrollVert->value(), 0);
 }
 
 TEST_F(ReportWindow, AReportWithoutPrintableLinesOpensWithAnEmptyRange)
@@ -430,6 +465,7 @@ struct PrintDialogFake {
     int minPage = 0;
     int maxPage = 0;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF margins;
     QString outputFile;
     QString pdfFile;
     Hook<PrintDialog>::Function previous;
@@ -441,6 +477,7 @@ struct PrintDialogFake {
             minPage = from;
             maxPage = to;
             orientation = printer.pageLayout().orientation();
+            margins = printer.pageLayout().margins(QPageLayout::Inch);
             outputFile = printer.outputFileName();
             if (printer.outputFormat() != QPrinter::PdfFormat) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
@@ -497,6 +534,22 @@ TEST_F(ReportWindow, PrintAPageRangeInLandscape)
     window.btnPrintClick();
     EXPECT_EQ(dialog.orientation, QPageLayout::Landscape);
     EXPECT_EQ(pdfPages(dir.file("long.pdf")), 2);
+}
+
+TEST_F(ReportWindow, PrintedPagesKeepAHalfInchMargin)
+{
+    PrintDialogFake dialog(QString::fromStdString(dir.file("long.pdf")));
+    dialog.answer = PrintDialogChoice{0, 0};
+    TformReport window(nullptr, nullptr, reportPath, "Long Plays");
+    window.btnPrintClick();
+    EXPECT_GE(dialog.margins.left(), 0.5);
+    EXPECT_GE(dialog.margins.top(), 0.5);
+    EXPECT_GE(dialog.margins.right(), 0.5);
+    EXPECT_GE(dialog.margins.bottom(), 0.5);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        EXPECT_EQ(dialog.margins, QMarginsF(0.5, 0.5, 0.5, 0.5));
+    }
+    EXPECT_EQ(pdfPages(dir.file("long.pdf")), 3);
 }
 
 TEST_F(ReportWindow, CancellingThePrintDialogPrintsNothing)
