@@ -8,9 +8,9 @@
 
 namespace velmora::pages {
 
-const char driveYardNumbers[] = "                      1         2         3         4         5         4         3"
+const char driveYardNumbers[driveRulerLength + 1] = "                      1         2         3         4         5         4         3"
                                 "         2         1               ";
-const char driveRuler[] = "            G....|....0....|....0....|....0....|....0....|....0....|....0....|....0...."
+const char driveRuler[driveRulerLength + 1] = "            G....|....0....|....0....|....0....|....0....|....0....|....0....|....0...."
                           "|....0....|....0....|....G     ";
 
 namespace {

@@ -32,8 +32,9 @@ inline constexpr int driveGraphicFontSize = 7;
 
 // The yard numbers and the ruler, one character a yard, the goal lines at
 // columns 12 and 112.
-extern const char driveYardNumbers[];
-extern const char driveRuler[];
+inline constexpr int driveRulerLength = 118;
+extern const char driveYardNumbers[driveRulerLength + 1];
+extern const char driveRuler[driveRulerLength + 1];
 
 // A text drawn cell by cell from x (its first cell's left edge), y pixels
 // under the item's top.

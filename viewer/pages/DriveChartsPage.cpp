@@ -37,6 +37,16 @@ int drivesHeld(const GameModel& model)
     return std::clamp<int32_t>(model.driveCount, 0, GameModel::driveCapacity);
 }
 
+std::array<DriveChartMode, GameModel::sides> toggledDriveChartModes(std::array<DriveChartMode, GameModel::sides> modes,
+                                                                    int side)
+{
+    const bool wasGraphic = modes[static_cast<size_t>(GameModel::clampSide(side))] == DriveChartMode::Graphic;
+    modes.fill(DriveChartMode::Text);
+    if (!wasGraphic)
+        modes[static_cast<size_t>(GameModel::clampSide(side))] = DriveChartMode::Graphic;
+    return modes;
+}
+
 std::string driveChartHeading()
 {
     return strFormat(" %3s %-4s %-5s %-11s    to    %-4s %-5s %-11s %5s-%-5s %5s", "Qtr", "Spot", "Time", "Possession",

@@ -3,6 +3,7 @@
 #include "viewer/pages/GameView.h"
 #include "viewer/pages/PageView.h"
 
+#include <array>
 #include <string>
 
 namespace velmora::pages {
@@ -19,6 +20,11 @@ PageList driveChartLines(const GameView& view, int team);
 
 // The column heading of a list in text mode.
 std::string driveChartHeading();
+
+// The modes after a click on a team's labels: a graphic chart goes back to
+// text, and both with it; a text chart becomes the one graphic chart.
+std::array<DriveChartMode, GameModel::sides> toggledDriveChartModes(std::array<DriveChartMode, GameModel::sides> modes,
+                                                                    int side);
 
 // The drives the model holds: its drive count, kept within the drive list.
 int drivesHeld(const GameModel& model);
