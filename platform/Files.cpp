@@ -277,6 +277,11 @@ bool writeFileAtomically(const std::string& path, std::string_view content)
     return replaceFile(path, true, [content](int fd) { return writeAll(fd, content.data(), content.size()); });
 }
 
+bool writeFileAtomicallyNoSync(const std::string& path, std::string_view content)
+{
+    return replaceFile(path, false, [content](int fd) { return writeAll(fd, content.data(), content.size()); });
+}
+
 bool removeFile(const std::string& path)
 {
     std::error_code ec;

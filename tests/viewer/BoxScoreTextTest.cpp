@@ -174,8 +174,7 @@ TEST_F(BoxScoreTest, NoPasserLeavesTheRightColumnEmpty)
 TEST_F(BoxScoreTest, AColumnStopsAfterSeventeenRows)
 {
     for (int i = 0; i < 16; ++i)
-        receiving(game.addPlayer(0, std::to_string(50 + i), "Receiver", "Receiver " + std::to_string(i)), 1,
-                  5 + i, 0);
+        receiving(game.addPlayer(0, std::to_string(50 + i), "Receiver", "Receiver " + std::to_string(i)), 1, 5 + i, 0);
     game.model->teamTotalsFromPlayers();
     const std::vector<std::string> lines = writeBoxScoreText(*game.model, false);
     ASSERT_EQ(lines.size(), 23u);

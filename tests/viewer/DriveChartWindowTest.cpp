@@ -185,7 +185,7 @@ TEST_F(DriveChartWindowTest, BarsLineUpWithTheRulerWhateverTheFontsCharacterWidt
         EXPECT_EQ(first.pixelColor(left, 25), black);
         EXPECT_EQ(first.pixelColor(left + 100 * cell - 1, 25), black);
         EXPECT_EQ(first.pixelColor(left + 100 * cell + 1, 21), green); // between the bar and its end text
-        EXPECT_EQ(first.pixelColor(left, 31), green);                    // 10 pixels high
+        EXPECT_EQ(first.pixelColor(left, 31), green);                  // 10 pixels high
         // The second item has no ruler: its bar, from the 20, is at its top.
         const QImage second = paintItem(viewer->lbDrivesVdrives, 1);
         EXPECT_EQ(second.pixelColor(goalCell + 20 * cell + cell / 2 + 1, 5), black);

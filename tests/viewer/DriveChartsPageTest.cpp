@@ -1,5 +1,5 @@
-#include "viewer/pages/DriveChartBars.h"
 #include "viewer/pages/DriveChartsPage.h"
+#include "viewer/pages/DriveChartBars.h"
 
 #include "tests/viewer/HandBuiltGame.h"
 
@@ -232,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DriveBars, ::testing::ValuesIn(barCases),
 TEST_F(DriveChartsTest, TheRulerBelongsToTheFirstItem)
 {
     const DriveItemPicture first = driveItemPicture(*game.model, "no drive here", 0, 5);
-    EXPECT_EQ(first.ruler, (std::vector<DriveText>{{driveYardNumbers, 2, 0, driveRulerColor},
-                                                   {driveRuler, 2, 8, driveRulerColor}}));
+    EXPECT_EQ(first.ruler,
+              (std::vector<DriveText>{{driveYardNumbers, 2, 0, driveRulerColor}, {driveRuler, 2, 8, driveRulerColor}}));
     EXPECT_FALSE(first.bar);
     EXPECT_TRUE(first.texts.empty());
     EXPECT_EQ(driveGraphicItemHeight(0), 35);

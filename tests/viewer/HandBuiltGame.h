@@ -21,10 +21,7 @@ struct HandBuiltGame {
         model->teams[1].name = "Homers";
     }
 
-    velmora::pages::GameView view()
-    {
-        return velmora::pages::GameView{*model, playLists, playTexts, {}, 0, viewer};
-    }
+    velmora::pages::GameView view() { return velmora::pages::GameView{*model, playLists, playTexts, {}, 0, viewer}; }
 
     // Appends a drive in the next slot and gives it back to be filled.
     DriveEntry& addDrive(int team, int32_t startQtr, int32_t startSpot, int32_t endSpot)

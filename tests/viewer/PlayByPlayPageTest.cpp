@@ -167,10 +167,8 @@ void PrintTo(const ButtonsCase& c, std::ostream* os)
 }
 
 const ButtonsCase buttonsCases[] = {
-    {"OnePeriod", 1, {true, false, false, false, false}},
-    {"TwoPeriods", 2, {true, true, false, false, false}},
-    {"ThreePeriods", 3, {true, true, true, false, false}},
-    {"FourPeriods", 4, {true, true, true, true, false}},
+    {"OnePeriod", 1, {true, false, false, false, false}},  {"TwoPeriods", 2, {true, true, false, false, false}},
+    {"ThreePeriods", 3, {true, true, true, false, false}}, {"FourPeriods", 4, {true, true, true, true, false}},
     {"Overtime", 5, {true, true, true, true, true}},
 };
 

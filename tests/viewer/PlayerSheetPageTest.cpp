@@ -139,24 +139,23 @@ TEST_F(PlayerSheetTest, GameSeasonAndCareerLinesOfEachSection)
     const PlayerSheet s = sheet(1, "7");
     EXPECT_EQ(s.caption, "#7  - Calloway, Reese     ");
     EXPECT_EQ(label(s, "lblGameStats"), "Game statistics for #7  - Calloway, Reese     ");
-    EXPECT_EQ(memo(s, "memoStats"),
-              (std::vector<std::string>{
-                  "PASSING         Comp Att  Int Yards  TD Long Sacked-Yards",
-                  "  Game            15   25   0   190   2   40      2-14   ",
-                  "  Season          85  145   3  1090   8   55     10-64     181.7 yds/game",
-                  "  Career         255  425  10  3190  22   61     22-134    151.9 yds/game",
-                  "",
-                  "RUSHING         Att  Yds  TD Long  Avg ",
-                  "  Game            4   12   0    9  3.0",
-                  "  Season         24   72   1   15  3.0  12.0 yds/game",
-                  "  Career         64  162   3   22  2.5  7.7 yds/game",
-                  "",
-                  "ALL-PURPOSE     Rush  Rcv PRet KRet IRet Total ",
-                  "  Game            12    0    0    0    0    12",
-                  "  Season          72    0    0    0    0    72  12.0 yds/game",
-                  "  Career         162    0    0    0    0   162  7.7 yds/game",
-                  "",
-              }));
+    EXPECT_EQ(memo(s, "memoStats"), (std::vector<std::string>{
+                                        "PASSING         Comp Att  Int Yards  TD Long Sacked-Yards",
+                                        "  Game            15   25   0   190   2   40      2-14   ",
+                                        "  Season          85  145   3  1090   8   55     10-64     181.7 yds/game",
+                                        "  Career         255  425  10  3190  22   61     22-134    151.9 yds/game",
+                                        "",
+                                        "RUSHING         Att  Yds  TD Long  Avg ",
+                                        "  Game            4   12   0    9  3.0",
+                                        "  Season         24   72   1   15  3.0  12.0 yds/game",
+                                        "  Career         64  162   3   22  2.5  7.7 yds/game",
+                                        "",
+                                        "ALL-PURPOSE     Rush  Rcv PRet KRet IRet Total ",
+                                        "  Game            12    0    0    0    0    12",
+                                        "  Season          72    0    0    0    0    72  12.0 yds/game",
+                                        "  Career         162    0    0    0    0   162  7.7 yds/game",
+                                        "",
+                                    }));
 }
 
 TEST_F(PlayerSheetTest, HisPlaysOfEveryQuarterPlayed)

@@ -38,8 +38,7 @@ const StatLine& slotOf(const GameModel& model, int team, int slot)
 
 std::string rushRcvRow(const StatLine& line, int32_t count, int32_t yards, int td)
 {
-    return cut(strFormat("%-14.14s %2i-%-3i %2i", playerLabel(line).c_str(), count, yards, td),
-               boxScoreRushRcvWidth);
+    return cut(strFormat("%-14.14s %2i-%-3i %2i", playerLabel(line).c_str(), count, yards, td), boxScoreRushRcvWidth);
 }
 
 // A statistics value for both teams.
@@ -97,8 +96,8 @@ std::vector<std::string> buildRushRcvLines(GameModel& model, int team)
 
 std::string driveLine(const GameModel& model)
 {
-    const DriveEntry& d = model.driveEntries[static_cast<size_t>(std::clamp<int32_t>(
-        model.driveCount, 0, GameModel::driveCapacity))];
+    const DriveEntry& d =
+        model.driveEntries[static_cast<size_t>(std::clamp<int32_t>(model.driveCount, 0, GameModel::driveCapacity))];
     // The reader appends ":" to every end it reads, so an end without a how
     // ("" or ":") is a drive still going on, as on the scoreboard.
     const bool goingOn = GalIsBlank(d.endHow) || d.endHow[0] == ':';
@@ -162,14 +161,14 @@ std::vector<std::string> buildTeamStatsLines(const GameModel& model, bool arenaM
     std::vector<std::string> rows;
     rows.push_back(statRow("", [&](int team) { return model.teamId(team); }));
     rows.push_back(statRow("1st Downs", [&](int team) { return strFormat("%i", summary(team).firstDowns); }));
-    rows.push_back(statRow("Rushes-Yds",
-                           [&](int team) { return strFormat("%i-%i", total(team).rushAtt, total(team).rushYds); }));
+    rows.push_back(
+        statRow("Rushes-Yds", [&](int team) { return strFormat("%i-%i", total(team).rushAtt, total(team).rushYds); }));
     rows.push_back(statRow("Pass Yds", [&](int team) { return strFormat("%i", total(team).passYds); }));
     rows.push_back(statRow("Passing", [&](int team) {
         return strFormat("%i-%i-%i", total(team).passComp, total(team).passAtt, total(team).passInt);
     }));
-    rows.push_back(statRow(
-        "Plays", [&](int team) { return strFormat("%i-%i", model.teamPlays(team), model.teamYards(team)); }));
+    rows.push_back(
+        statRow("Plays", [&](int team) { return strFormat("%i-%i", model.teamPlays(team), model.teamYards(team)); }));
     rows.push_back(statRow("Avg/play", [&](int team) {
         return strFormat("%.1f", safeRatio(model.teamYards(team), model.teamPlays(team)));
     }));
@@ -179,9 +178,8 @@ std::vector<std::string> buildTeamStatsLines(const GameModel& model, bool arenaM
     rows.push_back(statRow("Fumb ret", returns(RETURN_FUMBLE)));
     rows.push_back(statRow(
         "Fumb-Lost", [&](int team) { return strFormat("%i-%i", summary(team).fumbles, summary(team).fumblesLost); }));
-    rows.push_back(statRow("Penalties", [&](int team) {
-        return strFormat("%i-%i", summary(team).penalties, summary(team).penaltyYds);
-    }));
+    rows.push_back(statRow(
+        "Penalties", [&](int team) { return strFormat("%i-%i", summary(team).penalties, summary(team).penaltyYds); }));
     if (!arenaMode)
         rows.push_back(statRow("Punts", [&](int team) {
             return strFormat("%i-%.1f", total(team).puntNo, safeRatio(total(team).puntYds, total(team).puntNo));
@@ -189,12 +187,10 @@ std::vector<std::string> buildTeamStatsLines(const GameModel& model, bool arenaM
     rows.push_back(statRow("Possession", [&](int team) {
         return strFormat("%02i:%02i", summary(team).possessionSeconds / 60, summary(team).possessionSeconds % 60);
     }));
-    rows.push_back(statRow("3rd-Dn Eff", [&](int team) {
-        return strFormat("%i/%i", summary(team).thirdConv, summary(team).thirdAtt);
-    }));
-    rows.push_back(statRow("4th-Dn Eff", [&](int team) {
-        return strFormat("%i/%i", summary(team).fourthConv, summary(team).fourthAtt);
-    }));
+    rows.push_back(statRow(
+        "3rd-Dn Eff", [&](int team) { return strFormat("%i/%i", summary(team).thirdConv, summary(team).thirdAtt); }));
+    rows.push_back(statRow(
+        "4th-Dn Eff", [&](int team) { return strFormat("%i/%i", summary(team).fourthConv, summary(team).fourthAtt); }));
     return rows;
 }
 
@@ -241,7 +237,8 @@ bool saveBoxScoreText(const GameView& view, const std::string& path)
         text += line;
         text += '\n';
     }
-    return writeFileAtomically(path, text);
+    // Read back at once and rewritten every refresh: whole, but not synced to the disk.
+    return writeFileAtomicallyNoSync(path, text);
 }
 
 } // namespace velmora::pages

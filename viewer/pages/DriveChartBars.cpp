@@ -8,10 +8,12 @@
 
 namespace velmora::pages {
 
-const char driveYardNumbers[driveRulerLength + 1] = "                      1         2         3         4         5         4         3"
-                                "         2         1               ";
-const char driveRuler[driveRulerLength + 1] = "            G....|....0....|....0....|....0....|....0....|....0....|....0....|....0...."
-                          "|....0....|....0....|....G     ";
+const char driveYardNumbers[driveRulerLength + 1] =
+    "                      1         2         3         4         5         4         3"
+    "         2         1               ";
+const char driveRuler[driveRulerLength + 1] =
+    "            G....|....0....|....0....|....0....|....0....|....0....|....0....|....0...."
+    "|....0....|....0....|....G     ";
 
 namespace {
 

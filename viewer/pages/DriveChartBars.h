@@ -59,9 +59,9 @@ struct DriveBar {
 // Everything one item draws, over its rectangle filled with the field's green.
 struct DriveItemPicture {
     int cellWidth = 5;
-    std::vector<DriveText> ruler;  // item 0 only: the yard numbers, then the ruler
-    std::optional<DriveBar> bar;   // none when the line names no drive
-    std::vector<DriveText> texts;  // plays, the end, the quarter, in this order
+    std::vector<DriveText> ruler; // item 0 only: the yard numbers, then the ruler
+    std::optional<DriveBar> bar;  // none when the line names no drive
+    std::vector<DriveText> texts; // plays, the end, the quarter, in this order
 };
 
 // The drive a list line names: the number in its last "[n]", when it is a

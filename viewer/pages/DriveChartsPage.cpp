@@ -68,11 +68,11 @@ PageList driveChartLines(const GameView& view, int team)
         const char* quarter = d.startQtr != previousQuarter ? quarterName(d.startQtr) : "";
         previousQuarter = d.startQtr;
         list.lines.push_back(
-            {'\0', strFormat("%3s %4s %02i:%02i on %-8s    to    %4s %02i:%02i on %-8s %4i - %3i  %2i:%02i %*s[%i]",
-                             quarter, spotText(team, d.startSpot, model).c_str(), d.startMin, d.startSec,
-                             howText(d.startHow).c_str(), spotText(team, d.endSpot, model).c_str(), d.endMin,
-                             d.endSec, howText(d.endHow).c_str(), d.plays, d.yards, d.topSeconds / 60,
-                             d.topSeconds % 60, 10, "", slot)});
+            {'\0',
+             strFormat("%3s %4s %02i:%02i on %-8s    to    %4s %02i:%02i on %-8s %4i - %3i  %2i:%02i %*s[%i]", quarter,
+                       spotText(team, d.startSpot, model).c_str(), d.startMin, d.startSec, howText(d.startHow).c_str(),
+                       spotText(team, d.endSpot, model).c_str(), d.endMin, d.endSec, howText(d.endHow).c_str(), d.plays,
+                       d.yards, d.topSeconds / 60, d.topSeconds % 60, 10, "", slot)});
     }
     return list;
 }

@@ -61,12 +61,10 @@ const Section sectionsBeforeFieldGoals[] = {
          return GalIsNonZeroFields(l.passAtt, l.passComp, l.passYds, l.passSackYds, l.passLong, l.passInt, l.passTd,
                                    l.passSacks);
      },
-     [](const char* title, bool) {
-         return strFormat("%-15s Comp Att  Int Yards  TD Long Sacked-Yards", title);
-     },
+     [](const char* title, bool) { return strFormat("%-15s Comp Att  Int Yards  TD Long Sacked-Yards", title); },
      [](const char* label, Line l) {
-         return strFormat("%-15s %4i %4i %3i %5i %3i %4i %6i-%-5i", label, l.passComp, l.passAtt, l.passInt,
-                          l.passYds, l.passTd, l.passLong, l.passSacks, l.passSackYds);
+         return strFormat("%-15s %4i %4i %3i %5i %3i %4i %6i-%-5i", label, l.passComp, l.passAtt, l.passInt, l.passYds,
+                          l.passTd, l.passLong, l.passSacks, l.passSackYds);
      },
      [](Line l) { return int64_t{l.passYds}; }},
     {"RUSHING", [](Line l) { return GalIsNonZeroFields(l.rushAtt, l.rushYds, l.rushLoss, l.rushTd, l.rushLong); },
@@ -94,8 +92,8 @@ const Section sectionsBeforeFieldGoals[] = {
      },
      [](const char* title, bool) { return strFormat("%-15s No.   Yds   Avg Long Inside20 50+Yards ", title); },
      [](const char* label, Line l) {
-         return strFormat("%-15s %3i %5i %5.1f %4i %8i %8i", label, l.puntNo, l.puntYds,
-                          safeRatio(l.puntYds, l.puntNo), l.puntLong, l.puntInside20, l.puntPlus50);
+         return strFormat("%-15s %3i %5i %5.1f %4i %8i %8i", label, l.puntNo, l.puntYds, safeRatio(l.puntYds, l.puntNo),
+                          l.puntLong, l.puntInside20, l.puntPlus50);
      }},
     {"ALL-PURPOSE", [](Line l) { return allPurposeYards(l) != 0; },
      [](const char* title, bool arenaMode) {
@@ -111,8 +109,8 @@ const Section sectionsBeforeFieldGoals[] = {
      [](const char* label, Line l) { return strFormat("%-15s %4i %4i", label, l.fumbles, l.fumblesLost); }},
     {"PAT ATTEMPTS",
      [](Line l) {
-         return GalIsNonZeroFields(l.patKickAtt, l.patRushAtt, l.patRcvAtt, l.patPassAtt, l.patPassMade,
-                                   l.patRetfAtt, l.patRetkAtt, l.patRcvMade);
+         return GalIsNonZeroFields(l.patKickAtt, l.patRushAtt, l.patRcvAtt, l.patPassAtt, l.patPassMade, l.patRetfAtt,
+                                   l.patRetkAtt, l.patRcvMade);
      },
      [](const char* title, bool) { return strFormat("%-15s  Kick   Rush Pass  Rcv ", title); },
      [](const char* label, Line l) {
@@ -270,8 +268,7 @@ std::vector<std::string> playerPlaysLines(const GameView& view, const StatLine& 
         for (const PlayLine& play : view.playLists[static_cast<size_t>(q)]) {
             const std::string& text = view.playText(play);
             if (contains(text, name) || contains(text, shortName))
-                out.push_back(
-                    strFormat("  %i-%-2i %3.3s %s", play.down, play.togo, play.spot.c_str(), text.c_str()));
+                out.push_back(strFormat("  %i-%-2i %3.3s %s", play.down, play.togo, play.spot.c_str(), text.c_str()));
         }
     }
     return out;

@@ -55,8 +55,8 @@ void TformViewer::LayoutDriveCharts(int side, bool graphic)
         placeDriveChartsAsGraphic(*this, side);
         return;
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{lblDrivesVteam, lblDrivesVdrives, lbDrivesVdrives,
-                                                      lblDrivesHteam, lblDrivesHdrives, lbDrivesHdrives})
+    for (QWidget* w : std::initializer_list<QWidget*>{lblDrivesVteam, lblDrivesVdrives, lbDrivesVdrives, lblDrivesHteam,
+                                                      lblDrivesHdrives, lbDrivesHdrives})
         w->show();
     placeDriveChartsAsText(*this, driveTextItemHeight);
 }
@@ -76,8 +76,7 @@ void TformViewer::DrawDriveBar(const QListWidget& list, QPainter& painter, int i
     const QListWidgetItem* item = list.item(index);
     const std::string line = item ? fromQString(item->text()) : std::string();
     const QFont font = list.font();
-    paintDriveItem(painter, rect, pages::driveItemPicture(loader_->model(), line, index, driveCellWidth(font)),
-                   font);
+    paintDriveItem(painter, rect, pages::driveItemPicture(loader_->model(), line, index, driveCellWidth(font)), font);
 }
 
 } // namespace velmora
