@@ -244,6 +244,22 @@ TEST_F(PlayerSheetTest, AnAttemptInAQuarterWithoutANameShowsBlanks)
     EXPECT_EQ(lines[6], "FG attempt          09:59 40 yds - U/I");
 }
 
+TEST_F(PlayerSheetTest, CountsPastTheirListsReadOnlyTheLists)
+{
+    game.model->fgAttemptCount = 1000;
+    game.model->periodsPlayed = 2000000000;
+    const PlayerSheet s = sheet(1, "7");
+    const std::vector<std::string> plays = memo(s, "memoPlays");
+    // Five quarters, the last the overtime's list (which holds any later period).
+    ASSERT_EQ(plays.size(), 5u + 3u);
+    EXPECT_EQ(plays[4], "3rd quarter");
+    EXPECT_EQ(plays[5], "  0-0      Reese Calloway returns.");
+    EXPECT_EQ(plays[6], "4th quarter");
+    EXPECT_EQ(plays[7], "OT  quarter");
+    // The free slots' empty attempts name no kicker of the team: nothing listed.
+    EXPECT_EQ(memo(sheet(1, "3"), "memoStats").size(), 12u);
+}
+
 TEST_F(PlayerSheetTest, AnEmptyUniformShowsNoPlayer)
 {
     const auto before = game.model->players;

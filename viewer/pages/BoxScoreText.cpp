@@ -76,21 +76,20 @@ std::string formatPasserLine(const GameModel& model, int team, const StatLine& l
 std::vector<std::string> buildRushRcvLines(GameModel& model, int team)
 {
     std::vector<std::string> rows;
-    rows.emplace_back("----RUSHING---- #-Yds TD");
-    sortByRushYards(model);
-    for (int slot = 0; slot < GameModel::playerSlots; ++slot) {
-        const StatLine& p = slotOf(model, team, slot);
-        if (p.rushAtt != 0 || p.rushYds != 0)
-            rows.push_back(rushRcvRow(p, p.rushAtt, p.rushYds, p.rushTd));
-    }
+    // A heading, then every player with a count or yards of the kind, in the sort's order.
+    auto addKind = [&](const char* heading, void (*sort)(GameModel&), int32_t StatLine::*count,
+                       int32_t StatLine::*yards, uint8_t StatLine::*td) {
+        rows.emplace_back(heading);
+        sort(model);
+        for (int slot = 0; slot < GameModel::playerSlots; ++slot) {
+            const StatLine& p = slotOf(model, team, slot);
+            if (p.*count != 0 || p.*yards != 0)
+                rows.push_back(rushRcvRow(p, p.*count, p.*yards, p.*td));
+        }
+    };
+    addKind("----RUSHING---- #-Yds TD", sortByRushYards, &StatLine::rushAtt, &StatLine::rushYds, &StatLine::rushTd);
     rows.emplace_back();
-    rows.emplace_back("---RECEIVING--- #-Yds TD");
-    sortByReceptions(model);
-    for (int slot = 0; slot < GameModel::playerSlots; ++slot) {
-        const StatLine& p = slotOf(model, team, slot);
-        if (p.rcvNo != 0 || p.rcvYds != 0)
-            rows.push_back(rushRcvRow(p, p.rcvNo, p.rcvYds, p.rcvTd));
-    }
+    addKind("---RECEIVING--- #-Yds TD", sortByReceptions, &StatLine::rcvNo, &StatLine::rcvYds, &StatLine::rcvTd);
     return rows;
 }
 
