@@ -1,12 +1,20 @@
 // Times the viewer's work per game shown: the load of a game file, a full
-// RefreshDisplay from the loaded model (offscreen), and one tick of the
-// one-second timer when nothing changed. The goals: a refresh of the large
-// game within one frame (16 ms), a quiet tick under a millisecond.
+// RefreshDisplay from the loaded model (offscreen: the scoreboard, all nine
+// pages and the text box score written and read back), the parts of it
+// that read the most (the play-by-play of a quarter, the text box score
+// written, the player sheet), and one tick of the one-second timer when
+// nothing changed. The goals: a refresh of the large game within one frame
+// (16 ms), a quiet tick under a millisecond.
 #include "bench/support/FigureReporter.h"
+#include "gamedata/CareerReader.h"
 #include "gamedata/GameReader.h"
+#include "gamedata/SeasonReader.h"
 #include "platform/Files.h"
 #include "tests/support/BigGame.h"
 #include "tests/support/TempDir.h"
+#include "viewer/pages/BoxScoreText.h"
+#include "viewer/pages/PlayByPlayPage.h"
+#include "viewer/pages/PlayerSheetPage.h"
 #include "viewer/ui/ViewerWindow.h"
 
 #include <QApplication>
@@ -112,6 +120,39 @@ void BM_RefreshLarge(benchmark::State& state)
     refreshBenchmark(state, bench->largePath);
 }
 
+// The play-by-play page of the large game's busiest quarter.
+void BM_PlayByPlayLarge(benchmark::State& state)
+{
+    bench->load(bench->largePath);
+    velmora::pages::ViewerState viewer;
+    viewer.playsQuarter = 4;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(velmora::pages::playByPlayPage(velmora::pages::gameViewOf(*bench->loader, viewer)));
+}
+
+// The text box score of the large game built and written whole.
+void BM_BoxScoreWriteLarge(benchmark::State& state)
+{
+    bench->load(bench->largePath);
+    const std::string path = bench->dir.file("box.txt");
+    for (auto _ : state)
+        if (!velmora::pages::saveBoxScoreText(velmora::pages::gameViewOf(*bench->loader, {}), path))
+            state.SkipWithError("the box score was not written");
+}
+
+// The player sheet of a large game's player, as every refresh refills it
+// while it is shown.
+void BM_PlayerSheetLarge(benchmark::State& state)
+{
+    bench->load(bench->largePath);
+    const TformLoadSeason seasons;
+    const TformLoadCareer careers;
+    const std::string uniform = bench->model->players[0][0].uniform;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(velmora::pages::playerSheetPage(velmora::pages::gameViewOf(*bench->loader, {}),
+                                                                 {seasons, careers}, 0, uniform));
+}
+
 // A tick of a local game that did not change, with the viewer shown: the
 // stamp test of the game file and the counters, no reload.
 void BM_QuietTick(benchmark::State& state)
@@ -132,6 +173,9 @@ BENCHMARK(BM_LoadSample)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshSample)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RefreshLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayByPlayLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoxScoreWriteLarge)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerSheetLarge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuietTick)->Unit(benchmark::kMicrosecond);
 
 } // namespace
@@ -156,6 +200,8 @@ int main(int argc, char** argv)
                 ms("BM_RefreshSample"));
     std::printf("large game  %.0f KB: load %.3f ms, full refresh %.3f ms (goal: under 16 ms, one frame)\n",
                 static_cast<double>(run.largeText.size()) / 1024.0, ms("BM_LoadLarge"), ms("BM_RefreshLarge"));
+    std::printf("  of the refresh: a quarter's plays %.3f ms, the box score written %.3f ms; a player sheet %.3f ms\n",
+                ms("BM_PlayByPlayLarge"), ms("BM_BoxScoreWriteLarge"), ms("BM_PlayerSheetLarge"));
     std::printf("quiet tick: %.4f ms (goal: under 1 ms)\n", ms("BM_QuietTick"));
     return 0;
 }

@@ -309,6 +309,13 @@ bool writeFileAtomically(const std::string& path, std::string_view content)
     return replaceFile(path, true, write, error);
 }
 
+bool writeFileAtomicallyNoSync(const std::string& path, std::string_view content)
+{
+    int error = 0;
+    const auto write = [content](int fd) { return writeAll(fd, content.data(), content.size()); };
+    return replaceFile(path, false, write, error);
+}
+
 bool removeFile(const std::string& path)
 {
     std::error_code ec;

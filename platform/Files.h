@@ -47,6 +47,11 @@ std::optional<std::string> readWholeFile(const std::string& path);
 // beside the target, which then replaces the target (through a symbolic
 // link, and keeping the target's permissions).
 bool writeFileAtomically(const std::string& path, std::string_view content);
+// The same without waiting for the disk: every reader still finds the old
+// file or the whole new one, but a crash may lose the new content. For the
+// files a program writes and reads back in the same run, many times a
+// minute.
+bool writeFileAtomicallyNoSync(const std::string& path, std::string_view content);
 
 // Removes a file; false when it was not there or could not be removed.
 bool removeFile(const std::string& path);

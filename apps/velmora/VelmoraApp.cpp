@@ -28,6 +28,7 @@ VelmoraWindows::VelmoraWindows(const TformMain::Start& start)
         formColors = colors_.get();
         player_ = std::make_unique<TformPlayer>();
         formPlayer = player_.get();
+        formPlayer->followViewer(*formViewer);
         help_ = std::make_unique<TformHelp>();
         formHelp = help_.get();
         formHelp->setCentreOn(formMain);

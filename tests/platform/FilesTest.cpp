@@ -135,16 +135,19 @@ TEST(Files, ReadsWholeFiles)
 
 TEST(Files, WritesAtomically)
 {
-    TempDir dir;
-    EXPECT_TRUE(writeFileAtomically("out.txt", "first"));
-    EXPECT_EQ(readFile("out.txt"), "first");
-    EXPECT_TRUE(writeFileAtomically("out.txt", ""));
-    EXPECT_EQ(readFile("out.txt"), "");
-    EXPECT_FALSE(writeFileAtomically("missing/out.txt", "x"));
-    fs::create_directory("folder");
-    EXPECT_FALSE(writeFileAtomically("folder", "x"));
-    EXPECT_TRUE(fs::is_directory("folder"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+    // With and without waiting for the disk.
+    for (auto* write : {&writeFileAtomically, &writeFileAtomicallyNoSync}) {
+        TempDir dir;
+        EXPECT_TRUE(write("out.txt", "first"));
+        EXPECT_EQ(readFile("out.txt"), "first");
+        EXPECT_TRUE(write("out.txt", ""));
+        EXPECT_EQ(readFile("out.txt"), "");
+        EXPECT_FALSE(write("missing/out.txt", "x"));
+        fs::create_directory("folder");
+        EXPECT_FALSE(write("folder", "x"));
+        EXPECT_TRUE(fs::is_directory("folder"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+    }
 }
 
 TEST(Files, CopiesOverReadOnlyCopies)

@@ -751,7 +751,10 @@ TEST_F(ViewerTest, IncompleteReloadRedrawsNothingAndEverythingStaysInBounds)
     for (QPushButton* b : {viewer->btn1st, viewer->btn2nd, viewer->btn3rd, viewer->btn4th, viewer->btnOt})
         b->click();
     EXPECT_EQ(viewer->playsQuarter, 5);
-    EXPECT_EQ(viewer->lbPlays->count(), 4);
+    // A quarter button shows that quarter of the game read so far.
+    EXPECT_EQ(viewer->lbPlays->count(), 0);
+    viewer->btn2nd->click();
+    EXPECT_EQ(viewer->lbPlays->count(), 1);
 
     // The next tick retries and, with the file complete again, redraws.
     dir.write("game1.xml", fixtureGame());

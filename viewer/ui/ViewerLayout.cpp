@@ -4,6 +4,7 @@
 #include "platform/qt/Color.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/WidgetKit.h"
+#include "viewer/ui/DriveChartView.h"
 #include "viewer/ui/ViewerComponents.h"
 #include "viewer/ui/ViewerListDelegate.h"
 
@@ -264,7 +265,10 @@ QListWidget* makeList(QWidget* parent, const Row& row, const DriveTextSize& driv
     const int itemHeight = row.look == Look::Marked       ? markedItemHeight
                            : row.look == Look::DriveChart ? driveText.itemHeight
                                                           : plainItemHeight;
-    list->setItemDelegate(new ViewerListDelegate(itemHeight, list));
+    if (row.look == Look::DriveChart)
+        list->setItemDelegate(new DriveChartDelegate(itemHeight, list));
+    else
+        list->setItemDelegate(new ViewerListDelegate(itemHeight, list));
     return list;
 }
 

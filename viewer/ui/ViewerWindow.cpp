@@ -9,6 +9,7 @@
 #include "viewer/Scoreboard.h"
 #include "viewer/ViewerSettings.h"
 #include "viewer/WebFetch.h"
+#include "viewer/pages/BoxScoreText.h"
 #include "viewer/ui/OptionsWindow.h"
 #include "viewer/ui/PageComponents.h"
 #include "viewer/ui/ViewerLayout.h"
@@ -48,10 +49,12 @@ TformViewer::TformViewer(QWidget* parent) : QWidget(parent)
 
     buildViewerLayout(*this, *this, {driveTextItemHeight, driveTextFontSize});
     wireOwnerDrawnLists();
+    wireDriveCharts();
     connectCommands();
     setPauseLook();
     pageComponents_ = std::make_unique<PageComponents>(*this);
     liveLink_ = std::make_unique<ViewerLiveLink>(*this);
+    saveBoxScoreText = [this](const std::string& name) { pages::saveBoxScoreText(gameView(), name); };
 
     // Runs from here to the end of the program, also while no game is shown.
     timerMonitor = new QTimer(this);

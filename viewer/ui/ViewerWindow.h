@@ -118,7 +118,8 @@ public:
     std::function<void()> refreshPlayer;
     // Reads the five colours from the settings.
     std::function<void()> loadViewerColors;
-    // Writes the text box score into the named file in the current directory.
+    // Writes the text box score into the named file in the current
+    // directory; the viewer's own writer (pages::saveBoxScoreText) unless replaced.
     std::function<void(const std::string& fileName)> saveBoxScoreText;
 
     // State (start values as the constructor sets them).
@@ -153,6 +154,18 @@ public:
     void lbPlaysDrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
     void lbScoringSummaryDrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
 
+    // The drive charts (ViewerDriveCharts.cpp): a click on a team's label or
+    // heading switches its chart between text and bars; at most one chart
+    // shows bars, over the whole page.
+    void lblDrivesVdrivesClick();
+    void lblDrivesHdrivesClick();
+    void ToggleDriveChartMode(int side);
+    void LayoutDriveCharts(int side, bool graphic);
+    void lbDrivesVdrivesDrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
+    void lbDrivesHdrivesDrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
+    // One item of a graphic chart, its bar found by the line's drive number.
+    void DrawDriveBar(const QListWidget& list, QPainter& painter, int index, const QRect& rect);
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -161,6 +174,7 @@ protected:
 private:
     void connectCommands();
     void wireOwnerDrawnLists();
+    void wireDriveCharts();
     void setBoardText(QLabel* label, const std::string& text);
     void setPossessionMark(QLabel* label, const std::string& mark);
     void setPauseLook();
