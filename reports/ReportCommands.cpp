@@ -81,12 +81,10 @@ void runReportCommand(const ReportCommand& command, std::string_view dataDir, co
         return;
     }
 
-    if (reportXml)
-        actions.writeXml(path);
-    else
-        actions.writeText(path);
-
-    if (!isRegularFile(path)) {
+    // An older file left in place by a failed write must not pass for the
+    // new report either.
+    const bool written = reportXml ? actions.writeXml(path) : actions.writeText(path);
+    if (!written || !isRegularFile(path)) {
         actions.tell(reportNotWrittenText(path));
         return;
     }

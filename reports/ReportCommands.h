@@ -77,10 +77,10 @@ std::string externalViewerFailedText(std::string_view program, const std::string
 // What one command does with the other parts of the program.
 struct ReportCommandActions {
     // The generators: each writes the report at the path (replacing a file
-    // there) or leaves it as it was.
-    std::function<void(const std::string& path)> writeText;
+    // there) and says so, or leaves it as it was and says false.
+    std::function<bool(const std::string& path)> writeText;
     // Empty for a report without a report XML form.
-    std::function<void(const std::string& path)> writeXml;
+    std::function<bool(const std::string& path)> writeXml;
     // True when the report file can be written (its folder exists and it may be replaced).
     std::function<bool(const std::string& path)> canWrite;
     // A new report window on the file.

@@ -118,12 +118,12 @@ PlayBreakdown collectPlayerBreakdown(const ReportContext& context, BreakdownForm
 // written at the path; else the plays collected and the text that
 // render(breakdown) gives put in place whole.
 template <class Render>
-void writeBreakdownReport(const ReportContext& context, BreakdownForm form, const std::string& path, Render render)
+bool writeBreakdownReport(const ReportContext& context, BreakdownForm form, const std::string& path, Render render)
 {
     if (!canWriteReportFile(path))
-        return;
+        return false;
     const PlayBreakdown breakdown = collectPlayerBreakdown(context, form);
-    commitReportFile(path, render(breakdown));
+    return commitReportFile(path, render(breakdown));
 }
 
 // --- Orderings -----------------------------------------------------------------

@@ -66,10 +66,10 @@ std::string downBreakdownText(const Report& report)
     return out.str();
 }
 
-void downBreakdownReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
+bool downBreakdownReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
     if (!canWriteReportFile(path))
-        return;
-    commitReportFile(path, downBreakdownText(buildDownBreakdown(context)));
+        return false;
+    return commitReportFile(path, downBreakdownText(buildDownBreakdown(context)));
 }

@@ -13,7 +13,7 @@
 // The mark-up text of a down breakdown value (reports/generators/DownBreakdown.h).
 std::string downBreakdownText(const Report& report);
 
-// The entry: writes the report to the path, complete, or leaves the path as
+// The entry (true when the file was written): writes the report to the path, complete, or leaves the path as
 // it was when it cannot be written there. The selected team and the
 // yard-line window come from the settings.
-void downBreakdownReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings);
+bool downBreakdownReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings);

@@ -106,12 +106,12 @@ std::string longPlaysText(const Report& report, bool tabStops)
     return out.str();
 }
 
-void longPlaysReport(TformLoadDir& database, const std::string& path, int32_t threshold, const ReportSettings& settings)
+bool longPlaysReport(TformLoadDir& database, const std::string& path, int32_t threshold, const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
     const int32_t titleThreshold = longPlaysTitleThreshold();
     if (!canWriteReportFile(path))
-        return;
+        return false;
     const Report report = buildLongPlays(context, threshold, titleThreshold, longPlaysTextForm);
-    commitReportFile(path, longPlaysText(report, context.tabStops));
+    return commitReportFile(path, longPlaysText(report, context.tabStops));
 }

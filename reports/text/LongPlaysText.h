@@ -14,9 +14,9 @@
 // The mark-up text of a long plays value (reports/generators/LongPlays.h).
 std::string longPlaysText(const Report& report, bool tabStops);
 
-// The entry: writes the report to the path, complete, or leaves the path as it
+// The entry (true when the file was written): writes the report to the path, complete, or leaves the path as it
 // was when it cannot be written there. The title threshold comes from
 // [Analysis] LongThresh, read at every run; the selection uses `threshold`.
 // Leaves playList sorted by gain.
-void longPlaysReport(TformLoadDir& database, const std::string& path, int32_t threshold,
+bool longPlaysReport(TformLoadDir& database, const std::string& path, int32_t threshold,
                      const ReportSettings& settings);

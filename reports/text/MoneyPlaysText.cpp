@@ -108,20 +108,20 @@ std::string moneyConferenceText(const Report& report)
     return out.str();
 }
 
-void moneyTeamReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
+bool moneyTeamReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
-    writeBreakdownReport(context, BreakdownForm::team, path, [&](const PlayBreakdown& breakdown) {
+    return writeBreakdownReport(context, BreakdownForm::team, path, [&](const PlayBreakdown& breakdown) {
         return moneyTeamText(buildMoneyTeam(context, breakdown));
     });
 }
 
-void moneyConferenceReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
+bool moneyConferenceReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
 {
     ReportContext context = makeReportContext(database, settings);
     // Every conference team, whichever is selected.
     context.selectedTeamId.clear();
-    writeBreakdownReport(context, BreakdownForm::conference, path, [&](const PlayBreakdown& breakdown) {
+    return writeBreakdownReport(context, BreakdownForm::conference, path, [&](const PlayBreakdown& breakdown) {
         return moneyConferenceText(
             buildMoneyConference(context, breakdown, settings.minRushes(), settings.minReceptions()));
     });

@@ -19,5 +19,5 @@ std::string moneyConferenceText(const Report& report);
 // The entries: each writes its report to the path, complete, or leaves the
 // path as it was when it cannot be written there. The conference form does
 // not depend on the selected team; its minimums are those of the snapshot.
-void moneyTeamReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings);
-void moneyConferenceReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings);
+bool moneyTeamReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings);
+bool moneyConferenceReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings);

@@ -57,10 +57,10 @@ std::string penaltySummaryText(const Report& report)
     return out.str();
 }
 
-void penaltySummaryReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
+bool penaltySummaryReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
     if (!canWriteReportFile(path))
-        return;
-    commitReportFile(path, penaltySummaryText(buildPenaltySummary(context)));
+        return false;
+    return commitReportFile(path, penaltySummaryText(buildPenaltySummary(context)));
 }

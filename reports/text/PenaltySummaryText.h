@@ -13,7 +13,7 @@
 // The mark-up text of a penalty summary value (reports/generators/PenaltySummary.h).
 std::string penaltySummaryText(const Report& report);
 
-// The entry: writes the report to the path, complete, or leaves the path as
+// The entry (true when the file was written): writes the report to the path, complete, or leaves the path as
 // it was when it cannot be written there. It reads neither the selected team
 // nor the yard-line window of the settings.
-void penaltySummaryReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings);
+bool penaltySummaryReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings);

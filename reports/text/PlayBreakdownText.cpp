@@ -124,10 +124,10 @@ std::string playBreakdownText(const Report& report)
     return out.str();
 }
 
-void playBreakdownReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
+bool playBreakdownReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
-    writeBreakdownReport(context, BreakdownForm::team, path, [&](const PlayBreakdown& breakdown) {
+    return writeBreakdownReport(context, BreakdownForm::team, path, [&](const PlayBreakdown& breakdown) {
         return playBreakdownText(buildPlayBreakdown(context, breakdown));
     });
 }

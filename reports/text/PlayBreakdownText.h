@@ -13,6 +13,6 @@
 // The mark-up text of a play breakdown value (reports/generators/PlayBreakdownReport.h).
 std::string playBreakdownText(const Report& report);
 
-// The entry: writes the report to the path, complete, or leaves the path as it
+// The entry (true when the file was written): writes the report to the path, complete, or leaves the path as it
 // was when it cannot be written there.
-void playBreakdownReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings);
+bool playBreakdownReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings);

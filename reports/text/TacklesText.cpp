@@ -96,10 +96,10 @@ std::string tacklesText(const Report& report)
     return out.str();
 }
 
-void tacklesReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
+bool tacklesReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
     if (!canWriteReportFile(path))
-        return;
-    commitReportFile(path, tacklesText(buildTackles(context)));
+        return false;
+    return commitReportFile(path, tacklesText(buildTackles(context)));
 }

@@ -13,7 +13,7 @@
 // The mark-up text of a tackles value (reports/generators/Tackles.h).
 std::string tacklesText(const Report& report);
 
-// The entry: writes the report to the path, complete, or leaves the path as
+// The entry (true when the file was written): writes the report to the path, complete, or leaves the path as
 // it was when it cannot be written there. The selected team and the rules
 // come from the settings.
-void tacklesReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings);
+bool tacklesReport(TformLoadDir& database, const std::string& path, const ReportSettings& settings);

@@ -77,7 +77,7 @@ void TformDrives::btnSummaryClick()
     const DriveSummaryInputs in = currentInputs();
     ReportCommandActions actions = reportWindowActions();
     actions.writeText = [&](const std::string& path) {
-        driveSummaryReport(drives, in.selectedTeamId, path, [this](const std::string& line) { addToLog(line); });
+        return driveSummaryReport(drives, in.selectedTeamId, path, [this](const std::string& line) { addToLog(line); });
     };
     GalApplication::runShowingExceptions(
         [&] { runReportCommand(reportCommand(ReportCommandId::Drives), in.dataDir, actions); });

@@ -14,11 +14,11 @@
 #include "reports/generators/ReportFrame.h"
 #include "reports/text/DownBreakdownText.h"
 #include "reports/text/LongPlaysText.h"
-#include "reports/ui/DriveSummaryWindow.h"
 #include "reports/text/MoneyPlaysText.h"
-#include "reports/text/PlayBreakdownText.h"
 #include "reports/text/PenaltySummaryText.h"
+#include "reports/text/PlayBreakdownText.h"
 #include "reports/text/TacklesText.h"
+#include "reports/ui/DriveSummaryWindow.h"
 #include "reports/ui/Launcher.h"
 #include "reports/ui/ReportActions.h"
 #include "reports/ui/ReportWindow.h"
@@ -442,35 +442,45 @@ ReportCommandActions TformMain::reportActions(ReportCommandId id)
         // The threshold is the edit's leading integer at the click.
         actions.writeText = [this](const std::string& path) {
             const ReportSettings settings = reportSettings();
-            longPlaysReport(database_, path, settings.longPlayThreshold(), settings);
+            return longPlaysReport(database_, path, settings.longPlayThreshold(), settings);
         };
         actions.writeXml = [this](const std::string& path) {
             const ReportSettings settings = reportSettings();
-            longPlaysReportXml(database_, path, settings.longPlayThreshold(), settings);
+            return longPlaysReportXml(database_, path, settings.longPlayThreshold(), settings);
         };
         break;
     case ReportCommandId::PlayBreakdown:
-        actions.writeText = [this](const std::string& path) { playBreakdownReport(database_, path, reportSettings()); };
+        actions.writeText = [this](const std::string& path) {
+            return playBreakdownReport(database_, path, reportSettings());
+        };
         break;
     case ReportCommandId::MoneyTeam:
-        actions.writeText = [this](const std::string& path) { moneyTeamReport(database_, path, reportSettings()); };
-        actions.writeXml = [this](const std::string& path) { moneyTeamReportXml(database_, path, reportSettings()); };
+        actions.writeText = [this](const std::string& path) {
+            return moneyTeamReport(database_, path, reportSettings());
+        };
+        actions.writeXml = [this](const std::string& path) {
+            return moneyTeamReportXml(database_, path, reportSettings());
+        };
         break;
     case ReportCommandId::MoneyConference:
         actions.writeText = [this](const std::string& path) {
-            moneyConferenceReport(database_, path, reportSettings());
+            return moneyConferenceReport(database_, path, reportSettings());
         };
         break;
     case ReportCommandId::PenaltySummary:
         actions.writeText = [this](const std::string& path) {
-            penaltySummaryReport(database_, path, reportSettings());
+            return penaltySummaryReport(database_, path, reportSettings());
         };
         break;
     case ReportCommandId::DownBreakdown:
-        actions.writeText = [this](const std::string& path) { downBreakdownReport(database_, path, reportSettings()); };
+        actions.writeText = [this](const std::string& path) {
+            return downBreakdownReport(database_, path, reportSettings());
+        };
         break;
     case ReportCommandId::TackleTeam:
-        actions.writeText = [this](const std::string& path) { tacklesReport(database_, path, reportSettings()); };
+        actions.writeText = [this](const std::string& path) {
+            return tacklesReport(database_, path, reportSettings());
+        };
         break;
     default:
         // Built by later work; the button stays disabled until then.

@@ -186,13 +186,13 @@ std::string longPlaysXml(const Report& report)
     return run.write(report);
 }
 
-void longPlaysReportXml(TformLoadDir& database, const std::string& path, int32_t threshold,
+bool longPlaysReportXml(TformLoadDir& database, const std::string& path, int32_t threshold,
                         const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
     const int32_t titleThreshold = longPlaysTitleThreshold();
     if (!canWriteReportFile(path))
-        return;
+        return false;
     const Report report = buildLongPlays(context, threshold, titleThreshold, longPlaysXmlForm);
-    commitReportFile(path, longPlaysXml(report));
+    return commitReportFile(path, longPlaysXml(report));
 }

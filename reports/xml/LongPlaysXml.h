@@ -25,7 +25,7 @@ inline constexpr int longPlaysListedXml = 76;
 // written those rows are left out, and so is the extra page.
 std::string longPlaysXml(const Report& report);
 
-// The entry: writes the report XML to the path, complete, or leaves the path
+// The entry (true when the file was written): writes the report XML to the path, complete, or leaves the path
 // as it was when it cannot be written there. Leaves playList sorted by gain.
-void longPlaysReportXml(TformLoadDir& database, const std::string& path, int32_t threshold,
+bool longPlaysReportXml(TformLoadDir& database, const std::string& path, int32_t threshold,
                         const ReportSettings& settings);

@@ -88,10 +88,10 @@ std::string moneyTeamXml(const Report& report)
     return run.write(report);
 }
 
-void moneyTeamReportXml(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
+bool moneyTeamReportXml(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
-    writeBreakdownReport(context, BreakdownForm::team, path, [&](const PlayBreakdown& breakdown) {
+    return writeBreakdownReport(context, BreakdownForm::team, path, [&](const PlayBreakdown& breakdown) {
         return moneyTeamXml(buildMoneyTeam(context, breakdown));
     });
 }

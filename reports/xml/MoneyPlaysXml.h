@@ -14,6 +14,6 @@
 // The report XML of a team money plays value.
 std::string moneyTeamXml(const Report& report);
 
-// The entry: writes the report XML to the path, complete, or leaves the path
+// The entry (true when the file was written): writes the report XML to the path, complete, or leaves the path
 // as it was when it cannot be written there.
-void moneyTeamReportXml(TformLoadDir& database, const std::string& path, const ReportSettings& settings);
+bool moneyTeamReportXml(TformLoadDir& database, const std::string& path, const ReportSettings& settings);

@@ -119,14 +119,12 @@ struct CommandRun : testing::Test {
         ReportCommandActions a;
         a.writeText = [this](const std::string& path) {
             calls.push_back("text " + path);
-            if (writeFile)
-                writeFileAtomically(path, "<size=11>\n");
+            return writeFile && writeFileAtomically(path, "<size=11>\n");
         };
         if (withXml) {
             a.writeXml = [this](const std::string& path) {
                 calls.push_back("xml " + path);
-                if (writeFile)
-                    writeFileAtomically(path, "<report>\n");
+                return writeFile && writeFileAtomically(path, "<report>\n");
             };
         }
         a.canWrite = [this](const std::string&) { return writable; };
@@ -202,6 +200,21 @@ TEST_F(CommandRun, ReportThatWasNotWrittenIsTold)
         runReportCommand(reportCommand(ReportCommandId::LongPlays), "data", actions());
         ASSERT_EQ(calls.size(), 3u);
         EXPECT_EQ(calls[2], "tell The report \"data/reports/long.sum\" could not be written.");
+    }
+}
+
+TEST_F(CommandRun, AnOlderReportLeftByAFailedWriteIsNotShownAsNew)
+{
+    dir.write("data/reports/long.sum", "last week's report\n");
+    writeFile = false;
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "report XML" : "text");
+        calls.clear();
+        externalViewer = viewer;
+        runReportCommand(reportCommand(ReportCommandId::LongPlays), "data", actions());
+        ASSERT_EQ(calls.size(), 3u);
+        EXPECT_EQ(calls[2], "tell The report \"data/reports/long.sum\" could not be written.");
+        EXPECT_EQ(readFile("data/reports/long.sum"), "last week's report\n");
     }
 }
 

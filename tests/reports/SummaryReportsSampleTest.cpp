@@ -68,7 +68,7 @@ protected:
         dirIniPath = savedDirIni;
     }
 
-    std::vector<std::string> run(void (*entry)(TformLoadDir&, const std::string&, const ReportSettings&),
+    std::vector<std::string> run(bool (*entry)(TformLoadDir&, const std::string&, const ReportSettings&),
                                  const char* file)
     {
         const std::string path = temp.file(file);
@@ -186,7 +186,7 @@ TEST_F(SampleSeasonReports, TacklesCountEveryTackleOfTheTeamOnThreePages)
 // Each entry, with the path it cannot write: nothing is written, nothing told.
 struct EntryCase {
     const char* name;
-    void (*entry)(TformLoadDir&, const std::string&, const ReportSettings&);
+    bool (*entry)(TformLoadDir&, const std::string&, const ReportSettings&);
     const char* file;
 };
 
@@ -196,7 +196,7 @@ TEST_P(SummaryReportFiles, AFileThatCannotBeWrittenIsPassedOverSilently)
 {
     const EntryCase& c = GetParam();
     loadTwoGames();
-    c.entry(loader, temp.file(std::string("data/missing/") + c.file), settings);
+    EXPECT_FALSE(c.entry(loader, temp.file(std::string("data/missing/") + c.file), settings));
     EXPECT_FALSE(pathExists(temp.file("data/missing")));
 
     const std::string kept = temp.write(std::string("data/reports/") + c.file, "an older report\n");
@@ -207,7 +207,7 @@ TEST_P(SummaryReportFiles, AFileThatCannotBeWrittenIsPassedOverSilently)
     EXPECT_TRUE(messages.messages().empty());
 
     // Written, it replaces the older report whole.
-    c.entry(loader, kept, settings);
+    EXPECT_TRUE(c.entry(loader, kept, settings));
     EXPECT_TRUE(readFile(kept).starts_with("<size=11>\n<lpi=5>\n")) << readFile(kept);
 }
 
