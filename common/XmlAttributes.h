@@ -41,6 +41,27 @@ constexpr NameKey nameKey(std::string_view name)
     return {asciiLowerWord(key.head), asciiLowerWord(key.tail) | (uint64_t{name.size()} << 56)};
 }
 
+// Bytes 0 to n-1 (n at most 8) in the low bytes of a word, the rest zero,
+// from loads that stay inside them. Built in registers: writing the bytes to
+// memory and reading them back as one word would stall on every call.
+inline uint64_t loadLowBytes(const unsigned char* p, size_t n)
+{
+    if (n == 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        return word;
+    }
+    if (n >= 4) {
+        uint32_t first, last; // overlapping: the shared bytes are the same
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        return first | (uint64_t{last} << (8 * (n - 4)));
+    }
+    if (n > 0)
+        return uint64_t{p[0]} | (uint64_t{p[n / 2]} << (8 * (n / 2))) | (uint64_t{p[n - 1]} << (8 * (n - 1)));
+    return 0;
+}
+
 // nameKey at run time: a few loads instead of a loop over the bytes.
 inline NameKey loadNameKey(std::string_view name)
 {
@@ -52,24 +73,13 @@ inline NameKey loadNameKey(std::string_view name)
             return longNameKey;
         const auto* p = reinterpret_cast<const unsigned char*>(name.data());
         const uint64_t length = uint64_t{n} << 56;
-        uint64_t head = 0;
         if (n > 8) {
-            uint64_t last; // bytes n-8 to n-1: shifted so that byte 8 comes first
+            uint64_t head, last; // last: bytes n-8 to n-1, shifted so that byte 8 comes first
             std::memcpy(&head, p, 8);
             std::memcpy(&last, p + n - 8, 8);
             return {asciiLowerWord(head), asciiLowerWord(last >> (8 * (16 - n))) | length};
         }
-        if (n == 8) {
-            std::memcpy(&head, p, 8);
-        } else if (n >= 4) {
-            uint32_t first, last; // overlapping: the shared bytes are the same
-            std::memcpy(&first, p, 4);
-            std::memcpy(&last, p + n - 4, 4);
-            head = first | (uint64_t{last} << (8 * (n - 4)));
-        } else if (n > 0) {
-            head = uint64_t{p[0]} | (uint64_t{p[n / 2]} << (8 * (n / 2))) | (uint64_t{p[n - 1]} << (8 * (n - 1)));
-        }
-        return {asciiLowerWord(head), length};
+        return {asciiLowerWord(loadLowBytes(p, n)), length};
     }
 }
 
@@ -161,21 +171,19 @@ template <size_t N> bool isName(std::string_view name, const char (&literal)[N])
             word[i] = bytes[i] >= 'a' && bytes[i] <= 'z' ? 0x20 : 0;
         return std::bit_cast<uint64_t>(word);
     };
+    const auto* p = reinterpret_cast<const unsigned char*>(name.data());
     if constexpr (n <= 8) {
         const uint64_t mask = letterBits(literal, n);
         const uint64_t wanted = pack(literal, n);
-        uint64_t word = 0;
-        std::memcpy(&word, name.data(), n);
-        return (word | mask) == wanted;
+        return (loadLowBytes(p, n) | mask) == wanted;
     } else {
         const uint64_t headMask = letterBits(literal, 8);
         const uint64_t tailMask = letterBits(literal + 8, n - 8);
         const uint64_t wantedHead = pack(literal, 8);
         const uint64_t wantedTail = pack(literal + 8, n - 8);
-        uint64_t head = 0, tail = 0;
-        std::memcpy(&head, name.data(), 8);
-        std::memcpy(&tail, name.data() + 8, n - 8);
-        return (head | headMask) == wantedHead && (tail | tailMask) == wantedTail;
+        uint64_t head;
+        std::memcpy(&head, p, 8);
+        return (head | headMask) == wantedHead && (loadLowBytes(p + 8, n - 8) | tailMask) == wantedTail;
     }
 }
 
@@ -222,6 +230,28 @@ private:
     std::string buffer_;
 };
 
+// The number a value of one to nine plain digits holds, or nothing.
+inline std::optional<int32_t> plainDigits(std::string_view value)
+{
+    if (value.empty() || value.size() > 9)
+        return std::nullopt;
+    int32_t n = 0;
+    for (const char c : value) {
+        const auto digit = static_cast<unsigned char>(c - '0');
+        if (digit > 9)
+            return std::nullopt;
+        n = n * 10 + digit;
+    }
+    return n;
+}
+
+// leadingInt, without a call for the plain numbers most values are.
+inline int32_t readInt(std::string_view value)
+{
+    const std::optional<int32_t> plain = plainDigits(value);
+    return plain ? *plain : leadingInt(value);
+}
+
 // One attribute of the element being read. Its name is tested against a
 // literal (is), by key (key) or lower-cased (lowerName); its value is decoded
 // only when asked for. The views it gives are valid inside the call that gets
@@ -237,6 +267,13 @@ public:
     NameKey key() const { return loadNameKey(name_); }
     std::string_view lowerName() const { return lower_(name_); }
     std::string_view value() const { return decode_(raw_); }
+    // readInt of the value: plain digits hold no reference, so only another
+    // value is decoded first.
+    int32_t number() const
+    {
+        const std::optional<int32_t> plain = plainDigits(raw_);
+        return plain ? *plain : leadingInt(value());
+    }
     // The first character of the decoded value, or none: decoding changes
     // nothing before the first reference.
     std::optional<char> first() const
@@ -265,21 +302,6 @@ template <class F> void forEachAttr(const TXmlEventParser& parser, F&& f)
     const int count = parser.GetAttrCount();
     for (int i = 1; i <= count; ++i)
         f(ElementAttr(parser.GetAttrName(i), parser.GetAttrValue(i), lower, decode));
-}
-
-// leadingInt, without a call for the plain numbers most values are.
-inline int32_t readInt(std::string_view value)
-{
-    if (value.empty() || value.size() > 9)
-        return leadingInt(value);
-    int32_t n = 0;
-    for (const char c : value) {
-        const auto digit = static_cast<unsigned char>(c - '0');
-        if (digit > 9)
-            return leadingInt(value);
-        n = n * 10 + digit;
-    }
-    return n;
 }
 
 // A flag: yes when the value begins with an upper-case 'Y'.

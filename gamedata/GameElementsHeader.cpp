@@ -47,7 +47,7 @@ void TformLoadGame::ReadVenue(TXmlEventParser& parser)
         else if (a.is("duration"))
             storeField(h.duration, v, H::shortWidth);
         else if (a.is("attend"))
-            h.attendance = leadingInt(v);
+            h.attendance = a.number();
         else if (a.is("leaguegame")) {
             if (isYes(v))
                 h.gameFlags |= GAME_LEAGUE;
@@ -106,7 +106,7 @@ void TformLoadGame::ReadRules(TXmlEventParser& parser)
         const std::string_view name = a.lowerName();
         for (const GameRuleName& rule : gameRuleNames) {
             if (name == rule.name) {
-                rules.*rule.field = rule.isFlag ? (isYes(a.value()) ? 1 : 0) : leadingInt(a.value());
+                rules.*rule.field = rule.isFlag ? (isYes(a.value()) ? 1 : 0) : a.number();
                 return;
             }
         }
@@ -159,7 +159,7 @@ void TformLoadGame::ReadLinescore(TXmlEventParser& parser)
             model_.situation.qtr = played;
             curQtr = played;
         } else if (a.is("score")) {
-            model_.lineScore[team][0] = leadingInt(a.value());
+            model_.lineScore[team][0] = a.number();
         }
     });
 }

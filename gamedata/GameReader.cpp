@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,10 +30,10 @@ private:
     bool& flag_;
 };
 
-// Reads the whole working copy into the buffer, which keeps its room from
-// one load to the next (so a load of the same size writes no byte twice);
-// false when the file cannot be read.
-bool readCopy(const std::string& path, std::string& text)
+// Reads a whole file into the buffer and gives its length. The buffer only
+// grows, and keeps its room from one load to the next, so a load of the same
+// size neither allocates nor clears a byte; nothing when the file cannot be read.
+std::optional<size_t> readInto(const std::string& path, std::vector<char>& buffer)
 {
     struct Descriptor {
         int fd;
@@ -43,30 +44,30 @@ bool readCopy(const std::string& path, std::string& text)
         }
     } file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
     if (file.fd < 0)
-        return false;
+        return std::nullopt;
     struct stat st {};
-    const size_t expected =
-        ::fstat(file.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    if (::fstat(file.fd, &st) != 0 || S_ISDIR(st.st_mode))
+        return std::nullopt;
+    const size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     // One byte more than the size says, so that the end shows without another
     // round; whatever the size said, read on to the end: the file may have grown.
-    text.resize(std::max(expected + 1, size_t{4096}));
+    if (buffer.size() < expected + 1)
+        buffer.resize(std::max(expected + 1, size_t{4096}));
     size_t length = 0;
     for (;;) {
-        if (length == text.size())
-            text.resize(text.size() * 2);
-        const ssize_t got = ::read(file.fd, text.data() + length, text.size() - length);
+        if (length == buffer.size())
+            buffer.resize(buffer.size() * 2);
+        const ssize_t got = ::read(file.fd, buffer.data() + length, buffer.size() - length);
         if (got == 0)
             break;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            text.clear();
-            return false;
+            return std::nullopt;
         }
         length += static_cast<size_t>(got);
     }
-    text.resize(length);
-    return true;
+    return length;
 }
 
 using Reader = void (TformLoadGame::*)(TXmlEventParser&);
@@ -145,6 +146,8 @@ public:
             {"qtrsummary", {"summary", &T::ReadQtrsummary}},
         };
         for (const auto& [name, action] : actions) {
+            if (action.end != EndAction::none)
+                endings_[name.size()] |= uint32_t{1} << (name[0] - 'a');
             const NameKey key = nameKey(name);
             size_t i = slotOf(key);
             while (used_[i])
@@ -165,6 +168,16 @@ public:
         return nullptr;
     }
 
+    // False for a name whose end does nothing, told by its length and first
+    // letter alone: most end tags are of the many elements whose end does nothing.
+    bool mayEnd(std::string_view name) const
+    {
+        if (name.empty() || name.size() >= endings_.size())
+            return false;
+        const auto letter = static_cast<unsigned>(static_cast<uint8_t>(name[0] | 0x20) - 'a');
+        return letter < 26 && (endings_[name.size()] >> letter & 1) != 0;
+    }
+
 private:
     // One multiplication of the first eight bytes: it spreads the known names
     // over the slots without a collision, so a lookup nearly always ends at
@@ -175,12 +188,13 @@ private:
     }
     std::array<NamedAction, 128> slots_{};
     std::array<bool, 128> used_{};
+    std::array<uint32_t, nameKeyBytes + 1> endings_{}; // by name length: a bit per first letter
 };
 
-const ElementAction* findAction(const NameKey& key)
+const ActionTable& actionTable()
 {
     static const ActionTable table;
-    return table.find(key);
+    return table;
 }
 
 } // namespace
@@ -219,11 +233,37 @@ void TformLoadGame::ResetLoadState()
     section.clear();
     for (auto& list : playLists)
         GalListFree(list);
-    // The texts leave the list whole; their room serves the next parse's texts.
-    retiredTexts_ = std::move(playTexts);
-    nextRetired_ = 0;
     GalListFree(playTexts);
+    linesFilled_.fill(0);
     model_.situation.qtr = 1;
+}
+
+void TformLoadGame::beginPlayLists()
+{
+    linesFilled_.fill(0);
+    textCount = 0;
+}
+
+namespace {
+
+// Keeps the first count items of a list.
+template <class T> void keepFirst(GalList<T>& list, int count)
+{
+    if (list.count() <= count)
+        return;
+    GalList<T> kept;
+    for (int i = 0; i < count; ++i)
+        kept.add(std::move(*list.item(i)));
+    list = std::move(kept);
+}
+
+} // namespace
+
+void TformLoadGame::endPlayLists()
+{
+    for (size_t q = 0; q < playLists.size(); ++q)
+        keepFirst(playLists[q], linesFilled_[q]);
+    keepFirst(playTexts, textCount);
 }
 
 bool TformLoadGame::LoadGameFile(const std::string& path)
@@ -236,20 +276,19 @@ bool TformLoadGame::LoadGameFile(const std::string& path)
         return false;
 
     workPath = pathJoin(context.programDir, context.workFile);
-    if (!copyFile(path, workPath)) {
+    // The file is read once; the working copy is written from those bytes and
+    // they are what is parsed, so the copy always holds what was shown even
+    // while the scoring program rewrites the file.
+    const std::optional<size_t> length = readInto(path, sourceBytes_);
+    const std::string_view text =
+        length ? std::string_view(sourceBytes_.data(), *length) : std::string_view();
+    if (!length || !workingCopy_.write(workPath, text)) {
         context.status("Error copying " + path);
         return false;
     }
 
     BusyGuard guard(busy);
-    if (!readCopy(workPath, copyText_)) {
-        // The copy is there but cannot be read: an empty, incomplete game.
-        model_.gameReset(RESET_ALL);
-        ResetLoadState();
-        context.status("Error reading " + workPath);
-        return false;
-    }
-    return ParseGameText(copyText_);
+    return ParseGameText(text);
 }
 
 bool TformLoadGame::ParseGameText(std::string_view text)
@@ -263,10 +302,9 @@ bool TformLoadGame::ParseGameText(std::string_view text)
         bool wasBusy;
         ~Finish()
         {
+            reader.endPlayLists();
             if (const std::string* text = reader.lastPlay())
                 reader.lastPlayText = *text;
-            // What the parse did not take of the earlier texts goes now.
-            GalListFree(reader.retiredTexts_);
             reader.busy = wasBusy;
         }
     } finish{*this, wasBusy};
@@ -274,7 +312,13 @@ bool TformLoadGame::ParseGameText(std::string_view text)
     complete = false;
     model_.gameReset(RESET_ALL);
     rosterChanged();
+    // The state as a reset leaves it, but with the lists' items kept for reuse.
+    std::array<GalList<PlayLine>, GameModel::periodSlots> lists = std::move(playLists);
+    GalList<std::string> texts = std::move(playTexts);
     ResetLoadState();
+    playLists = std::move(lists);
+    playTexts = std::move(texts);
+    beginPlayLists();
     parserGame.Reset = true;
     parserGame.FlushOnEOL = false;
     parserGame.PreserveWhiteSpace = false;
@@ -292,7 +336,7 @@ const std::string& TformLoadGame::playText(const PlayLine& line) const
 void TformLoadGame::parserGameBeginElement(TXmlEventParser& sender, std::string_view entry)
 {
     const NameKey key = loadNameKey(entry);
-    const ElementAction* found = findAction(key);
+    const ElementAction* found = actionTable().find(key);
     if (found == nullptr)
         return;
     const ElementAction& action = *found;
@@ -311,7 +355,10 @@ void TformLoadGame::parserGameEmptyElement(TXmlEventParser& sender, std::string_
 
 void TformLoadGame::parserGameEndElement(TXmlEventParser&, std::string_view entry)
 {
-    const ElementAction* found = findAction(loadNameKey(entry));
+    const ActionTable& table = actionTable();
+    if (!table.mayEnd(entry))
+        return;
+    const ElementAction* found = table.find(loadNameKey(entry));
     if (found == nullptr)
         return;
     switch (found->end) {
@@ -358,47 +405,42 @@ TeamSummary& TformLoadGame::summaryTarget()
     return model_.teamSummary[team];
 }
 
+std::string& TformLoadGame::newPlayText()
+{
+    std::string* text = playTexts.item(textCount);
+    if (text == nullptr) {
+        playTexts.emplace();
+        text = playTexts.item(textCount);
+    }
+    ++textCount;
+    text->clear(); // the room of the parse before's text stays
+    return *text;
+}
+
 int32_t TformLoadGame::addPlayText(std::string_view text)
 {
-    if (std::string* room = retiredTexts_.item(nextRetired_)) {
-        ++nextRetired_;
-        room->clear(); // then an append into the room: no general replacement
-        room->append(text);
-        playTexts.add(std::move(*room));
-    } else {
-        playTexts.emplace(text);
-    }
-    return textCount++;
-}
-
-std::string TformLoadGame::textRoom()
-{
-    std::string room;
-    if (std::string* retired = retiredTexts_.item(nextRetired_)) {
-        ++nextRetired_;
-        room = std::move(*retired);
-        room.clear();
-    }
-    return room;
-}
-
-int32_t TformLoadGame::addBuiltText(std::string&& text)
-{
-    playTexts.add(std::move(text));
-    return textCount++;
+    newPlayText().append(text);
+    return textCount - 1;
 }
 
 PlayLine& TformLoadGame::newPlayLine(int32_t kind)
 {
-    GalList<PlayLine>& list = playLists[static_cast<size_t>(std::clamp(qtrNumber, 0, GameModel::periodSlots - 1))];
-    list.emplace();
-    PlayLine& line = *list.item(list.count() - 1);
-    line.kind = kind;
-    if (kind == 'p' || kind == 'c') {
-        line.type = ' ';
-        line.first = ' ';
+    const auto q = static_cast<size_t>(std::clamp(qtrNumber, 0, GameModel::periodSlots - 1));
+    GalList<PlayLine>& list = playLists[q];
+    PlayLine* line = list.item(linesFilled_[q]);
+    if (line == nullptr) {
+        list.emplace();
+        line = list.item(linesFilled_[q]);
+    } else {
+        *line = PlayLine{}; // a line of the parse before, made new
     }
-    return line;
+    ++linesFilled_[q];
+    line->kind = kind;
+    if (kind == 'p' || kind == 'c') {
+        line->type = ' ';
+        line->first = ' ';
+    }
+    return *line;
 }
 
 const std::string* TformLoadGame::lastPlay() const
@@ -480,36 +522,62 @@ std::string TformLoadGame::UniForName(int team, std::string_view name) const
     return {};
 }
 
-namespace {
-
-// The first slot listed for a text in a sorted index, or none.
-std::optional<int> firstSlotOf(const std::vector<std::pair<std::string, int>>& index, std::string_view text)
+void TformLoadGame::FirstSlots::reset(size_t texts)
 {
-    const auto at = std::lower_bound(index.begin(), index.end(), text,
-                                     [](const auto& entry, std::string_view t) { return entry.first < t; });
-    if (at == index.end() || at->first != text)
-        return std::nullopt;
-    return at->second;
+    // At most half full, so a probe soon meets a free entry.
+    size_t size = 16;
+    while (size < 2 * texts)
+        size *= 2;
+    entries_.assign(size, Entry{});
 }
 
-} // namespace
+size_t TformLoadGame::FirstSlots::home(std::string_view text) const
+{
+    return std::hash<std::string_view>{}(text) & (entries_.size() - 1);
+}
+
+void TformLoadGame::FirstSlots::add(std::string_view text, int slot)
+{
+    for (size_t i = home(text);; i = (i + 1) & (entries_.size() - 1)) {
+        Entry& entry = entries_[i];
+        if (entry.slot < 0) {
+            entry = {text, slot};
+            return;
+        }
+        if (entry.text == text)
+            return;
+    }
+}
+
+int TformLoadGame::FirstSlots::find(std::string_view text) const
+{
+    if (entries_.empty())
+        return GameModel::playerSlots;
+    for (size_t i = home(text);; i = (i + 1) & (entries_.size() - 1)) {
+        const Entry& entry = entries_[i];
+        if (entry.slot < 0)
+            return GameModel::playerSlots;
+        if (entry.text == text)
+            return entry.slot;
+    }
+}
 
 void TformLoadGame::buildUniformIndex(int team) const
 {
     UniformIndex& index = uniformIndex_[static_cast<size_t>(team)];
-    index.byKey.clear();
-    index.byName.clear();
     const auto& slots = model_.players[static_cast<size_t>(team)];
+    size_t named = 0;
+    for (const StatLine& slot : slots)
+        named += onlyBlanks(slot.shortName) ? 0 : 1;
+    index.byKey.reset(named);
+    index.byName.reset(named);
     for (int i = 0; i < GameModel::playerSlots; ++i) {
         const StatLine& slot = slots[static_cast<size_t>(i)];
         if (onlyBlanks(slot.shortName))
             continue;
-        index.byKey.emplace_back(slotCheckKey(team, i), i);
-        index.byName.emplace_back(trimmedRight(slot.name), i);
+        index.byKey.add(slotCheckKey(team, i), i);
+        index.byName.add(trimmedRight(slot.name), i);
     }
-    // By text, then slot: a text's first entry is its first slot.
-    std::sort(index.byKey.begin(), index.byKey.end());
-    std::sort(index.byName.begin(), index.byName.end());
     index.valid = true;
 }
 
@@ -526,11 +594,10 @@ std::string TformLoadGame::uniformWhileReading(int team, std::string_view name) 
     if (!uniformIndex_[static_cast<size_t>(team)].valid)
         buildUniformIndex(team);
     const UniformIndex& index = uniformIndex_[static_cast<size_t>(team)];
-    const std::optional<int> byKey = firstSlotOf(index.byKey, check);
-    const std::optional<int> byName = firstSlotOf(index.byName, full);
-    if (!byKey && !byName)
+    // The first slot that matches either way, as UniForName's walk finds it.
+    const int slot = std::min(index.byKey.find(check), index.byName.find(full));
+    if (slot >= GameModel::playerSlots)
         return {};
-    const int slot = std::min(byKey.value_or(GameModel::playerSlots), byName.value_or(GameModel::playerSlots));
     return model_.players[static_cast<size_t>(team)][static_cast<size_t>(slot)].uniform;
 }
 

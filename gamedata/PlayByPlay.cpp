@@ -26,7 +26,7 @@ void TformLoadGame::ReadQtr(TXmlEventParser& parser)
 {
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("number"))
-            qtrNumber = GameModel::clampQuarter(leadingInt(a.value()));
+            qtrNumber = GameModel::clampQuarter(a.number());
     });
 }
 
@@ -85,10 +85,10 @@ void TformLoadGame::ReadDrivestart(TXmlEventParser& parser)
     const std::string_view spotTeam = teamFirst == spotFirst ? std::string_view("own") : model_.teamName(1 - line.team);
     // Without a yard in the spot part the yard's place stays empty.
     const std::string_view yard = spotPart.size() > 1 ? spotPart.substr(1) : std::string_view();
-    std::string text = textRoom();
+    std::string& text = newPlayText();
+    line.textIndex = textCount - 1;
     text.append(model_.teamName(line.team)).append(" drive start on ").append(spotTeam).append(" ").append(yard);
     text.append(" at ").append(parts[2]);
-    line.textIndex = addBuiltText(std::move(text));
 }
 
 void TformLoadGame::ReadDrivesum(TXmlEventParser& parser)
@@ -98,21 +98,21 @@ void TformLoadGame::ReadDrivesum(TXmlEventParser& parser)
     int32_t top[2] = {0, 0};
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("plays"))
-            plays = readInt(a.value());
+            plays = a.number();
         else if (a.is("yards"))
-            yards = readInt(a.value());
+            yards = a.number();
         else if (a.is("top"))
             scanInts(a.value(), ':', top, 2);
     });
     // "%i play%s, %s%i yard%s, %i:%02i"
-    std::string text = textRoom();
+    std::string& text = newPlayText();
+    line.textIndex = textCount - 1;
     appendDecimal(text, plays).append(" play").append(pluralSuffix(plays)).append(", ");
     if (yards < 0)
         text.append("minus");
     appendDecimal(text, yards).append(" yard").append(pluralSuffix(yards)).append(", ");
     appendDecimal(text, top[0]).append(":").append(top[1] >= 0 && top[1] < 10 ? "0" : "");
     appendDecimal(text, top[1]);
-    line.textIndex = addBuiltText(std::move(text));
 }
 
 void TformLoadGame::ReadComment(TXmlEventParser& parser)
@@ -135,19 +135,19 @@ void TformLoadGame::ReadPlayScore(TXmlEventParser& parser)
     int32_t v = 0, h = 0;
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("v"))
-            v = leadingInt(a.value());
+            v = a.number();
         else if (a.is("h"))
-            h = leadingInt(a.value());
+            h = a.number();
     });
     const std::string& home = model_.teamName(1);
     const std::string& visitor = model_.teamName(0);
     // "%s %i - %s %i", the leader first (the home team on a tie)
     const bool homeFirst = h >= v;
-    std::string text = textRoom();
+    std::string& text = newPlayText();
+    line.textIndex = textCount - 1;
     text.append(homeFirst ? home : visitor).append(" ");
     appendDecimal(text, homeFirst ? h : v).append(" - ").append(homeFirst ? visitor : home).append(" ");
     appendDecimal(text, homeFirst ? v : h);
-    line.textIndex = addBuiltText(std::move(text));
 }
 
 void TformLoadGame::ReadDowntogo(TXmlEventParser& parser)
@@ -162,13 +162,13 @@ void TformLoadGame::ReadDowntogo(TXmlEventParser& parser)
             spotText = parts[3];
             model_.setSituation(possTeam, down, togo, spotText);
         } else if (a.is("qtr")) {
-            model_.situation.qtr = leadingInt(v);
+            model_.situation.qtr = a.number();
         } else if (a.is("clock")) {
             clockText = v;
         } else if (a.is("vtoh")) {
-            timeoutsLeft[0] = saturate32(int64_t{model_.gameRules.toh} - leadingInt(v));
+            timeoutsLeft[0] = saturate32(int64_t{model_.gameRules.toh} - a.number());
         } else if (a.is("htoh")) {
-            timeoutsLeft[1] = saturate32(int64_t{model_.gameRules.toh} - leadingInt(v));
+            timeoutsLeft[1] = saturate32(int64_t{model_.gameRules.toh} - a.number());
         }
     });
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The game reader's working copy of the game file, written from the bytes a
+// load has read. Each write puts the new copy in place in one step, so the
+// copy's path always holds a whole game or nothing, and the copy is never
+// read-only. The file of the copy before is kept beside it under a hidden
+// name and rewritten as the next copy: on a game followed live that happens
+// every few seconds, and rewriting a file's pages costs a fraction of making
+// a new file and freeing the old one. The hidden file goes with the object.
+class WorkingCopy {
+public:
+    WorkingCopy() = default;
+    ~WorkingCopy();
+    WorkingCopy(const WorkingCopy&) = delete;
+    WorkingCopy& operator=(const WorkingCopy&) = delete;
+
+    // Writes the bytes as the file at path; false when they could not be put
+    // there whole, and then whatever was at path is still there.
+    bool write(const std::string& path, std::string_view bytes);
+
+private:
+    struct FileId {
+        uint64_t device = 0;
+        uint64_t inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
+    // The hidden file, opened for writing: the one kept, when it is still the
+    // file left there, else a new one; -1 when none can be made.
+    int openSpare(const std::string& path);
+    void removeSpare();
+
+    std::string target_;    // the copy the hidden file belongs to
+    std::string sparePath_; // empty: none kept
+    FileId spareId_;        // the file expected at sparePath_
+    unsigned mode_ = 0;     // every copy's permissions: what a new file gets
+};
