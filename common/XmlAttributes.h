@@ -62,25 +62,51 @@ inline uint64_t loadLowBytes(const unsigned char* p, size_t n)
     return 0;
 }
 
-// nameKey at run time: a few loads instead of a loop over the bytes.
-inline NameKey loadNameKey(std::string_view name)
+// The word holds the byte c: the classic test for a zero byte after an
+// exclusive or, which can only err above a byte that really is c.
+inline bool holdsByte(uint64_t word, char c)
 {
+    constexpr uint64_t ones = 0x0101010101010101u;
+    const uint64_t x = word ^ (ones * static_cast<uint8_t>(c));
+    return ((x - ones) & ~x & (ones << 7)) != 0;
+}
+
+// The key of a name as it is written, its letters in the case they have: a
+// name written in lower case, as nearly every one is, has its key already.
+inline NameKey loadWrittenKey(std::string_view name)
+{
+    const size_t n = name.size();
+    if (n > nameKeyBytes)
+        return longNameKey;
+    const uint64_t length = uint64_t{n} << 56;
     if constexpr (std::endian::native != std::endian::little) {
-        return nameKey(name);
+        NameKey key;
+        for (size_t i = 0; i < n; ++i)
+            (i < 8 ? key.head : key.tail) |= uint64_t{static_cast<uint8_t>(name[i])} << (8 * (i % 8));
+        return {key.head, key.tail | length};
     } else {
-        const size_t n = name.size();
-        if (n > nameKeyBytes)
-            return longNameKey;
         const auto* p = reinterpret_cast<const unsigned char*>(name.data());
-        const uint64_t length = uint64_t{n} << 56;
         if (n > 8) {
             uint64_t head, last; // last: bytes n-8 to n-1, shifted so that byte 8 comes first
             std::memcpy(&head, p, 8);
             std::memcpy(&last, p + n - 8, 8);
-            return {asciiLowerWord(head), asciiLowerWord(last >> (8 * (16 - n))) | length};
+            return {head, (last >> (8 * (16 - n))) | length};
         }
-        return {asciiLowerWord(loadLowBytes(p, n)), length};
+        return {loadLowBytes(p, n), length};
     }
+}
+
+// The key of a name written in any case. Lowering leaves the length byte
+// and the long name key as they are: neither holds a letter.
+inline NameKey lowerKey(const NameKey& written)
+{
+    return {asciiLowerWord(written.head), asciiLowerWord(written.tail)};
+}
+
+// nameKey at run time: a few loads instead of a loop over the bytes.
+inline NameKey loadNameKey(std::string_view name)
+{
+    return lowerKey(loadWrittenKey(name));
 }
 
 // A fixed set of known names, looked up by key with one multiplication: the
@@ -107,6 +133,15 @@ public:
     {
         const size_t slot = slotOf(key);
         return slotKeys_[slot] == key ? ids_[slot] : -1;
+    }
+
+    // find for a name as written: its own key first (the known names are in
+    // lower case, so only a name written so can have it), else lowered.
+    int findName(std::string_view name) const
+    {
+        const NameKey written = loadWrittenKey(name);
+        const int id = find(written);
+        return id >= 0 ? id : find(lowerKey(written));
     }
 
 private:
@@ -151,8 +186,9 @@ private:
 // its other bytes exactly. A letter's two cases differ in bit 5 alone, so
 // setting that bit in the name's bytes where the literal has a letter
 // compares the name a word at a time: the readers of the most frequent
-// elements test their few names this way.
-template <size_t N> bool isName(std::string_view name, const char (&literal)[N])
+// elements test their few names this way. Always inlined: once the literal
+// is known a test is a few instructions, and a call would cost more.
+template <size_t N> [[gnu::always_inline]] inline bool isName(std::string_view name, const char (&literal)[N])
 {
     constexpr size_t n = N - 1;
     static_assert(n > 0 && n <= 16, "a short name");
@@ -220,10 +256,15 @@ public:
 private:
     static bool holdsReference(std::string_view raw)
     {
-        // Most values are a few characters: a plain loop beats a library call.
-        if (raw.size() <= 16)
-            return std::find(raw.begin(), raw.end(), '&') != raw.end();
-        return std::memchr(raw.data(), '&', raw.size()) != nullptr;
+        // Most values are a few characters: two words tested beat a loop or a call.
+        const size_t n = raw.size();
+        if (n <= 16) {
+            const auto* p = reinterpret_cast<const unsigned char*>(raw.data());
+            const uint64_t head = loadLowBytes(p, std::min<size_t>(n, 8));
+            const uint64_t tail = n > 8 ? loadLowBytes(p + 8, n - 8) : 0;
+            return holdsByte(head, '&') || holdsByte(tail, '&'); // the zero padding holds no '&'
+        }
+        return std::memchr(raw.data(), '&', n) != nullptr;
     }
     std::string_view decoded(std::string_view raw);
 
@@ -263,8 +304,13 @@ public:
     {
     }
 
-    template <size_t N> bool is(const char (&literal)[N]) const { return isName(name_, literal); }
+    template <size_t N> [[gnu::always_inline]] bool is(const char (&literal)[N]) const
+    {
+        return isName(name_, literal);
+    }
     NameKey key() const { return loadNameKey(name_); }
+    // The name's index in a set of known names, or -1.
+    template <size_t N> int among(const KeySet<N>& names) const { return names.findName(name_); }
     std::string_view lowerName() const { return lower_(name_); }
     std::string_view value() const { return decode_(raw_); }
     // readInt of the value: plain digits hold no reference, so only another

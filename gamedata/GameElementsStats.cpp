@@ -49,7 +49,7 @@ private:
 template <size_t N> void readStatFields(const TXmlEventParser& parser, StatLine& line, const StatFields<N>& known)
 {
     forEachAttr(parser, [&](const ElementAttr& a) {
-        const int i = known.names.find(a.key());
+        const int i = a.among(known.names);
         if (i < 0)
             return;
         const StatField& f = known.fields[static_cast<size_t>(i)];

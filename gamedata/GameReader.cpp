@@ -10,9 +10,9 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -168,6 +168,15 @@ public:
         return nullptr;
     }
 
+    // find for an element name as written: its own key first, as the names
+    // are nearly always written in lower case, else the lowered one.
+    const ElementAction* findName(std::string_view name) const
+    {
+        const NameKey written = loadWrittenKey(name);
+        const ElementAction* found = find(written);
+        return found ? found : find(lowerKey(written));
+    }
+
     // False for a name whose end does nothing, told by its length and first
     // letter alone: most end tags are of the many elements whose end does nothing.
     bool mayEnd(std::string_view name) const
@@ -280,8 +289,7 @@ bool TformLoadGame::LoadGameFile(const std::string& path)
     // they are what is parsed, so the copy always holds what was shown even
     // while the scoring program rewrites the file.
     const std::optional<size_t> length = readInto(path, sourceBytes_);
-    const std::string_view text =
-        length ? std::string_view(sourceBytes_.data(), *length) : std::string_view();
+    const std::string_view text = length ? std::string_view(sourceBytes_.data(), *length) : std::string_view();
     if (!length || !workingCopy_.write(workPath, text)) {
         context.status("Error copying " + path);
         return false;
@@ -335,15 +343,14 @@ const std::string& TformLoadGame::playText(const PlayLine& line) const
 
 void TformLoadGame::parserGameBeginElement(TXmlEventParser& sender, std::string_view entry)
 {
-    const NameKey key = loadNameKey(entry);
-    const ElementAction* found = actionTable().find(key);
+    const ElementAction* found = actionTable().findName(entry);
     if (found == nullptr)
         return;
     const ElementAction& action = *found;
     if (action.section)
         section = action.section;
-    else if (key == nameKey("player") && std::string_view(section) == "team")
-        section = "teamplayer";
+    else if (action.end == EndAction::nextPlayer && std::string_view(section) == "team")
+        section = "teamplayer"; // the first player of a team
     if (action.reader)
         (this->*action.reader)(sender);
 }
@@ -358,7 +365,7 @@ void TformLoadGame::parserGameEndElement(TXmlEventParser&, std::string_view entr
     const ActionTable& table = actionTable();
     if (!table.mayEnd(entry))
         return;
-    const ElementAction* found = table.find(loadNameKey(entry));
+    const ElementAction* found = table.findName(entry);
     if (found == nullptr)
         return;
     switch (found->end) {
@@ -432,7 +439,12 @@ PlayLine& TformLoadGame::newPlayLine(int32_t kind)
         list.emplace();
         line = list.item(linesFilled_[q]);
     } else {
-        *line = PlayLine{}; // a line of the parse before, made new
+        // A line of the parse before, made new field by field (its spot keeps its room).
+        line->team = line->textIndex = line->down = line->togo = 0;
+        line->spot.clear();
+        line->playId = {};
+        line->type = line->first = 0;
+        line->score = 0;
     }
     ++linesFilled_[q];
     line->kind = kind;

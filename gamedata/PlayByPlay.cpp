@@ -20,6 +20,64 @@ std::string& appendDecimal(std::string& text, int32_t n)
     return text.append(digits.data(), result.ptr);
 }
 
+bool isDigit(char c)
+{
+    return static_cast<unsigned char>(c - '0') <= 9;
+}
+
+// The spot part: at most its first three characters, appended one by one
+// (no general assignment for so few).
+void storeSpot(std::string& spot, std::string_view part)
+{
+    spot.clear();
+    for (const char c : part.substr(0, std::min(part.size(), PlayLine::spotWidth)))
+        spot.push_back(c);
+}
+
+// A play's context: team, down, to go and spot, as splitParts<4> and readInt
+// give them. The usual shape, a team part, two plain numbers and a spot
+// ("V,1,10,H35"), is read in one pass; any other goes through the split.
+void readPlayContext(std::string_view value, PlayLine& line)
+{
+    const char* const begin = value.data();
+    const char* const end = begin + value.size();
+    const char* p = begin;
+    while (p != end && *p != ',')
+        ++p;
+    const std::string_view team(begin, static_cast<size_t>(p - begin));
+    int32_t numbers[2] = {0, 0};
+    bool plain = !team.empty() && team.size() <= 11 && p != end;
+    for (int32_t& number : numbers) {
+        if (!plain)
+            break;
+        const char* const digits = ++p; // past the comma
+        uint32_t n = 0;
+        while (p != end && isDigit(*p))
+            n = n * 10 + static_cast<uint32_t>(*p++ - '0');
+        plain = p != digits && p - digits <= 9 && p != end && *p == ',';
+        number = static_cast<int32_t>(n);
+    }
+    if (plain) {
+        const char* const spot = p + 1; // past the comma
+        const char* spotEnd = spot;
+        while (spotEnd != end && *spotEnd != ',')
+            ++spotEnd;
+        plain = spotEnd != spot;
+        if (plain) {
+            line.team = sideOf(team);
+            line.down = numbers[0];
+            line.togo = numbers[1];
+            storeSpot(line.spot, std::string_view(spot, static_cast<size_t>(spotEnd - spot)));
+            return;
+        }
+    }
+    const auto parts = splitParts<4>(value);
+    line.team = sideOf(parts[0]);
+    line.down = readInt(parts[1]);
+    line.togo = readInt(parts[2]);
+    storeSpot(line.spot, parts[3]);
+}
+
 } // namespace
 
 void TformLoadGame::ReadQtr(TXmlEventParser& parser)
@@ -41,14 +99,7 @@ void TformLoadGame::ReadPlay(TXmlEventParser& parser)
             playTextIndices_.push_back(line.textIndex);
             hasText = true;
         } else if (a.is("context")) {
-            const auto parts = splitParts<4>(a.value());
-            line.team = sideOf(parts[0]);
-            line.down = readInt(parts[1]);
-            line.togo = readInt(parts[2]);
-            // A few characters: appended one by one, not through a general assignment.
-            line.spot.clear();
-            for (const char c : parts[3].substr(0, std::min(parts[3].size(), PlayLine::spotWidth)))
-                line.spot.push_back(c);
+            readPlayContext(a.value(), line);
         } else if (a.is("playid")) {
             scanInts(a.value(), ',', line.playId.data(), 2);
         } else if (a.is("type")) {

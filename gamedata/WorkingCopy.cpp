@@ -55,7 +55,7 @@ void WorkingCopy::removeSpare()
     sparePath_.clear();
 }
 
-int WorkingCopy::openSpare(const std::string& path)
+int WorkingCopy::openSpare(const std::string& path, uint64_t& size)
 {
     if (path != target_) {
         removeSpare();
@@ -67,6 +67,7 @@ int WorkingCopy::openSpare(const std::string& path)
         // Only the file left there, and no other name of it, is written over.
         if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 &&
             FileId{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)} == spareId_) {
+            size = static_cast<uint64_t>(st.st_size);
             if ((st.st_mode & 07777) == mode_ || ::fchmod(fd, mode_) == 0)
                 return fd;
         }
@@ -90,18 +91,19 @@ int WorkingCopy::openSpare(const std::string& path)
         return -1;
     }
     spareId_ = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+    size = 0;
     return fd;
 }
 
 bool WorkingCopy::write(const std::string& path, std::string_view bytes)
 {
-    const int fd = openSpare(path);
+    uint64_t size = 0;
+    const int fd = openSpare(path, size);
     if (fd < 0)
         return false;
-    struct stat st {};
-    bool ok = writeAll(fd, bytes) && ::fstat(fd, &st) == 0;
+    bool ok = writeAll(fd, bytes);
     // What is left of a longer earlier content goes.
-    if (ok && static_cast<uint64_t>(st.st_size) != bytes.size())
+    if (ok && size > bytes.size())
         ok = ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok)

@@ -28,9 +28,10 @@ private:
         uint64_t inode = 0;
         bool operator==(const FileId&) const = default;
     };
-    // The hidden file, opened for writing: the one kept, when it is still the
-    // file left there, else a new one; -1 when none can be made.
-    int openSpare(const std::string& path);
+    // The hidden file, opened for writing, and the size it has: the one
+    // kept, when it is still the file left there, else a new one; -1 when
+    // none can be made.
+    int openSpare(const std::string& path, uint64_t& size);
     void removeSpare();
 
     std::string target_;    // the copy the hidden file belongs to
