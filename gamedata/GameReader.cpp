@@ -426,8 +426,12 @@ std::string& TformLoadGame::newPlayText()
 
 int32_t TformLoadGame::addPlayText(std::string_view text)
 {
-    newPlayText().append(text);
-    return textCount - 1;
+    std::string* slot = playTexts.item(textCount);
+    if (slot == nullptr)
+        playTexts.emplace(text);
+    else if (*slot != text) // a reload finds most texts as they were
+        slot->assign(text);
+    return textCount++;
 }
 
 PlayLine& TformLoadGame::newPlayLine(int32_t kind)

@@ -25,13 +25,10 @@ bool isDigit(char c)
     return static_cast<unsigned char>(c - '0') <= 9;
 }
 
-// The spot part: at most its first three characters, appended one by one
-// (no general assignment for so few).
+// The spot part: at most its first three characters.
 void storeSpot(std::string& spot, std::string_view part)
 {
-    spot.clear();
-    for (const char c : part.substr(0, std::min(part.size(), PlayLine::spotWidth)))
-        spot.push_back(c);
+    spot.assign(part.data(), std::min(part.size(), PlayLine::spotWidth));
 }
 
 // A play's context: team, down, to go and spot, as splitParts<4> and readInt
