@@ -30,11 +30,19 @@ private:
     bool& flag_;
 };
 
-// Reads a whole file into the buffer and gives its length. The buffer only
-// grows, and keeps its room from one load to the next, so a load of the same
-// size neither allocates nor clears a byte; nothing when the file cannot be read.
-std::optional<size_t> readInto(const std::string& path, std::vector<char>& buffer)
+// What became of reading the game file.
+enum class GameFileRead { missing, unreadable, read };
+
+// Reads a whole game file into the buffer and sets its length. The buffer
+// only grows, and keeps its room from one load to the next, so a load of the
+// same size neither allocates nor clears a byte. A path that names no
+// regular file, or a hidden one (a "." name, as the directory listings
+// leave out), is missing; found with one open and one status of the file.
+GameFileRead readGameFile(const std::string& path, std::vector<char>& buffer, size_t& length)
 {
+    const size_t slash = path.rfind('/');
+    if (path.compare(slash == std::string::npos ? 0 : slash + 1, 1, ".") == 0)
+        return GameFileRead::missing;
     struct Descriptor {
         int fd;
         ~Descriptor()
@@ -42,18 +50,18 @@ std::optional<size_t> readInto(const std::string& path, std::vector<char>& buffe
             if (fd >= 0)
                 ::close(fd);
         }
-    } file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    } file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)}; // a pipe's open does not wait
     if (file.fd < 0)
-        return std::nullopt;
+        return isRegularFile(path) ? GameFileRead::unreadable : GameFileRead::missing;
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0 || S_ISDIR(st.st_mode))
-        return std::nullopt;
-    const size_t expected = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return GameFileRead::missing;
+    const size_t expected = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     // One byte more than the size says, so that the end shows without another
     // round; whatever the size said, read on to the end: the file may have grown.
     if (buffer.size() < expected + 1)
         buffer.resize(std::max(expected + 1, size_t{4096}));
-    size_t length = 0;
+    length = 0;
     for (;;) {
         if (length == buffer.size())
             buffer.resize(buffer.size() * 2);
@@ -63,11 +71,11 @@ std::optional<size_t> readInto(const std::string& path, std::vector<char>& buffe
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return std::nullopt;
+            return GameFileRead::unreadable;
         }
         length += static_cast<size_t>(got);
     }
-    return length;
+    return GameFileRead::read;
 }
 
 using Reader = void (TformLoadGame::*)(TXmlEventParser&);
@@ -281,16 +289,16 @@ bool TformLoadGame::LoadGameFile(const std::string& path)
         return false;
     complete = false;
     sourcePath = path;
-    if (!isRegularFile(path))
-        return false;
-
-    workPath = pathJoin(context.programDir, context.workFile);
     // The file is read once; the working copy is written from those bytes and
     // they are what is parsed, so the copy always holds what was shown even
     // while the scoring program rewrites the file.
-    const std::optional<size_t> length = readInto(path, sourceBytes_);
-    const std::string_view text = length ? std::string_view(sourceBytes_.data(), *length) : std::string_view();
-    if (!length || !workingCopy_.write(workPath, text)) {
+    size_t length = 0;
+    const GameFileRead outcome = readGameFile(path, sourceBytes_, length);
+    if (outcome == GameFileRead::missing)
+        return false;
+    workPath = pathJoin(context.programDir, context.workFile);
+    const std::string_view text(sourceBytes_.data(), length);
+    if (outcome == GameFileRead::unreadable || !workingCopy_.write(workPath, text)) {
         context.status("Error copying " + path);
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -139,6 +140,20 @@ TEST_F(GameLoad, MissingFileKeepsThePreviousGame)
     EXPECT_FALSE(reader().LoadGameFile(dir.file("nothere.xml")));
     EXPECT_FALSE(reader().complete);
     EXPECT_EQ(status, "");
+    EXPECT_EQ(model().teamName(0), "Eagles");
+}
+
+TEST_F(GameLoad, HiddenFilesFoldersAndPipesAreMissing)
+{
+    ASSERT_TRUE(reader().LoadGameFile(dir.write("game.xml", smallGame)));
+    const std::string pipe = dir.file("pipe.xml");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {dir.write(".game.xml", smallGame), dir.file("in"), pipe}) {
+        SCOPED_TRACE(path);
+        fs::create_directories(dir.file("in"));
+        EXPECT_FALSE(reader().LoadGameFile(path));
+        EXPECT_EQ(status, "");
+    }
     EXPECT_EQ(model().teamName(0), "Eagles");
 }
 
