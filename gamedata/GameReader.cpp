@@ -420,18 +420,6 @@ TeamSummary& TformLoadGame::summaryTarget()
     return model_.teamSummary[team];
 }
 
-std::string& TformLoadGame::newPlayText()
-{
-    std::string* text = playTexts.item(textCount);
-    if (text == nullptr) {
-        playTexts.emplace();
-        text = playTexts.item(textCount);
-    }
-    ++textCount;
-    text->clear(); // the room of the parse before's text stays
-    return *text;
-}
-
 int32_t TformLoadGame::addPlayText(std::string_view text)
 {
     std::string* slot = playTexts.item(textCount);

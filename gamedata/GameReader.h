@@ -136,8 +136,6 @@ private:
     TeamSummary& summaryTarget();
     // Appends a text to playTexts and gives its index.
     int32_t addPlayText(std::string_view text);
-    // Appends an empty text, to be built in place; its index is textCount - 1.
-    std::string& newPlayText();
     // A new line of the kind at the end of the current quarter's list, to be
     // filled in place.
     PlayLine& newPlayLine(int32_t kind);
@@ -209,6 +207,8 @@ private:
     std::array<int, GameModel::periodSlots> linesFilled_{};
     // A drive start's poss value, kept past its attribute.
     std::string possText_;
+    // Where a reader builds a line's text before adding it.
+    std::string builtText_;
 };
 
 // The program's game reader.

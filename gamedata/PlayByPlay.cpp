@@ -133,10 +133,11 @@ void TformLoadGame::ReadDrivestart(TXmlEventParser& parser)
     const std::string_view spotTeam = teamFirst == spotFirst ? std::string_view("own") : model_.teamName(1 - line.team);
     // Without a yard in the spot part the yard's place stays empty.
     const std::string_view yard = spotPart.size() > 1 ? spotPart.substr(1) : std::string_view();
-    std::string& text = newPlayText();
-    line.textIndex = textCount - 1;
+    std::string& text = builtText_;
+    text.clear();
     text.append(model_.teamName(line.team)).append(" drive start on ").append(spotTeam).append(" ").append(yard);
     text.append(" at ").append(parts[2]);
+    line.textIndex = addPlayText(text);
 }
 
 void TformLoadGame::ReadDrivesum(TXmlEventParser& parser)
@@ -153,14 +154,15 @@ void TformLoadGame::ReadDrivesum(TXmlEventParser& parser)
             scanInts(a.value(), ':', top, 2);
     });
     // "%i play%s, %s%i yard%s, %i:%02i"
-    std::string& text = newPlayText();
-    line.textIndex = textCount - 1;
+    std::string& text = builtText_;
+    text.clear();
     appendDecimal(text, plays).append(" play").append(pluralSuffix(plays)).append(", ");
     if (yards < 0)
         text.append("minus");
     appendDecimal(text, yards).append(" yard").append(pluralSuffix(yards)).append(", ");
     appendDecimal(text, top[0]).append(":").append(top[1] >= 0 && top[1] < 10 ? "0" : "");
     appendDecimal(text, top[1]);
+    line.textIndex = addPlayText(text);
 }
 
 void TformLoadGame::ReadComment(TXmlEventParser& parser)
@@ -191,11 +193,12 @@ void TformLoadGame::ReadPlayScore(TXmlEventParser& parser)
     const std::string& visitor = model_.teamName(0);
     // "%s %i - %s %i", the leader first (the home team on a tie)
     const bool homeFirst = h >= v;
-    std::string& text = newPlayText();
-    line.textIndex = textCount - 1;
+    std::string& text = builtText_;
+    text.clear();
     text.append(homeFirst ? home : visitor).append(" ");
     appendDecimal(text, homeFirst ? h : v).append(" - ").append(homeFirst ? visitor : home).append(" ");
     appendDecimal(text, homeFirst ? v : h);
+    line.textIndex = addPlayText(text);
 }
 
 void TformLoadGame::ReadDowntogo(TXmlEventParser& parser)
