@@ -313,6 +313,9 @@ public:
     template <size_t N> int among(const KeySet<N>& names) const { return names.findName(name_); }
     std::string_view lowerName() const { return lower_(name_); }
     std::string_view value() const { return decode_(raw_); }
+    // The value as written, its references not decoded: for a reader that
+    // tells from the written bytes that there are none.
+    std::string_view written() const { return raw_; }
     // readInt of the value: plain digits hold no reference, so only another
     // value is decoded first.
     int32_t number() const

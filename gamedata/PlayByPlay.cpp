@@ -32,18 +32,22 @@ void storeSpot(std::string& spot, std::string_view part)
 }
 
 // A play's context: team, down, to go and spot, as splitParts<4> and readInt
-// give them. The usual shape, a team part, two plain numbers and a spot
-// ("V,1,10,H35"), is read in one pass; any other goes through the split.
-void readPlayContext(std::string_view value, PlayLine& line)
+// give them from the decoded value. The usual shape, a team part, two plain
+// numbers and a spot ("V,1,10,H35"), is read in one pass from the value as
+// written; any other (a reference included, which can only stand in the
+// team or spot part of that shape) goes through the split.
+void readPlayContext(const ElementAttr& a, PlayLine& line)
 {
-    const char* const begin = value.data();
-    const char* const end = begin + value.size();
+    const std::string_view written = a.written();
+    const char* const begin = written.data();
+    const char* const end = begin + written.size();
+    bool reference = false;
     const char* p = begin;
-    while (p != end && *p != ',')
-        ++p;
+    for (; p != end && *p != ','; ++p)
+        reference |= *p == '&';
     const std::string_view team(begin, static_cast<size_t>(p - begin));
     int32_t numbers[2] = {0, 0};
-    bool plain = !team.empty() && team.size() <= 11 && p != end;
+    bool plain = !reference && !team.empty() && team.size() <= 11 && p != end;
     for (int32_t& number : numbers) {
         if (!plain)
             break;
@@ -57,10 +61,9 @@ void readPlayContext(std::string_view value, PlayLine& line)
     if (plain) {
         const char* const spot = p + 1; // past the comma
         const char* spotEnd = spot;
-        while (spotEnd != end && *spotEnd != ',')
-            ++spotEnd;
-        plain = spotEnd != spot;
-        if (plain) {
+        for (; spotEnd != end && *spotEnd != ','; ++spotEnd)
+            reference |= *spotEnd == '&';
+        if (spotEnd != spot && !reference) {
             line.team = sideOf(team);
             line.down = numbers[0];
             line.togo = numbers[1];
@@ -68,11 +71,36 @@ void readPlayContext(std::string_view value, PlayLine& line)
             return;
         }
     }
-    const auto parts = splitParts<4>(value);
+    const auto parts = splitParts<4>(a.value());
     line.team = sideOf(parts[0]);
     line.down = readInt(parts[1]);
     line.togo = readInt(parts[2]);
     storeSpot(line.spot, parts[3]);
+}
+
+// A play's two identifying numbers, as "%d,%d" reads them from the decoded
+// value: two plain numbers and nothing else, as written, are read at once.
+void readPlayId(const ElementAttr& a, std::array<int32_t, 2>& id)
+{
+    const std::string_view written = a.written();
+    const char* p = written.data();
+    const char* const end = p + written.size();
+    std::array<uint32_t, 2> numbers{};
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const char* const digits = p;
+        while (p != end && isDigit(*p))
+            numbers[i] = numbers[i] * 10 + static_cast<uint32_t>(*p++ - '0');
+        if (p == digits || p - digits > 9)
+            break;
+        if (i == 1 && p == end) {
+            id = {static_cast<int32_t>(numbers[0]), static_cast<int32_t>(numbers[1])};
+            return;
+        }
+        if (p == end || *p != ',')
+            break;
+        ++p;
+    }
+    scanInts(a.value(), ',', id.data(), 2);
 }
 
 } // namespace
@@ -96,9 +124,9 @@ void TformLoadGame::ReadPlay(TXmlEventParser& parser)
             playTextIndices_.push_back(line.textIndex);
             hasText = true;
         } else if (a.is("context")) {
-            readPlayContext(a.value(), line);
+            readPlayContext(a, line);
         } else if (a.is("playid")) {
-            scanInts(a.value(), ',', line.playId.data(), 2);
+            readPlayId(a, line.playId);
         } else if (a.is("type")) {
             if (const auto c = a.first())
                 line.type = static_cast<unsigned char>(*c);

@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include <array>
+
 namespace {
 
 class PlayByPlayRead : public GameFixture {
@@ -72,6 +74,10 @@ TEST_F(PlayByPlayRead, PlayContexts)
         {"an empty part ends the split", "H,,10,V35", 1, 0, 0, ""},
         {"an empty side part ends it at once", ",1,10,V35", 1, 0, 0, ""},
         {"empty", "", 1, 0, 0, ""},
+        {"a reference in the spot", "V,1,10,H&#51;5", 0, 1, 10, "H35"},
+        {"a reference in the side part", "&#86;,1,10,H35", 0, 1, 10, "H35"},
+        {"a reference in a number", "V,&#49;,10,H35", 0, 1, 10, "H35"},
+        {"a comma written as a reference", "V&#44;2,10,H35,X", 0, 2, 10, "H35"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,6 +87,30 @@ TEST_F(PlayByPlayRead, PlayContexts)
         EXPECT_EQ(p.down, c.down);
         EXPECT_EQ(p.togo, c.togo);
         EXPECT_EQ(p.spot, c.spot);
+    }
+}
+
+TEST_F(PlayByPlayRead, PlayIds)
+{
+    struct Case {
+        const char* name;
+        const char* playid;
+        std::array<int32_t, 2> id;
+    };
+    const Case cases[] = {
+        {"two numbers", "12,3", {12, 3}},
+        {"a blank and a sign", "1, -2", {1, -2}},
+        {"one number", "7", {7, 0}},
+        {"a third number is not read", "1,2,3", {1, 2}},
+        {"something after the second", "1,2x", {1, 2}},
+        {"a comma written as a reference", "1&#44;2", {1, 2}},
+        {"past the range", "12345678901,1", {2147483647, 1}},
+        {"nothing", "", {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(parse(std::string("<plays><qtr number=\"1\"><play playid=\"") + c.playid + "\"/></qtr></plays>"));
+        EXPECT_EQ(line(1, 0).playId, c.id);
     }
 }
 
