@@ -97,121 +97,91 @@ struct ElementAction {
 };
 
 struct NamedAction {
-    NameKey key;
+    std::string_view name;
     ElementAction action;
 };
 
-// The actions by element name, in a small open-addressed table: one hash of
-// the name's key and, nearly always, one comparison per element.
-class ActionTable {
-public:
-    ActionTable()
-    {
-        using T = TformLoadGame;
-        const std::pair<std::string_view, ElementAction> actions[] = {
-            {"fbgame", {nullptr, &T::ReadFbgame, EndAction::finish}},
-            {"venue", {nullptr, &T::ReadVenue}},
-            {"officials", {nullptr, &T::ReadOfficials}},
-            {"note", {nullptr, &T::ReadNote}},
-            {"rules", {nullptr, &T::ReadRules}},
-            {"team", {"team", &T::ReadTeam, EndAction::leaveSection}},
-            {"linescore", {nullptr, &T::ReadLinescore}},
-            {"totals", {nullptr, nullptr}},
-            {"firstdowns", {nullptr, &T::ReadFirstdowns}},
-            {"penalties", {nullptr, &T::ReadPenalties}},
-            {"conversions", {nullptr, &T::ReadConversions}},
-            {"fumbles", {nullptr, &T::ReadFumbles}},
-            {"misc", {nullptr, &T::ReadMisc}},
-            {"redzone", {nullptr, &T::ReadRedzone}},
-            {"rush", {nullptr, &T::ReadRush}},
-            {"pass", {nullptr, &T::ReadPass}},
-            {"rcv", {nullptr, &T::ReadRcv}},
-            {"punt", {nullptr, &T::ReadPunt}},
-            {"ko", {nullptr, &T::ReadKo}},
-            {"pr", {nullptr, &T::ReadPr}},
-            {"kr", {nullptr, &T::ReadKr}},
-            {"ir", {nullptr, &T::ReadIr}},
-            {"fr", {nullptr, &T::ReadFr}},
-            {"pat", {nullptr, &T::ReadPat}},
-            {"fg", {nullptr, &T::ReadFg}},
-            {"defense", {nullptr, &T::ReadDefense}},
-            {"scoring", {nullptr, &T::ReadScoring}},
-            {"dnp", {"dnp", &T::ReadDnp, EndAction::leaveSection}},
-            {"player", {nullptr, &T::ReadPlayer, EndAction::nextPlayer}},
-            {"scores", {"scores", nullptr, EndAction::leaveSection}},
-            {"score", {nullptr, &T::ReadScore}},
-            {"fgas", {"fgas", nullptr, EndAction::leaveSection}},
-            {"fga", {nullptr, &T::ReadFga}},
-            {"drives", {"drives", nullptr, EndAction::leaveSection}},
-            {"drive", {nullptr, &T::ReadDrive}},
-            {"qtr", {"qtr", &T::ReadQtr, EndAction::leaveSection}},
-            {"plays", {"plays", nullptr, EndAction::leaveSection}},
-            {"play", {nullptr, &T::ReadPlay}},
-            {"drivestart", {nullptr, &T::ReadDrivestart}},
-            {"drivesum", {nullptr, &T::ReadDrivesum}},
-            {"comment", {nullptr, &T::ReadComment}},
-            {"downtogo", {nullptr, &T::ReadDowntogo}},
-            {"qtrsummary", {"summary", &T::ReadQtrsummary}},
-        };
-        for (const auto& [name, action] : actions) {
-            if (action.end != EndAction::none)
-                endings_[name.size()] |= uint32_t{1} << (name[0] - 'a');
-            const NameKey key = nameKey(name);
-            size_t i = slotOf(key);
-            while (used_[i])
-                i = (i + 1) % slots_.size();
-            slots_[i] = {key, action};
-            used_[i] = true;
-        }
-    }
-
-    // The action for an element name's key, or null for an element the
-    // reader does not know.
-    const ElementAction* find(const NameKey& key) const
-    {
-        for (size_t i = slotOf(key); used_[i]; i = (i + 1) % slots_.size()) {
-            if (slots_[i].key == key)
-                return &slots_[i].action;
-        }
-        return nullptr;
-    }
-
-    // find for an element name as written: its own key first, as the names
-    // are nearly always written in lower case, else the lowered one.
-    const ElementAction* findName(std::string_view name) const
-    {
-        const NameKey written = loadWrittenKey(name);
-        const ElementAction* found = find(written);
-        return found ? found : find(lowerKey(written));
-    }
-
-    // False for a name whose end does nothing, told by its length and first
-    // letter alone: most end tags are of the many elements whose end does nothing.
-    bool mayEnd(std::string_view name) const
-    {
-        if (name.empty() || name.size() >= endings_.size())
-            return false;
-        const auto letter = static_cast<unsigned>(static_cast<uint8_t>(name[0] | 0x20) - 'a');
-        return letter < 26 && (endings_[name.size()] >> letter & 1) != 0;
-    }
-
-private:
-    // One multiplication of the first eight bytes: it spreads the known names
-    // over the slots without a collision, so a lookup nearly always ends at
-    // its first slot (the probing stays for any name added later).
-    static size_t slotOf(const NameKey& key)
-    {
-        return static_cast<size_t>((key.head * 0x1CE8280DD224635Bu) >> 57); // 0 to 127
-    }
-    std::array<NamedAction, 128> slots_{};
-    std::array<bool, 128> used_{};
-    std::array<uint32_t, nameKeyBytes + 1> endings_{}; // by name length: a bit per first letter
+using T = TformLoadGame;
+constexpr NamedAction namedActions[] = {
+    {"fbgame", {nullptr, &T::ReadFbgame, EndAction::finish}},
+    {"venue", {nullptr, &T::ReadVenue}},
+    {"officials", {nullptr, &T::ReadOfficials}},
+    {"note", {nullptr, &T::ReadNote}},
+    {"rules", {nullptr, &T::ReadRules}},
+    {"team", {"team", &T::ReadTeam, EndAction::leaveSection}},
+    {"linescore", {nullptr, &T::ReadLinescore}},
+    {"totals", {nullptr, nullptr}},
+    {"firstdowns", {nullptr, &T::ReadFirstdowns}},
+    {"penalties", {nullptr, &T::ReadPenalties}},
+    {"conversions", {nullptr, &T::ReadConversions}},
+    {"fumbles", {nullptr, &T::ReadFumbles}},
+    {"misc", {nullptr, &T::ReadMisc}},
+    {"redzone", {nullptr, &T::ReadRedzone}},
+    {"rush", {nullptr, &T::ReadRush}},
+    {"pass", {nullptr, &T::ReadPass}},
+    {"rcv", {nullptr, &T::ReadRcv}},
+    {"punt", {nullptr, &T::ReadPunt}},
+    {"ko", {nullptr, &T::ReadKo}},
+    {"pr", {nullptr, &T::ReadPr}},
+    {"kr", {nullptr, &T::ReadKr}},
+    {"ir", {nullptr, &T::ReadIr}},
+    {"fr", {nullptr, &T::ReadFr}},
+    {"pat", {nullptr, &T::ReadPat}},
+    {"fg", {nullptr, &T::ReadFg}},
+    {"defense", {nullptr, &T::ReadDefense}},
+    {"scoring", {nullptr, &T::ReadScoring}},
+    {"dnp", {"dnp", &T::ReadDnp, EndAction::leaveSection}},
+    {"player", {nullptr, &T::ReadPlayer, EndAction::nextPlayer}},
+    {"scores", {"scores", nullptr, EndAction::leaveSection}},
+    {"score", {nullptr, &T::ReadScore}},
+    {"fgas", {"fgas", nullptr, EndAction::leaveSection}},
+    {"fga", {nullptr, &T::ReadFga}},
+    {"drives", {"drives", nullptr, EndAction::leaveSection}},
+    {"drive", {nullptr, &T::ReadDrive}},
+    {"qtr", {"qtr", &T::ReadQtr, EndAction::leaveSection}},
+    {"plays", {"plays", nullptr, EndAction::leaveSection}},
+    {"play", {nullptr, &T::ReadPlay}},
+    {"drivestart", {nullptr, &T::ReadDrivestart}},
+    {"drivesum", {nullptr, &T::ReadDrivesum}},
+    {"comment", {nullptr, &T::ReadComment}},
+    {"downtogo", {nullptr, &T::ReadDowntogo}},
+    {"qtrsummary", {"summary", &T::ReadQtrsummary}},
 };
+constexpr size_t actionCount = std::size(namedActions);
 
-const ActionTable& actionTable()
+// The element names, found with one multiplication and one comparison.
+constexpr KeySet<actionCount> actionNames = []() consteval {
+    std::array<NameKey, actionCount> keys{};
+    for (size_t i = 0; i < actionCount; ++i)
+        keys[i] = nameKey(namedActions[i].name);
+    return KeySet<actionCount>(keys);
+}();
+
+// The action for an element name in any case, or null for an element the
+// reader does not know.
+const ElementAction* findAction(std::string_view name)
 {
-    static const ActionTable table;
-    return table;
+    const int id = actionNames.findName(name);
+    return id < 0 ? nullptr : &namedActions[static_cast<size_t>(id)].action;
+}
+
+// By name length, a bit per first letter of the elements whose end does
+// something: most end tags are of the many elements whose end does nothing,
+// and their length and first letter tell so.
+constexpr std::array<uint32_t, nameKeyBytes + 1> endings = [] {
+    std::array<uint32_t, nameKeyBytes + 1> bits{};
+    for (const NamedAction& named : namedActions)
+        if (named.action.end != EndAction::none)
+            bits[named.name.size()] |= uint32_t{1} << (named.name[0] - 'a');
+    return bits;
+}();
+
+bool mayEnd(std::string_view name)
+{
+    if (name.empty() || name.size() >= endings.size())
+        return false;
+    const auto letter = static_cast<unsigned>(static_cast<uint8_t>(name[0] | 0x20) - 'a');
+    return letter < 26 && (endings[name.size()] >> letter & 1) != 0;
 }
 
 } // namespace
@@ -351,7 +321,7 @@ const std::string& TformLoadGame::playText(const PlayLine& line) const
 
 void TformLoadGame::parserGameBeginElement(TXmlEventParser& sender, std::string_view entry)
 {
-    const ElementAction* found = actionTable().findName(entry);
+    const ElementAction* found = findAction(entry);
     if (found == nullptr)
         return;
     const ElementAction& action = *found;
@@ -370,10 +340,9 @@ void TformLoadGame::parserGameEmptyElement(TXmlEventParser& sender, std::string_
 
 void TformLoadGame::parserGameEndElement(TXmlEventParser&, std::string_view entry)
 {
-    const ActionTable& table = actionTable();
-    if (!table.mayEnd(entry))
+    if (!mayEnd(entry))
         return;
-    const ElementAction* found = table.findName(entry);
+    const ElementAction* found = findAction(entry);
     if (found == nullptr)
         return;
     switch (found->end) {
