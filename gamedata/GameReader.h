@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-// Velmora's game reader: copies a game file (root element fbgame) to this
-// run's working copy, resets the game model and fills it from the copy, one
-// element event at a time. A plain class, testable without a window; the
-// viewer uses the program's instance.
+// Velmora's game reader: reads a game file (root element fbgame) once, writes
+// this run's working copy from those bytes, resets the game model and fills
+// it from them, one element event at a time. A plain class, testable without
+// a window; the viewer uses the program's instance.
 class TformLoadGame {
 public:
     // Fills the model it is given (the program's reader fills gameModel).
@@ -65,7 +65,7 @@ public:
     // false at once while a load is under way.
     bool LoadGameFile(const std::string& path);
     // Resets the model and the reader state and parses a whole game text: the
-    // part of LoadGameFile after the copy has been read.
+    // part of LoadGameFile after the file has been read and copied.
     bool ParseGameText(std::string_view text);
     void ResetLoadState();
 

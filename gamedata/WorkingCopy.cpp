@@ -73,8 +73,9 @@ int WorkingCopy::openSpare(const std::string& path, uint64_t& size)
         }
         if (fd >= 0)
             ::close(fd);
-        // Not the file it was: left alone, and a new one made.
-        sparePath_.clear();
+        // Not the file it was, or a file with another name too: not written
+        // into. Only the hidden name goes, and a new file is made.
+        removeSpare();
     }
     std::string name = hiddenPattern(path);
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);

@@ -10,7 +10,9 @@
 // read-only. The file of the copy before is kept beside it under a hidden
 // name and rewritten as the next copy: on a game followed live that happens
 // every few seconds, and rewriting a file's pages costs a fraction of making
-// a new file and freeing the old one. The hidden file goes with the object.
+// a new file and freeing the old one. So a program that keeps the copy open
+// past the next write sees the write after that rewrite it: the copy is to be
+// opened anew for each reading. The hidden file goes with the object.
 class WorkingCopy {
 public:
     WorkingCopy() = default;

@@ -132,6 +132,7 @@ TEST_F(GameLoad, AHiddenFileThatGainedAnotherNameIsNotWrittenInto)
     ASSERT_TRUE(reader().LoadGameFile(path));
     EXPECT_EQ(readFile(reader().workPath), other);
     EXPECT_EQ(readFile(dir.file("kept.xml")), smallGame);
+    EXPECT_NE(hiddenCopy(dir.path()), hidden) << "the hidden name of a file with another name is given up";
 }
 
 TEST_F(GameLoad, MissingFileKeepsThePreviousGame)
