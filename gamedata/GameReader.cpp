@@ -150,12 +150,14 @@ constexpr NamedAction namedActions[] = {
 constexpr size_t actionCount = std::size(namedActions);
 
 // The element names, found with one multiplication and one comparison.
-constexpr KeySet<actionCount> actionNames = []() consteval {
+constexpr KeySet<actionCount> actionNames = []() consteval
+{
     std::array<NameKey, actionCount> keys{};
     for (size_t i = 0; i < actionCount; ++i)
         keys[i] = nameKey(namedActions[i].name);
     return KeySet<actionCount>(keys);
-}();
+}
+();
 
 // The action for an element name in any case, or null for an element the
 // reader does not know.

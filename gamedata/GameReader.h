@@ -207,8 +207,6 @@ private:
     std::array<int, GameModel::periodSlots> linesFilled_{};
     // A drive start's poss value, kept past its attribute.
     std::string possText_;
-    // Where a reader builds a line's text before adding it.
-    std::string builtText_;
 };
 
 // The program's game reader.

@@ -12,13 +12,31 @@
 
 namespace {
 
-// Appends "%i" of a number.
-std::string& appendDecimal(std::string& text, int32_t n)
-{
-    std::array<char, 16> digits;
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), n);
-    return text.append(digits.data(), result.ptr);
-}
+// A line's text put together from a few parts ("%s" and "%i"), in room of
+// its own: a part that would not fit is cut (none does: the parts are names
+// and fields of bounded width and numbers).
+class LineText {
+public:
+    LineText& operator<<(std::string_view part)
+    {
+        const size_t n = std::min(part.size(), chars_.size() - size_);
+        std::copy_n(part.data(), n, chars_.data() + size_);
+        size_ += n;
+        return *this;
+    }
+    LineText& operator<<(int32_t number)
+    {
+        const auto result = std::to_chars(chars_.data() + size_, chars_.data() + chars_.size(), number);
+        if (result.ec == std::errc())
+            size_ = static_cast<size_t>(result.ptr - chars_.data());
+        return *this;
+    }
+    std::string_view text() const { return {chars_.data(), size_}; }
+
+private:
+    std::array<char, 160> chars_;
+    size_t size_ = 0;
+};
 
 bool isDigit(char c)
 {
@@ -161,11 +179,9 @@ void TformLoadGame::ReadDrivestart(TXmlEventParser& parser)
     const std::string_view spotTeam = teamFirst == spotFirst ? std::string_view("own") : model_.teamName(1 - line.team);
     // Without a yard in the spot part the yard's place stays empty.
     const std::string_view yard = spotPart.size() > 1 ? spotPart.substr(1) : std::string_view();
-    std::string& text = builtText_;
-    text.clear();
-    text.append(model_.teamName(line.team)).append(" drive start on ").append(spotTeam).append(" ").append(yard);
-    text.append(" at ").append(parts[2]);
-    line.textIndex = addPlayText(text);
+    LineText text;
+    text << model_.teamName(line.team) << " drive start on " << spotTeam << " " << yard << " at " << parts[2];
+    line.textIndex = addPlayText(text.text());
 }
 
 void TformLoadGame::ReadDrivesum(TXmlEventParser& parser)
@@ -182,15 +198,10 @@ void TformLoadGame::ReadDrivesum(TXmlEventParser& parser)
             scanInts(a.value(), ':', top, 2);
     });
     // "%i play%s, %s%i yard%s, %i:%02i"
-    std::string& text = builtText_;
-    text.clear();
-    appendDecimal(text, plays).append(" play").append(pluralSuffix(plays)).append(", ");
-    if (yards < 0)
-        text.append("minus");
-    appendDecimal(text, yards).append(" yard").append(pluralSuffix(yards)).append(", ");
-    appendDecimal(text, top[0]).append(":").append(top[1] >= 0 && top[1] < 10 ? "0" : "");
-    appendDecimal(text, top[1]);
-    line.textIndex = addPlayText(text);
+    LineText text;
+    text << plays << " play" << pluralSuffix(plays) << ", " << (yards < 0 ? "minus" : "") << yards << " yard"
+         << pluralSuffix(yards) << ", " << top[0] << (top[1] >= 0 && top[1] < 10 ? ":0" : ":") << top[1];
+    line.textIndex = addPlayText(text.text());
 }
 
 void TformLoadGame::ReadComment(TXmlEventParser& parser)
@@ -221,12 +232,10 @@ void TformLoadGame::ReadPlayScore(TXmlEventParser& parser)
     const std::string& visitor = model_.teamName(0);
     // "%s %i - %s %i", the leader first (the home team on a tie)
     const bool homeFirst = h >= v;
-    std::string& text = builtText_;
-    text.clear();
-    text.append(homeFirst ? home : visitor).append(" ");
-    appendDecimal(text, homeFirst ? h : v).append(" - ").append(homeFirst ? visitor : home).append(" ");
-    appendDecimal(text, homeFirst ? v : h);
-    line.textIndex = addPlayText(text);
+    LineText text;
+    text << (homeFirst ? home : visitor) << " " << (homeFirst ? h : v) << " - " << (homeFirst ? visitor : home) << " "
+         << (homeFirst ? v : h);
+    line.textIndex = addPlayText(text.text());
 }
 
 void TformLoadGame::ReadDowntogo(TXmlEventParser& parser)
