@@ -64,27 +64,25 @@ void readPlayContext(const ElementAttr& a, PlayLine& line)
     for (; p != end && *p != ','; ++p)
         reference |= *p == '&';
     const std::string_view team(begin, static_cast<size_t>(p - begin));
-    int32_t numbers[2] = {0, 0};
-    bool plain = !reference && !team.empty() && team.size() <= 11 && p != end;
-    for (int32_t& number : numbers) {
-        if (!plain)
-            break;
+    // A plain number after the comma at p, ending at the next comma. The two
+    // are kept in registers of their own: stored one by one, never as a pair.
+    const auto plainNumber = [&](uint32_t& n) {
         const char* const digits = ++p; // past the comma
-        uint32_t n = 0;
+        n = 0;
         while (p != end && isDigit(*p))
             n = n * 10 + static_cast<uint32_t>(*p++ - '0');
-        plain = p != digits && p - digits <= 9 && p != end && *p == ',';
-        number = static_cast<int32_t>(n);
-    }
-    if (plain) {
+        return p != digits && p - digits <= 9 && p != end && *p == ',';
+    };
+    uint32_t down = 0, togo = 0;
+    if (!reference && !team.empty() && team.size() <= 11 && p != end && plainNumber(down) && plainNumber(togo)) {
         const char* const spot = p + 1; // past the comma
         const char* spotEnd = spot;
         for (; spotEnd != end && *spotEnd != ','; ++spotEnd)
             reference |= *spotEnd == '&';
         if (spotEnd != spot && !reference) {
             line.team = sideOf(team);
-            line.down = numbers[0];
-            line.togo = numbers[1];
+            line.down = static_cast<int32_t>(down);
+            line.togo = static_cast<int32_t>(togo);
             storeSpot(line.spot, std::string_view(spot, static_cast<size_t>(spotEnd - spot)));
             return;
         }
@@ -103,20 +101,19 @@ void readPlayId(const ElementAttr& a, std::array<int32_t, 2>& id)
     const std::string_view written = a.written();
     const char* p = written.data();
     const char* const end = p + written.size();
-    std::array<uint32_t, 2> numbers{};
-    for (size_t i = 0; i < numbers.size(); ++i) {
+    // Each number in a register of its own: stored into id one by one.
+    const auto plainNumber = [&](uint32_t& n) {
         const char* const digits = p;
+        n = 0;
         while (p != end && isDigit(*p))
-            numbers[i] = numbers[i] * 10 + static_cast<uint32_t>(*p++ - '0');
-        if (p == digits || p - digits > 9)
-            break;
-        if (i == 1 && p == end) {
-            id = {static_cast<int32_t>(numbers[0]), static_cast<int32_t>(numbers[1])};
-            return;
-        }
-        if (p == end || *p != ',')
-            break;
-        ++p;
+            n = n * 10 + static_cast<uint32_t>(*p++ - '0');
+        return p != digits && p - digits <= 9;
+    };
+    uint32_t first = 0, second = 0;
+    if (plainNumber(first) && p != end && *p == ',' && (++p, plainNumber(second)) && p == end) {
+        id[0] = static_cast<int32_t>(first);
+        id[1] = static_cast<int32_t>(second);
+        return;
     }
     scanInts(a.value(), ',', id.data(), 2);
 }
