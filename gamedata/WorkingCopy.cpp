@@ -1,25 +1,13 @@
 #include "gamedata/WorkingCopy.h"
 
-#include <cerrno>
+#include "platform/Files.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    for (size_t written = 0; written < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // "dir/.name.XXXXXX" beside "dir/name", for mkostemp.
 std::string hiddenPattern(const std::string& path)

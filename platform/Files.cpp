@@ -23,18 +23,6 @@ mode_t currentUmask()
     return mask;
 }
 
-bool writeAll(int fd, const char* data, size_t size)
-{
-    for (size_t written = 0; written < size;) {
-        const ssize_t n = ::write(fd, data + written, size - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // Puts the finished temporary file in the target's place in one step. Over an
 // existing regular file the two names are exchanged and the old file then
@@ -139,12 +127,25 @@ bool copyContent(int in, int out)
                 continue;
             return false;
         }
-        if (!writeAll(out, buffer.data(), static_cast<size_t>(n)))
+        if (!writeAll(out, std::string_view(buffer.data(), static_cast<size_t>(n))))
             return false;
     }
 }
 
 } // namespace
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    for (size_t written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
 
 bool copyFile(const std::string& from, const std::string& to)
 {
@@ -274,7 +275,7 @@ std::optional<std::string> readWholeFile(const std::string& path)
 
 bool writeFileAtomically(const std::string& path, std::string_view content)
 {
-    return replaceFile(path, true, [content](int fd) { return writeAll(fd, content.data(), content.size()); });
+    return replaceFile(path, true, [content](int fd) { return writeAll(fd, content); });
 }
 
 bool removeFile(const std::string& path)

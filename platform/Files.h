@@ -15,6 +15,10 @@ struct DirFileInfo {
     int32_t attributes = 0; // 0x20 (archive) for every regular file listed
 };
 
+// Writes all the bytes to an open file, going on after short writes and
+// interruptions; false when a write fails.
+bool writeAll(int fd, std::string_view bytes);
+
 // Copies a file over its target (by content, replacing the target whole);
 // false when it cannot be read or written.
 bool copyFile(const std::string& from, const std::string& to);
