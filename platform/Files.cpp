@@ -23,7 +23,6 @@ mode_t currentUmask()
     return mask;
 }
 
-
 // Puts the finished temporary file in the target's place in one step. Over an
 // existing regular file the two names are exchanged and the old file then
 // removed: a plain rename over a file makes some file systems (ext4) write the
