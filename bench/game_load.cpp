@@ -1,6 +1,7 @@
-// Loads a generated game file of about 1 MB the whole way (copy to the working
-// copy, read, parse, fill the model) and runs a bare TXmlEventParser pass with
-// no-op handlers over the same bytes in the same run; prints the ratio.
+// Loads a generated game file of about 1 MB the whole way (read, working copy,
+// parse, fill the model) and runs a bare TXmlEventParser pass with no-op
+// handlers over the same bytes in the same run; prints the ratio. A game of
+// about 170 KB, the size of a real one, is timed the same way beside it.
 #include "bench/support/FigureReporter.h"
 #include "common/XmlEventParser.h"
 #include "gamedata/GameReader.h"
@@ -21,16 +22,25 @@
 
 namespace {
 
-// The generated game in a folder of its own, removed at exit.
+// A generated game in a folder of its own, removed at exit.
 struct Game {
+    explicit Game(const BigGameShape& shape) : text(bigGameXml(shape)) {}
     TempDir dir{"gameload-bench", TempDir::Move::Stay};
-    std::string text = bigGameXml(); // 5,200 plays, so the file reaches about 1 MB
+    std::string text;
     std::string path = dir.write("fbgame.xml", text);
 };
 
+// 5,200 plays, so the file reaches about 1 MB.
 Game& game()
 {
-    static Game g;
+    static Game g{BigGameShape{}};
+    return g;
+}
+
+// 320 plays and 140 players: about 170 KB, the size of a real game.
+Game& realSizeGame()
+{
+    static Game g{BigGameShape{.playsPerPeriod = 64}};
     return g;
 }
 
@@ -195,5 +205,14 @@ int main(int argc, char** argv)
                 paired.rounds, paired.bareMs, paired.loadMs, paired.parseMs);
     std::printf("load game file / bare parser pass: %.2fx (goal: at most 2x)\n", paired.load);
     std::printf("parse and fill from memory / bare parser pass: %.2fx\n", paired.parse);
+
+    Game& small = realSizeGame();
+    const PairedRatios real = measurePaired(small, pairedRounds);
+    if (!real.complete) {
+        std::printf("the %.0f KB game did not load completely\n", static_cast<double>(small.text.size()) / 1000.0);
+        return 1;
+    }
+    std::printf("%.0f KB game: bare parser pass %.3f ms, load game file %.3f ms (goal: under 0.3 ms), %.2fx\n",
+                static_cast<double>(small.text.size()) / 1000.0, real.bareMs, real.loadMs, real.load);
     return 0;
 }

@@ -12,7 +12,7 @@ bool isScanSpace(char c)
 
 } // namespace
 
-int scanInts(std::string_view text, char separator, int32_t* out, int maxCount)
+int scanIntsInFull(std::string_view text, char separator, int32_t* out, int maxCount)
 {
     const char* p = text.data();
     const char* const end = p + text.size();

@@ -14,7 +14,32 @@
 // "%d<sep>%d...": each number may have leading white space and a sign; the
 // scan stops at the first number or separator that is not there. Returns how
 // many numbers were stored in out (the rest untouched). Numbers saturate.
-int scanInts(std::string_view text, char separator, int32_t* out, int maxCount);
+inline int scanInts(std::string_view text, char separator, int32_t* out, int maxCount);
+
+// scanInts for any text.
+int scanIntsInFull(std::string_view text, char separator, int32_t* out, int maxCount);
+
+inline int scanInts(std::string_view text, char separator, int32_t* out, int maxCount)
+{
+    // Plain digits between the separators, as nearly every value has, are
+    // read here; a blank, a sign or a long number sends the text to the full reader.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    int stored = 0;
+    while (stored < maxCount) {
+        const char* const digits = p;
+        uint32_t value = 0;
+        while (p != end && static_cast<unsigned char>(*p - '0') <= 9)
+            value = value * 10 + static_cast<uint32_t>(*p++ - '0');
+        if (p == digits || p - digits > 9)
+            return scanIntsInFull(text, separator, out, maxCount);
+        out[stored++] = static_cast<int32_t>(value);
+        if (p == end || *p != separator)
+            break;
+        ++p;
+    }
+    return stored;
+}
 
 // Splits a comma-separated value into parts (each the text up to the next
 // comma, cut to maxLength), as views into the value. The split stops at the

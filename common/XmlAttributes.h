@@ -41,36 +41,72 @@ constexpr NameKey nameKey(std::string_view name)
     return {asciiLowerWord(key.head), asciiLowerWord(key.tail) | (uint64_t{name.size()} << 56)};
 }
 
+// Bytes 0 to n-1 (n at most 8) in the low bytes of a word, the rest zero,
+// from loads that stay inside them. Built in registers: writing the bytes to
+// memory and reading them back as one word would stall on every call.
+inline uint64_t loadLowBytes(const unsigned char* p, size_t n)
+{
+    if (n == 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        return word;
+    }
+    if (n >= 4) {
+        uint32_t first, last; // overlapping: the shared bytes are the same
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        return first | (uint64_t{last} << (8 * (n - 4)));
+    }
+    if (n > 0)
+        return uint64_t{p[0]} | (uint64_t{p[n / 2]} << (8 * (n / 2))) | (uint64_t{p[n - 1]} << (8 * (n - 1)));
+    return 0;
+}
+
+// The word holds the byte c: the classic test for a zero byte after an
+// exclusive or, which can only err above a byte that really is c.
+inline bool holdsByte(uint64_t word, char c)
+{
+    constexpr uint64_t ones = 0x0101010101010101u;
+    const uint64_t x = word ^ (ones * static_cast<uint8_t>(c));
+    return ((x - ones) & ~x & (ones << 7)) != 0;
+}
+
+// The key of a name as it is written, its letters in the case they have: a
+// name written in lower case, as nearly every one is, has its key already.
+inline NameKey loadWrittenKey(std::string_view name)
+{
+    const size_t n = name.size();
+    if (n > nameKeyBytes)
+        return longNameKey;
+    const uint64_t length = uint64_t{n} << 56;
+    if constexpr (std::endian::native != std::endian::little) {
+        NameKey key;
+        for (size_t i = 0; i < n; ++i)
+            (i < 8 ? key.head : key.tail) |= uint64_t{static_cast<uint8_t>(name[i])} << (8 * (i % 8));
+        return {key.head, key.tail | length};
+    } else {
+        const auto* p = reinterpret_cast<const unsigned char*>(name.data());
+        if (n > 8) {
+            uint64_t head, last; // last: bytes n-8 to n-1, shifted so that byte 8 comes first
+            std::memcpy(&head, p, 8);
+            std::memcpy(&last, p + n - 8, 8);
+            return {head, (last >> (8 * (16 - n))) | length};
+        }
+        return {loadLowBytes(p, n), length};
+    }
+}
+
+// The key of a name written in any case. Lowering leaves the length byte
+// and the long name key as they are: neither holds a letter.
+inline NameKey lowerKey(const NameKey& written)
+{
+    return {asciiLowerWord(written.head), asciiLowerWord(written.tail)};
+}
+
 // nameKey at run time: a few loads instead of a loop over the bytes.
 inline NameKey loadNameKey(std::string_view name)
 {
-    if constexpr (std::endian::native != std::endian::little) {
-        return nameKey(name);
-    } else {
-        const size_t n = name.size();
-        if (n > nameKeyBytes)
-            return longNameKey;
-        const auto* p = reinterpret_cast<const unsigned char*>(name.data());
-        const uint64_t length = uint64_t{n} << 56;
-        uint64_t head = 0;
-        if (n > 8) {
-            uint64_t last; // bytes n-8 to n-1: shifted so that byte 8 comes first
-            std::memcpy(&head, p, 8);
-            std::memcpy(&last, p + n - 8, 8);
-            return {asciiLowerWord(head), asciiLowerWord(last >> (8 * (16 - n))) | length};
-        }
-        if (n == 8) {
-            std::memcpy(&head, p, 8);
-        } else if (n >= 4) {
-            uint32_t first, last; // overlapping: the shared bytes are the same
-            std::memcpy(&first, p, 4);
-            std::memcpy(&last, p + n - 4, 4);
-            head = first | (uint64_t{last} << (8 * (n - 4)));
-        } else if (n > 0) {
-            head = uint64_t{p[0]} | (uint64_t{p[n / 2]} << (8 * (n / 2))) | (uint64_t{p[n - 1]} << (8 * (n - 1)));
-        }
-        return {asciiLowerWord(head), length};
-    }
+    return lowerKey(loadWrittenKey(name));
 }
 
 // A fixed set of known names, looked up by key with one multiplication: the
@@ -97,6 +133,15 @@ public:
     {
         const size_t slot = slotOf(key);
         return slotKeys_[slot] == key ? ids_[slot] : -1;
+    }
+
+    // find for a name as written: its own key first (the known names are in
+    // lower case, so only a name written so can have it), else lowered.
+    int findName(std::string_view name) const
+    {
+        const NameKey written = loadWrittenKey(name);
+        const int id = find(written);
+        return id >= 0 ? id : find(lowerKey(written));
     }
 
 private:
@@ -141,8 +186,9 @@ private:
 // its other bytes exactly. A letter's two cases differ in bit 5 alone, so
 // setting that bit in the name's bytes where the literal has a letter
 // compares the name a word at a time: the readers of the most frequent
-// elements test their few names this way.
-template <size_t N> bool isName(std::string_view name, const char (&literal)[N])
+// elements test their few names this way. Always inlined: once the literal
+// is known a test is a few instructions, and a call would cost more.
+template <size_t N> [[gnu::always_inline]] inline bool isName(std::string_view name, const char (&literal)[N])
 {
     constexpr size_t n = N - 1;
     static_assert(n > 0 && n <= 16, "a short name");
@@ -161,21 +207,19 @@ template <size_t N> bool isName(std::string_view name, const char (&literal)[N])
             word[i] = bytes[i] >= 'a' && bytes[i] <= 'z' ? 0x20 : 0;
         return std::bit_cast<uint64_t>(word);
     };
+    const auto* p = reinterpret_cast<const unsigned char*>(name.data());
     if constexpr (n <= 8) {
         const uint64_t mask = letterBits(literal, n);
         const uint64_t wanted = pack(literal, n);
-        uint64_t word = 0;
-        std::memcpy(&word, name.data(), n);
-        return (word | mask) == wanted;
+        return (loadLowBytes(p, n) | mask) == wanted;
     } else {
         const uint64_t headMask = letterBits(literal, 8);
         const uint64_t tailMask = letterBits(literal + 8, n - 8);
         const uint64_t wantedHead = pack(literal, 8);
         const uint64_t wantedTail = pack(literal + 8, n - 8);
-        uint64_t head = 0, tail = 0;
-        std::memcpy(&head, name.data(), 8);
-        std::memcpy(&tail, name.data() + 8, n - 8);
-        return (head | headMask) == wantedHead && (tail | tailMask) == wantedTail;
+        uint64_t head;
+        std::memcpy(&head, p, 8);
+        return (head | headMask) == wantedHead && (loadLowBytes(p + 8, n - 8) | tailMask) == wantedTail;
     }
 }
 
@@ -212,15 +256,42 @@ public:
 private:
     static bool holdsReference(std::string_view raw)
     {
-        // Most values are a few characters: a plain loop beats a library call.
-        if (raw.size() <= 16)
-            return std::find(raw.begin(), raw.end(), '&') != raw.end();
-        return std::memchr(raw.data(), '&', raw.size()) != nullptr;
+        // Most values are a few characters: two words tested beat a loop or a call.
+        const size_t n = raw.size();
+        if (n <= 16) {
+            const auto* p = reinterpret_cast<const unsigned char*>(raw.data());
+            const uint64_t head = loadLowBytes(p, std::min<size_t>(n, 8));
+            const uint64_t tail = n > 8 ? loadLowBytes(p + 8, n - 8) : 0;
+            return holdsByte(head, '&') || holdsByte(tail, '&'); // the zero padding holds no '&'
+        }
+        return std::memchr(raw.data(), '&', n) != nullptr;
     }
     std::string_view decoded(std::string_view raw);
 
     std::string buffer_;
 };
+
+// The number a value of one to nine plain digits holds, or nothing.
+inline std::optional<int32_t> plainDigits(std::string_view value)
+{
+    if (value.empty() || value.size() > 9)
+        return std::nullopt;
+    int32_t n = 0;
+    for (const char c : value) {
+        const auto digit = static_cast<unsigned char>(c - '0');
+        if (digit > 9)
+            return std::nullopt;
+        n = n * 10 + digit;
+    }
+    return n;
+}
+
+// leadingInt, without a call for the plain numbers most values are.
+inline int32_t readInt(std::string_view value)
+{
+    const std::optional<int32_t> plain = plainDigits(value);
+    return plain ? *plain : leadingInt(value);
+}
 
 // One attribute of the element being read. Its name is tested against a
 // literal (is), by key (key) or lower-cased (lowerName); its value is decoded
@@ -233,10 +304,25 @@ public:
     {
     }
 
-    template <size_t N> bool is(const char (&literal)[N]) const { return isName(name_, literal); }
+    template <size_t N> [[gnu::always_inline]] bool is(const char (&literal)[N]) const
+    {
+        return isName(name_, literal);
+    }
     NameKey key() const { return loadNameKey(name_); }
+    // The name's index in a set of known names, or -1.
+    template <size_t N> int among(const KeySet<N>& names) const { return names.findName(name_); }
     std::string_view lowerName() const { return lower_(name_); }
     std::string_view value() const { return decode_(raw_); }
+    // The value as written, its references not decoded: for a reader that
+    // tells from the written bytes that there are none.
+    std::string_view written() const { return raw_; }
+    // readInt of the value: plain digits hold no reference, so only another
+    // value is decoded first.
+    int32_t number() const
+    {
+        const std::optional<int32_t> plain = plainDigits(raw_);
+        return plain ? *plain : leadingInt(value());
+    }
     // The first character of the decoded value, or none: decoding changes
     // nothing before the first reference.
     std::optional<char> first() const
@@ -265,21 +351,6 @@ template <class F> void forEachAttr(const TXmlEventParser& parser, F&& f)
     const int count = parser.GetAttrCount();
     for (int i = 1; i <= count; ++i)
         f(ElementAttr(parser.GetAttrName(i), parser.GetAttrValue(i), lower, decode));
-}
-
-// leadingInt, without a call for the plain numbers most values are.
-inline int32_t readInt(std::string_view value)
-{
-    if (value.empty() || value.size() > 9)
-        return leadingInt(value);
-    int32_t n = 0;
-    for (const char c : value) {
-        const auto digit = static_cast<unsigned char>(c - '0');
-        if (digit > 9)
-            return leadingInt(value);
-        n = n * 10 + digit;
-    }
-    return n;
 }
 
 // A flag: yes when the value begins with an upper-case 'Y'.

@@ -59,7 +59,7 @@ void TformLoadGame::ReadScore(TXmlEventParser& parser)
         if (a.is("vh"))
             s.team = sideOf(v);
         else if (a.is("qtr"))
-            s.qtr = lowByte(leadingInt(v));
+            s.qtr = lowByte(a.number());
         else if (a.is("clock"))
             readClock(v, s.clockMin, s.clockSec);
         else if (a.is("type"))
@@ -68,7 +68,7 @@ void TformLoadGame::ReadScore(TXmlEventParser& parser)
             if (!GalIsBlank(v))
                 s.how = withColon(v, ScoringPlay::howWidth);
         } else if (a.is("yds"))
-            s.yards = leadingInt(v);
+            s.yards = a.number();
         else if (a.is("scorer"))
             s.scorer = uniformWhileReading(s.team, v);
         else if (a.is("passer"))
@@ -90,9 +90,9 @@ void TformLoadGame::ReadScore(TXmlEventParser& parser)
             else if (v == "BLKD" || v == "INT" || v == "FUMB")
                 s.patFlags |= PAT_DEFENCE;
         } else if (a.is("plays"))
-            s.plays = leadingInt(v);
+            s.plays = a.number();
         else if (a.is("drive"))
-            s.drive = leadingInt(v);
+            s.drive = a.number();
         else if (a.is("top")) {
             int32_t ms[2];
             const int got = scanInts(v, ':', ms, 2);
@@ -101,9 +101,9 @@ void TformLoadGame::ReadScore(TXmlEventParser& parser)
             if (got > 1)
                 s.topSec = ms[1];
         } else if (a.is("vscore"))
-            s.vScore = lowByte(leadingInt(v));
+            s.vScore = lowByte(a.number());
         else if (a.is("hscore"))
-            s.hScore = lowByte(leadingInt(v));
+            s.hScore = lowByte(a.number());
     });
 }
 
@@ -117,11 +117,11 @@ void TformLoadGame::ReadFga(TXmlEventParser& parser)
         if (a.is("vh"))
             f.team = sideOf(v);
         else if (a.is("qtr"))
-            f.qtr = lowByte(leadingInt(v));
+            f.qtr = lowByte(a.number());
         else if (a.is("clock"))
             readClock(v, f.clockMin, f.clockSec);
         else if (a.is("distance"))
-            f.distance = lowByte(leadingInt(v));
+            f.distance = lowByte(a.number());
         else if (a.is("kicker"))
             f.kicker = uniformWhileReading(f.team, v);
         else if (a.is("result")) {
@@ -158,9 +158,9 @@ void TformLoadGame::ReadDrive(TXmlEventParser& parser)
         else if (a.is("end"))
             readDriveEnd(v, d.endHow, DriveEntry::endHowWidth, d.endQtr, d.endMin, d.endSec, d.endSpot);
         else if (a.is("plays"))
-            d.plays = lowByte(leadingInt(v));
+            d.plays = lowByte(a.number());
         else if (a.is("yards"))
-            d.yards = leadingInt(v);
+            d.yards = a.number();
         else if (a.is("top")) {
             int32_t ms[2] = {0, 0};
             scanInts(v, ':', ms, 2);

@@ -6,6 +6,21 @@
 #include "gamedata/ReadHelpers.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A gp or gs attribute counts one game unless its value is zero: the players
+// who did not play are listed with gp="0" (and gs="0" or no gs); a bare gp,
+// or any other value, counts the game.
+uint8_t countsAGame(std::string_view value)
+{
+    return plainDigits(value) == 0 ? 0 : 1;
+}
+
+} // namespace
+
 void TformLoadGame::ReadFbgame(TXmlEventParser& parser)
 {
     forEachAttr(parser, [&](const ElementAttr& a) {
@@ -47,7 +62,7 @@ void TformLoadGame::ReadVenue(TXmlEventParser& parser)
         else if (a.is("duration"))
             storeField(h.duration, v, H::shortWidth);
         else if (a.is("attend"))
-            h.attendance = leadingInt(v);
+            h.attendance = a.number();
         else if (a.is("leaguegame")) {
             if (isYes(v))
                 h.gameFlags |= GAME_LEAGUE;
@@ -106,7 +121,7 @@ void TformLoadGame::ReadRules(TXmlEventParser& parser)
         const std::string_view name = a.lowerName();
         for (const GameRuleName& rule : gameRuleNames) {
             if (name == rule.name) {
-                rules.*rule.field = rule.isFlag ? (isYes(a.value()) ? 1 : 0) : leadingInt(a.value());
+                rules.*rule.field = rule.isFlag ? (isYes(a.value()) ? 1 : 0) : a.number();
                 return;
             }
         }
@@ -149,17 +164,30 @@ void TformLoadGame::ReadLinescore(TXmlEventParser& parser)
     const auto team = static_cast<size_t>(GameModel::clampSide(curTeam));
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("line")) {
-            int32_t periods[5];
-            const int n = scanInts(a.value(), ',', periods, 5);
-            for (int i = 0; i < n; ++i)
-                model_.lineScore[team][static_cast<size_t>(i) + 1] = periods[i];
-            const int32_t played = n < 1 ? 1 : n;
+            const std::string_view line = a.value();
+            std::vector<int32_t> periods(static_cast<size_t>(std::count(line.begin(), line.end(), ',')) + 1);
+            const int n = scanInts(line, ',', periods.data(), static_cast<int>(periods.size()));
+            // Five period slots: every period past the fourth is overtime, and
+            // the fifth slot holds all of it, as the play-by-play files every
+            // overtime under the fifth quarter; so the periods add up to the
+            // game's score, and a line of more than five counts as five.
+            constexpr int slots = GameModel::periodSlots - 1;
+            int64_t overtime = 0;
+            for (int i = 0; i < n; ++i) {
+                if (i < slots - 1)
+                    model_.lineScore[team][static_cast<size_t>(i) + 1] = periods[static_cast<size_t>(i)];
+                else
+                    overtime += periods[static_cast<size_t>(i)];
+            }
+            if (n >= slots)
+                model_.lineScore[team][slots] = saturate32(overtime);
+            const int32_t played = n < 1 ? 1 : std::min(n, slots);
             model_.defaultRules.qtrs = played;
             model_.periodsPlayed = played;
             model_.situation.qtr = played;
             curQtr = played;
         } else if (a.is("score")) {
-            model_.lineScore[team][0] = leadingInt(a.value());
+            model_.lineScore[team][0] = a.number();
         }
     });
 }
@@ -197,9 +225,9 @@ void TformLoadGame::ReadPlayer(TXmlEventParser& parser)
             if (GalIsBlank(p.shortName))
                 storePadded(p.shortName, a.value(), StatLine::shortNameWidth);
         } else if (a.is("gs"))
-            p.gs = 1;
+            p.gs = countsAGame(a.value());
         else if (a.is("gp"))
-            p.gp = 1;
+            p.gp = countsAGame(a.value());
         else if (a.is("startpos"))
             storeField(p.startPos, a.value(), StatLine::posWidth);
         else if (a.is("class"))

@@ -49,11 +49,11 @@ private:
 template <size_t N> void readStatFields(const TXmlEventParser& parser, StatLine& line, const StatFields<N>& known)
 {
     forEachAttr(parser, [&](const ElementAttr& a) {
-        const int i = known.names.find(a.key());
+        const int i = a.among(known.names);
         if (i < 0)
             return;
         const StatField& f = known.fields[static_cast<size_t>(i)];
-        const int32_t number = readInt(a.value());
+        const int32_t number = a.number();
         if (f.wide)
             line.*f.wide = f.negate ? saturate32(-int64_t{number}) : number;
         else
@@ -175,11 +175,11 @@ void TformLoadGame::ReadFumbles(TXmlEventParser& parser)
     TeamSummary* summary = alsoSummary ? &summaryTarget() : nullptr;
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("no")) {
-            line.fumbles = lowByte(leadingInt(a.value()));
+            line.fumbles = lowByte(a.number());
             if (summary)
                 summary->fumbles = line.fumbles;
         } else if (a.is("lost")) {
-            line.fumblesLost = lowByte(leadingInt(a.value()));
+            line.fumblesLost = lowByte(a.number());
             if (summary)
                 summary->fumblesLost = line.fumblesLost;
         }
@@ -191,13 +191,13 @@ void TformLoadGame::ReadFirstdowns(TXmlEventParser& parser)
     TeamSummary& s = summaryTarget();
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("no"))
-            s.firstDowns = leadingInt(a.value());
+            s.firstDowns = a.number();
         else if (a.is("rush"))
-            s.firstDownsRush = leadingInt(a.value());
+            s.firstDownsRush = a.number();
         else if (a.is("pass"))
-            s.firstDownsPass = leadingInt(a.value());
+            s.firstDownsPass = a.number();
         else if (a.is("penalty"))
-            s.firstDownsPenalty = leadingInt(a.value());
+            s.firstDownsPenalty = a.number();
     });
 }
 
@@ -206,9 +206,9 @@ void TformLoadGame::ReadPenalties(TXmlEventParser& parser)
     TeamSummary& s = summaryTarget();
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("no"))
-            s.penalties = leadingInt(a.value());
+            s.penalties = a.number();
         else if (a.is("yds"))
-            s.penaltyYds = leadingInt(a.value());
+            s.penaltyYds = a.number();
     });
 }
 
@@ -217,13 +217,13 @@ void TformLoadGame::ReadConversions(TXmlEventParser& parser)
     TeamSummary& s = summaryTarget();
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("thirdconv"))
-            s.thirdConv = leadingInt(a.value());
+            s.thirdConv = a.number();
         else if (a.is("thirdatt"))
-            s.thirdAtt = leadingInt(a.value());
+            s.thirdAtt = a.number();
         else if (a.is("fourthconv"))
-            s.fourthConv = leadingInt(a.value());
+            s.fourthConv = a.number();
         else if (a.is("fourthatt"))
-            s.fourthAtt = leadingInt(a.value());
+            s.fourthAtt = a.number();
     });
 }
 
@@ -232,7 +232,7 @@ void TformLoadGame::ReadMisc(TXmlEventParser& parser)
     TeamSummary& s = summaryTarget();
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("yds")) {
-            s.yds = leadingInt(a.value());
+            s.yds = a.number();
         } else if (a.is("top")) {
             int32_t ms[2] = {0, 0};
             scanInts(a.value(), ':', ms, 2);
@@ -259,13 +259,13 @@ void TformLoadGame::ReadRedzone(TXmlEventParser& parser)
     };
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("points")) {
-            r.points = leadingInt(a.value());
+            r.points = a.number();
             return;
         }
         const std::string_view name = a.lowerName();
         for (const Field& f : fields) {
             if (name == f.attr) {
-                r.*f.field = lowByte(leadingInt(a.value()));
+                r.*f.field = lowByte(a.number());
                 return;
             }
         }

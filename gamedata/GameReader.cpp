@@ -10,8 +10,9 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <fcntl.h>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,11 +30,20 @@ private:
     bool& flag_;
 };
 
-// Reads the whole working copy into the buffer, which keeps its room from
-// one load to the next (so a load of the same size writes no byte twice);
-// false when the file cannot be read.
-bool readCopy(const std::string& path, std::string& text)
+// What became of reading the game file.
+enum class GameFileRead { missing, unreadable, read };
+
+// Reads a whole game file into the buffer and sets its length. The buffer
+// only grows, and keeps its room from one load to the next, so a load of the
+// same size neither allocates nor clears a byte. A path that names no
+// regular file, or a hidden one (a "." name, as the directory listings
+// leave out), is missing; found with one open and one status of the file.
+// An unreadable file leaves the system's error number in error.
+GameFileRead readGameFile(const std::string& path, std::vector<char>& buffer, size_t& length, int& error)
 {
+    const size_t slash = path.rfind('/');
+    if (path.compare(slash == std::string::npos ? 0 : slash + 1, 1, ".") == 0)
+        return GameFileRead::missing;
     struct Descriptor {
         int fd;
         ~Descriptor()
@@ -41,32 +51,35 @@ bool readCopy(const std::string& path, std::string& text)
             if (fd >= 0)
                 ::close(fd);
         }
-    } file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0)
-        return false;
+    } file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)}; // a pipe's open does not wait
+    if (file.fd < 0) {
+        error = errno;
+        return isRegularFile(path) ? GameFileRead::unreadable : GameFileRead::missing;
+    }
     struct stat st {};
-    const size_t expected =
-        ::fstat(file.fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return GameFileRead::missing;
+    const size_t expected = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     // One byte more than the size says, so that the end shows without another
     // round; whatever the size said, read on to the end: the file may have grown.
-    text.resize(std::max(expected + 1, size_t{4096}));
-    size_t length = 0;
+    if (buffer.size() < expected + 1)
+        buffer.resize(std::max(expected + 1, size_t{4096}));
+    length = 0;
     for (;;) {
-        if (length == text.size())
-            text.resize(text.size() * 2);
-        const ssize_t got = ::read(file.fd, text.data() + length, text.size() - length);
+        if (length == buffer.size())
+            buffer.resize(buffer.size() * 2);
+        const ssize_t got = ::read(file.fd, buffer.data() + length, buffer.size() - length);
         if (got == 0)
             break;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            text.clear();
-            return false;
+            error = errno;
+            return GameFileRead::unreadable;
         }
         length += static_cast<size_t>(got);
     }
-    text.resize(length);
-    return true;
+    return GameFileRead::read;
 }
 
 using Reader = void (TformLoadGame::*)(TXmlEventParser&);
@@ -88,99 +101,93 @@ struct ElementAction {
 };
 
 struct NamedAction {
-    NameKey key;
+    std::string_view name;
     ElementAction action;
 };
 
-// The actions by element name, in a small open-addressed table: one hash of
-// the name's key and, nearly always, one comparison per element.
-class ActionTable {
-public:
-    ActionTable()
-    {
-        using T = TformLoadGame;
-        const std::pair<std::string_view, ElementAction> actions[] = {
-            {"fbgame", {nullptr, &T::ReadFbgame, EndAction::finish}},
-            {"venue", {nullptr, &T::ReadVenue}},
-            {"officials", {nullptr, &T::ReadOfficials}},
-            {"note", {nullptr, &T::ReadNote}},
-            {"rules", {nullptr, &T::ReadRules}},
-            {"team", {"team", &T::ReadTeam, EndAction::leaveSection}},
-            {"linescore", {nullptr, &T::ReadLinescore}},
-            {"totals", {nullptr, nullptr}},
-            {"firstdowns", {nullptr, &T::ReadFirstdowns}},
-            {"penalties", {nullptr, &T::ReadPenalties}},
-            {"conversions", {nullptr, &T::ReadConversions}},
-            {"fumbles", {nullptr, &T::ReadFumbles}},
-            {"misc", {nullptr, &T::ReadMisc}},
-            {"redzone", {nullptr, &T::ReadRedzone}},
-            {"rush", {nullptr, &T::ReadRush}},
-            {"pass", {nullptr, &T::ReadPass}},
-            {"rcv", {nullptr, &T::ReadRcv}},
-            {"punt", {nullptr, &T::ReadPunt}},
-            {"ko", {nullptr, &T::ReadKo}},
-            {"pr", {nullptr, &T::ReadPr}},
-            {"kr", {nullptr, &T::ReadKr}},
-            {"ir", {nullptr, &T::ReadIr}},
-            {"fr", {nullptr, &T::ReadFr}},
-            {"pat", {nullptr, &T::ReadPat}},
-            {"fg", {nullptr, &T::ReadFg}},
-            {"defense", {nullptr, &T::ReadDefense}},
-            {"scoring", {nullptr, &T::ReadScoring}},
-            {"dnp", {"dnp", &T::ReadDnp, EndAction::leaveSection}},
-            {"player", {nullptr, &T::ReadPlayer, EndAction::nextPlayer}},
-            {"scores", {"scores", nullptr, EndAction::leaveSection}},
-            {"score", {nullptr, &T::ReadScore}},
-            {"fgas", {"fgas", nullptr, EndAction::leaveSection}},
-            {"fga", {nullptr, &T::ReadFga}},
-            {"drives", {"drives", nullptr, EndAction::leaveSection}},
-            {"drive", {nullptr, &T::ReadDrive}},
-            {"qtr", {"qtr", &T::ReadQtr, EndAction::leaveSection}},
-            {"plays", {"plays", nullptr, EndAction::leaveSection}},
-            {"play", {nullptr, &T::ReadPlay}},
-            {"drivestart", {nullptr, &T::ReadDrivestart}},
-            {"drivesum", {nullptr, &T::ReadDrivesum}},
-            {"comment", {nullptr, &T::ReadComment}},
-            {"downtogo", {nullptr, &T::ReadDowntogo}},
-            {"qtrsummary", {"summary", &T::ReadQtrsummary}},
-        };
-        for (const auto& [name, action] : actions) {
-            const NameKey key = nameKey(name);
-            size_t i = slotOf(key);
-            while (used_[i])
-                i = (i + 1) % slots_.size();
-            slots_[i] = {key, action};
-            used_[i] = true;
-        }
-    }
-
-    // The action for an element name's key, or null for an element the
-    // reader does not know.
-    const ElementAction* find(const NameKey& key) const
-    {
-        for (size_t i = slotOf(key); used_[i]; i = (i + 1) % slots_.size()) {
-            if (slots_[i].key == key)
-                return &slots_[i].action;
-        }
-        return nullptr;
-    }
-
-private:
-    // One multiplication of the first eight bytes: it spreads the known names
-    // over the slots without a collision, so a lookup nearly always ends at
-    // its first slot (the probing stays for any name added later).
-    static size_t slotOf(const NameKey& key)
-    {
-        return static_cast<size_t>((key.head * 0x1CE8280DD224635Bu) >> 57); // 0 to 127
-    }
-    std::array<NamedAction, 128> slots_{};
-    std::array<bool, 128> used_{};
+using T = TformLoadGame;
+constexpr NamedAction namedActions[] = {
+    {"fbgame", {nullptr, &T::ReadFbgame, EndAction::finish}},
+    {"venue", {nullptr, &T::ReadVenue}},
+    {"officials", {nullptr, &T::ReadOfficials}},
+    {"note", {nullptr, &T::ReadNote}},
+    {"rules", {nullptr, &T::ReadRules}},
+    {"team", {"team", &T::ReadTeam, EndAction::leaveSection}},
+    {"linescore", {nullptr, &T::ReadLinescore}},
+    {"totals", {nullptr, nullptr}},
+    {"firstdowns", {nullptr, &T::ReadFirstdowns}},
+    {"penalties", {nullptr, &T::ReadPenalties}},
+    {"conversions", {nullptr, &T::ReadConversions}},
+    {"fumbles", {nullptr, &T::ReadFumbles}},
+    {"misc", {nullptr, &T::ReadMisc}},
+    {"redzone", {nullptr, &T::ReadRedzone}},
+    {"rush", {nullptr, &T::ReadRush}},
+    {"pass", {nullptr, &T::ReadPass}},
+    {"rcv", {nullptr, &T::ReadRcv}},
+    {"punt", {nullptr, &T::ReadPunt}},
+    {"ko", {nullptr, &T::ReadKo}},
+    {"pr", {nullptr, &T::ReadPr}},
+    {"kr", {nullptr, &T::ReadKr}},
+    {"ir", {nullptr, &T::ReadIr}},
+    {"fr", {nullptr, &T::ReadFr}},
+    {"pat", {nullptr, &T::ReadPat}},
+    {"fg", {nullptr, &T::ReadFg}},
+    {"defense", {nullptr, &T::ReadDefense}},
+    {"scoring", {nullptr, &T::ReadScoring}},
+    {"dnp", {"dnp", &T::ReadDnp, EndAction::leaveSection}},
+    {"player", {nullptr, &T::ReadPlayer, EndAction::nextPlayer}},
+    {"scores", {"scores", nullptr, EndAction::leaveSection}},
+    {"score", {nullptr, &T::ReadScore}},
+    {"fgas", {"fgas", nullptr, EndAction::leaveSection}},
+    {"fga", {nullptr, &T::ReadFga}},
+    {"drives", {"drives", nullptr, EndAction::leaveSection}},
+    {"drive", {nullptr, &T::ReadDrive}},
+    {"qtr", {"qtr", &T::ReadQtr, EndAction::leaveSection}},
+    {"plays", {"plays", nullptr, EndAction::leaveSection}},
+    {"play", {nullptr, &T::ReadPlay}},
+    {"drivestart", {nullptr, &T::ReadDrivestart}},
+    {"drivesum", {nullptr, &T::ReadDrivesum}},
+    {"comment", {nullptr, &T::ReadComment}},
+    {"downtogo", {nullptr, &T::ReadDowntogo}},
+    {"qtrsummary", {"summary", &T::ReadQtrsummary}},
 };
+constexpr size_t actionCount = std::size(namedActions);
 
-const ElementAction* findAction(const NameKey& key)
+// The element names, found with one multiplication and one comparison.
+constexpr KeySet<actionCount> actionNames = []() consteval
 {
-    static const ActionTable table;
-    return table.find(key);
+    std::array<NameKey, actionCount> keys{};
+    for (size_t i = 0; i < actionCount; ++i)
+        keys[i] = nameKey(namedActions[i].name);
+    return KeySet<actionCount>(keys);
+}
+();
+
+// The action for an element name in any case, or null for an element the
+// reader does not know.
+const ElementAction* findAction(std::string_view name)
+{
+    const int id = actionNames.findName(name);
+    return id < 0 ? nullptr : &namedActions[static_cast<size_t>(id)].action;
+}
+
+// By name length, a bit per first letter of the elements whose end does
+// something: most end tags are of the many elements whose end does nothing,
+// and their length and first letter tell so.
+constexpr std::array<uint32_t, nameKeyBytes + 1> endings = [] {
+    std::array<uint32_t, nameKeyBytes + 1> bits{};
+    for (const NamedAction& named : namedActions)
+        if (named.action.end != EndAction::none)
+            bits[named.name.size()] |= uint32_t{1} << (named.name[0] - 'a');
+    return bits;
+}();
+
+bool mayEnd(std::string_view name)
+{
+    if (name.empty() || name.size() >= endings.size())
+        return false;
+    const auto letter = static_cast<unsigned>(static_cast<uint8_t>(name[0] | 0x20) - 'a');
+    return letter < 26 && (endings[name.size()] >> letter & 1) != 0;
 }
 
 } // namespace
@@ -219,11 +226,37 @@ void TformLoadGame::ResetLoadState()
     section.clear();
     for (auto& list : playLists)
         GalListFree(list);
-    // The texts leave the list whole; their room serves the next parse's texts.
-    retiredTexts_ = std::move(playTexts);
-    nextRetired_ = 0;
     GalListFree(playTexts);
+    linesFilled_.fill(0);
     model_.situation.qtr = 1;
+}
+
+void TformLoadGame::beginPlayLists()
+{
+    linesFilled_.fill(0);
+    textCount = 0;
+}
+
+namespace {
+
+// Keeps the first count items of a list.
+template <class T> void keepFirst(GalList<T>& list, int count)
+{
+    if (list.count() <= count)
+        return;
+    GalList<T> kept;
+    for (int i = 0; i < count; ++i)
+        kept.add(std::move(*list.item(i)));
+    list = std::move(kept);
+}
+
+} // namespace
+
+void TformLoadGame::endPlayLists()
+{
+    for (size_t q = 0; q < playLists.size(); ++q)
+        keepFirst(playLists[q], linesFilled_[q]);
+    keepFirst(playTexts, textCount);
 }
 
 bool TformLoadGame::LoadGameFile(const std::string& path)
@@ -232,25 +265,23 @@ bool TformLoadGame::LoadGameFile(const std::string& path)
         return false;
     complete = false;
     sourcePath = path;
-    if (!isRegularFile(path))
+    // The file is read once; the working copy is written from those bytes and
+    // they are what is parsed, so the copy always holds what was shown even
+    // while the scoring program rewrites the file.
+    size_t length = 0;
+    int error = 0;
+    const GameFileRead outcome = readGameFile(path, sourceBytes_, length, error);
+    if (outcome == GameFileRead::missing)
         return false;
-
     workPath = pathJoin(context.programDir, context.workFile);
-    std::string why;
-    if (!copyFile(path, workPath, &why)) {
-        context.status("Error copying " + path + " to " + workPath + ": " + why);
+    const std::string_view text(sourceBytes_.data(), length);
+    if (outcome == GameFileRead::unreadable || !workingCopy_.write(workPath, text, error)) {
+        context.status("Error copying " + path + " to " + workPath + ": " + systemErrorText(error));
         return false;
     }
 
     BusyGuard guard(busy);
-    if (!readCopy(workPath, copyText_)) {
-        // The copy is there but cannot be read: an empty, incomplete game.
-        model_.gameReset(RESET_ALL);
-        ResetLoadState();
-        context.status("Error reading " + workPath);
-        return false;
-    }
-    return ParseGameText(copyText_);
+    return ParseGameText(text);
 }
 
 bool TformLoadGame::ParseGameText(std::string_view text)
@@ -264,10 +295,9 @@ bool TformLoadGame::ParseGameText(std::string_view text)
         bool wasBusy;
         ~Finish()
         {
+            reader.endPlayLists();
             if (const std::string* text = reader.lastPlay())
                 reader.lastPlayText = *text;
-            // What the parse did not take of the earlier texts goes now.
-            GalListFree(reader.retiredTexts_);
             reader.busy = wasBusy;
         }
     } finish{*this, wasBusy};
@@ -275,7 +305,13 @@ bool TformLoadGame::ParseGameText(std::string_view text)
     complete = false;
     model_.gameReset(RESET_ALL);
     rosterChanged();
+    // The state as a reset leaves it, but with the lists' items kept for reuse.
+    std::array<GalList<PlayLine>, GameModel::periodSlots> lists = std::move(playLists);
+    GalList<std::string> texts = std::move(playTexts);
     ResetLoadState();
+    playLists = std::move(lists);
+    playTexts = std::move(texts);
+    beginPlayLists();
     parserGame.Reset = true;
     parserGame.FlushOnEOL = false;
     parserGame.PreserveWhiteSpace = false;
@@ -292,15 +328,14 @@ const std::string& TformLoadGame::playText(const PlayLine& line) const
 
 void TformLoadGame::parserGameBeginElement(TXmlEventParser& sender, std::string_view entry)
 {
-    const NameKey key = loadNameKey(entry);
-    const ElementAction* found = findAction(key);
+    const ElementAction* found = findAction(entry);
     if (found == nullptr)
         return;
     const ElementAction& action = *found;
     if (action.section)
         section = action.section;
-    else if (key == nameKey("player") && std::string_view(section) == "team")
-        section = "teamplayer";
+    else if (action.end == EndAction::nextPlayer && std::string_view(section) == "team")
+        section = "teamplayer"; // the first player of a team
     if (action.reader)
         (this->*action.reader)(sender);
 }
@@ -312,7 +347,9 @@ void TformLoadGame::parserGameEmptyElement(TXmlEventParser& sender, std::string_
 
 void TformLoadGame::parserGameEndElement(TXmlEventParser&, std::string_view entry)
 {
-    const ElementAction* found = findAction(loadNameKey(entry));
+    if (!mayEnd(entry))
+        return;
+    const ElementAction* found = findAction(entry);
     if (found == nullptr)
         return;
     switch (found->end) {
@@ -361,45 +398,37 @@ TeamSummary& TformLoadGame::summaryTarget()
 
 int32_t TformLoadGame::addPlayText(std::string_view text)
 {
-    if (std::string* room = retiredTexts_.item(nextRetired_)) {
-        ++nextRetired_;
-        room->clear(); // then an append into the room: no general replacement
-        room->append(text);
-        playTexts.add(std::move(*room));
-    } else {
+    std::string* slot = playTexts.item(textCount);
+    if (slot == nullptr)
         playTexts.emplace(text);
-    }
-    return textCount++;
-}
-
-std::string TformLoadGame::textRoom()
-{
-    std::string room;
-    if (std::string* retired = retiredTexts_.item(nextRetired_)) {
-        ++nextRetired_;
-        room = std::move(*retired);
-        room.clear();
-    }
-    return room;
-}
-
-int32_t TformLoadGame::addBuiltText(std::string&& text)
-{
-    playTexts.add(std::move(text));
+    else if (*slot != text) // a reload finds most texts as they were
+        slot->assign(text);
     return textCount++;
 }
 
 PlayLine& TformLoadGame::newPlayLine(int32_t kind)
 {
-    GalList<PlayLine>& list = playLists[static_cast<size_t>(std::clamp(qtrNumber, 0, GameModel::periodSlots - 1))];
-    list.emplace();
-    PlayLine& line = *list.item(list.count() - 1);
-    line.kind = kind;
-    if (kind == 'p' || kind == 'c') {
-        line.type = ' ';
-        line.first = ' ';
+    const auto q = static_cast<size_t>(std::clamp(qtrNumber, 0, GameModel::periodSlots - 1));
+    GalList<PlayLine>& list = playLists[q];
+    PlayLine* line = list.item(linesFilled_[q]);
+    if (line == nullptr) {
+        list.emplace();
+        line = list.item(linesFilled_[q]);
+    } else {
+        // A line of the parse before, made new field by field (its spot keeps its room).
+        line->team = line->textIndex = line->down = line->togo = 0;
+        line->spot.clear();
+        line->playId = {};
+        line->type = line->first = 0;
+        line->score = 0;
     }
-    return line;
+    ++linesFilled_[q];
+    line->kind = kind;
+    if (kind == 'p' || kind == 'c') {
+        line->type = ' ';
+        line->first = ' ';
+    }
+    return *line;
 }
 
 const std::string* TformLoadGame::lastPlay() const
@@ -481,36 +510,62 @@ std::string TformLoadGame::UniForName(int team, std::string_view name) const
     return {};
 }
 
-namespace {
-
-// The first slot listed for a text in a sorted index, or none.
-std::optional<int> firstSlotOf(const std::vector<std::pair<std::string, int>>& index, std::string_view text)
+void TformLoadGame::FirstSlots::reset(size_t texts)
 {
-    const auto at = std::lower_bound(index.begin(), index.end(), text,
-                                     [](const auto& entry, std::string_view t) { return entry.first < t; });
-    if (at == index.end() || at->first != text)
-        return std::nullopt;
-    return at->second;
+    // At most half full, so a probe soon meets a free entry.
+    size_t size = 16;
+    while (size < 2 * texts)
+        size *= 2;
+    entries_.assign(size, Entry{});
 }
 
-} // namespace
+size_t TformLoadGame::FirstSlots::home(std::string_view text) const
+{
+    return std::hash<std::string_view>{}(text) & (entries_.size() - 1);
+}
+
+void TformLoadGame::FirstSlots::add(std::string_view text, int slot)
+{
+    for (size_t i = home(text);; i = (i + 1) & (entries_.size() - 1)) {
+        Entry& entry = entries_[i];
+        if (entry.slot < 0) {
+            entry = {text, slot};
+            return;
+        }
+        if (entry.text == text)
+            return;
+    }
+}
+
+int TformLoadGame::FirstSlots::find(std::string_view text) const
+{
+    if (entries_.empty())
+        return GameModel::playerSlots;
+    for (size_t i = home(text);; i = (i + 1) & (entries_.size() - 1)) {
+        const Entry& entry = entries_[i];
+        if (entry.slot < 0)
+            return GameModel::playerSlots;
+        if (entry.text == text)
+            return entry.slot;
+    }
+}
 
 void TformLoadGame::buildUniformIndex(int team) const
 {
     UniformIndex& index = uniformIndex_[static_cast<size_t>(team)];
-    index.byKey.clear();
-    index.byName.clear();
     const auto& slots = model_.players[static_cast<size_t>(team)];
+    size_t named = 0;
+    for (const StatLine& slot : slots)
+        named += onlyBlanks(slot.shortName) ? 0 : 1;
+    index.byKey.reset(named);
+    index.byName.reset(named);
     for (int i = 0; i < GameModel::playerSlots; ++i) {
         const StatLine& slot = slots[static_cast<size_t>(i)];
         if (onlyBlanks(slot.shortName))
             continue;
-        index.byKey.emplace_back(slotCheckKey(team, i), i);
-        index.byName.emplace_back(trimmedRight(slot.name), i);
+        index.byKey.add(slotCheckKey(team, i), i);
+        index.byName.add(trimmedRight(slot.name), i);
     }
-    // By text, then slot: a text's first entry is its first slot.
-    std::sort(index.byKey.begin(), index.byKey.end());
-    std::sort(index.byName.begin(), index.byName.end());
     index.valid = true;
 }
 
@@ -527,11 +582,10 @@ std::string TformLoadGame::uniformWhileReading(int team, std::string_view name) 
     if (!uniformIndex_[static_cast<size_t>(team)].valid)
         buildUniformIndex(team);
     const UniformIndex& index = uniformIndex_[static_cast<size_t>(team)];
-    const std::optional<int> byKey = firstSlotOf(index.byKey, check);
-    const std::optional<int> byName = firstSlotOf(index.byName, full);
-    if (!byKey && !byName)
+    // The first slot that matches either way, as UniForName's walk finds it.
+    const int slot = std::min(index.byKey.find(check), index.byName.find(full));
+    if (slot >= GameModel::playerSlots)
         return {};
-    const int slot = std::min(byKey.value_or(GameModel::playerSlots), byName.value_or(GameModel::playerSlots));
     return model_.players[static_cast<size_t>(team)][static_cast<size_t>(slot)].uniform;
 }
 

@@ -4,6 +4,7 @@
 #include "common/XmlEventParser.h"
 #include "gamedata/GameModel.h"
 #include "gamedata/LoadContext.h"
+#include "gamedata/WorkingCopy.h"
 
 #include <array>
 #include <cstdint>
@@ -12,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-// Velmora's game reader: copies a game file (root element fbgame) to this
-// run's working copy, resets the game model and fills it from the copy, one
-// element event at a time. A plain class, testable without a window; the
-// viewer uses the program's instance.
+// Velmora's game reader: reads a game file (root element fbgame) once, writes
+// this run's working copy from those bytes, resets the game model and fills
+// it from them, one element event at a time. A plain class, testable without
+// a window; the viewer uses the program's instance.
 class TformLoadGame {
 public:
     // Fills the model it is given (the program's reader fills gameModel).
@@ -66,7 +67,7 @@ public:
     // false at once while a load is under way.
     bool LoadGameFile(const std::string& path);
     // Resets the model and the reader state and parses a whole game text: the
-    // part of LoadGameFile after the copy has been read.
+    // part of LoadGameFile after the file has been read and copied.
     bool ParseGameText(std::string_view text);
     void ResetLoadState();
 
@@ -137,27 +138,52 @@ private:
     TeamSummary& summaryTarget();
     // Appends a text to playTexts and gives its index.
     int32_t addPlayText(std::string_view text);
-    // An empty text with the room of an earlier parse's text, for a reader
-    // that builds a text; addBuiltText appends it.
-    std::string textRoom();
-    int32_t addBuiltText(std::string&& text);
     // A new line of the kind at the end of the current quarter's list, to be
     // filled in place.
     PlayLine& newPlayLine(int32_t kind);
+    // Empties the play lists and texts for a parse that refills them: the
+    // lines and texts of the parse before stay in place, to be overwritten
+    // one by one (their strings keep their room), and endPlayLists drops
+    // what the new parse did not overwrite.
+    void beginPlayLists();
+    void endPlayLists();
     // The text of the last play that does not start a drive, or null.
     const std::string* lastPlay() const;
 
     // UniForName for the readers, from an index of each side's slots that a
     // parse makes when first asked and drops when a player element or a reset
     // changes the slots (rosterChanged); nothing else changes them while a
-    // parse runs.
+    // parse runs, so a game's scoring plays and field-goal attempts all look
+    // their players up in the one index made after its rosters.
     std::string uniformWhileReading(int team, std::string_view name) const;
     void rosterChanged();
     void buildUniformIndex(int team) const;
+    // The first slot of each text among a side's slots: a small open-addressed
+    // table of views, so a look-up is one hash and nearly always one compare.
+    class FirstSlots {
+    public:
+        // Empty, with room for that many texts.
+        void reset(size_t texts);
+        // A text already there keeps its slot: add slots in order.
+        void add(std::string_view text, int slot);
+        // The text's slot, or playerSlots when it is not there.
+        int find(std::string_view text) const;
+
+    private:
+        struct Entry {
+            std::string_view text;
+            int slot = -1; // -1: a free entry
+        };
+        size_t home(std::string_view text) const;
+        std::vector<Entry> entries_;
+    };
     struct UniformIndex {
         bool valid = false;
-        std::vector<std::pair<std::string, int>> byKey;  // check key and slot, sorted
-        std::vector<std::pair<std::string, int>> byName; // name without trailing blanks and slot, sorted
+        // The slots' check keys (viewed in checkKeys_) and their names
+        // without trailing blanks (viewed in the model); what they view stays
+        // as it is while the index is valid.
+        FirstSlots byKey;
+        FirstSlots byName;
     };
     mutable std::array<UniformIndex, GameModel::sides> uniformIndex_;
 
@@ -172,14 +198,15 @@ private:
 
     GameModel& model_;
     StatLine scratchPlayer_;
-    std::string copyText_; // the working copy's bytes, room kept between loads
+    std::vector<char> sourceBytes_; // the game file's bytes, room kept between loads
+    WorkingCopy workingCopy_;
     // The text indices of the plays' texts, in order: once the parse ends, the
     // last of them that does not start a drive gives lastPlayText.
     std::vector<int32_t> playTextIndices_;
-    // During a parse, the texts of the one before: their room serves this
-    // parse's texts in turn, so a reload allocates next to nothing.
-    GalList<std::string> retiredTexts_;
-    int nextRetired_ = 0;
+    // During a parse, the lines of each list this parse has filled; the
+    // lists' and playTexts' items past them (up to their counts) are the
+    // parse before's, overwritten as the parse goes on.
+    std::array<int, GameModel::periodSlots> linesFilled_{};
     // A drive start's poss value, kept past its attribute.
     std::string possText_;
 };

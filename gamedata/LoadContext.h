@@ -7,8 +7,8 @@
 // every reader runs (and is tested) without a window.
 struct LoadContext {
     // The program directory and this run's working copy's name (the main
-    // window's programDir and workFile): the game loader copies the game file
-    // to programDir/workFile before reading it.
+    // window's programDir and workFile): the game loader writes the bytes it
+    // read of the game file to programDir/workFile before parsing them.
     std::string programDir;
     std::string workFile;
 

@@ -39,38 +39,60 @@ StatLine& findPlayer(int team, std::string_view uniform, GameModel& model)
     return model.scratchLine;
 }
 
+namespace {
+
+std::string_view trimBlanks(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+} // namespace
+
 std::string& makeCheckName(std::string& text)
 {
-    std::string work = text;
-    GalTrimRight(work);
-    for (char& c : work)
+    // The parts are views into the text, upper-cased in place; the key is
+    // built beside it and then takes its place.
+    for (char& c : text)
         c = asciiUpper(c);
+    const size_t kept = text.find_last_not_of(' ');
+    const std::string_view work(text.data(), kept == std::string::npos ? 0 : kept + 1);
 
-    std::string first, last;
+    std::string_view first, last;
     const size_t comma = work.find(',');
-    if (comma != std::string::npos) {
+    if (comma != std::string_view::npos) {
         last = work.substr(0, comma);
         first = work.substr(comma + 1);
     } else {
         // "J.SMITH" reads as "J SMITH"; a missing third character counts as not blank.
         if (work.size() >= 2 && work[1] == '.' && (work.size() < 3 || work[2] != ' '))
-            work[1] = ' ';
+            text[1] = ' ';
         const size_t blank = work.find(' ');
-        if (blank == std::string::npos) {
+        if (blank == std::string_view::npos) {
             last = work;
         } else {
             first = work.substr(0, blank);
             last = work.substr(blank + 1);
         }
     }
-    GalTrimRight(GalTrimLeft(first));
-    GalTrimRight(GalTrimLeft(last));
-    std::erase(first, '.');
+    first = trimBlanks(first);
+    last = trimBlanks(last);
 
-    text = last;
-    if (!GalIsBlank(first))
-        text += "," + first;
-    return GalPadRight(text, static_cast<int>(StatLine::shortNameWidth));
+    std::string key;
+    key.reserve(StatLine::shortNameWidth);
+    key.append(last.substr(0, std::min(last.size(), StatLine::shortNameWidth)));
+    // The first name without its dots, when anything else is left of it.
+    if (first.find_first_not_of(". ") != std::string_view::npos) {
+        key += ',';
+        for (const char c : first)
+            if (c != '.')
+                key += c;
+    }
+    key.resize(StatLine::shortNameWidth, ' ');
+    text.swap(key);
+    return text;
 }
 
 std::string checkNameOf(std::string_view name)

@@ -24,19 +24,6 @@ mode_t currentUmask()
     return mask;
 }
 
-bool writeAll(int fd, const char* data, size_t size)
-{
-    for (size_t written = 0; written < size;) {
-        const ssize_t n = ::write(fd, data + written, size - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Puts the finished temporary file in the target's place in one step. Over an
 // existing regular file the two names are exchanged and the old file then
 // removed: a plain rename over a file makes some file systems (ext4) write the
@@ -105,10 +92,6 @@ template <class Fill> bool replaceFile(const std::string& path, bool durable, Fi
     return ok;
 }
 
-std::string errorText(int error)
-{
-    return error != 0 ? std::generic_category().message(error) : std::string("unknown error");
-}
 
 // A file descriptor closed however the copy ends.
 class FileHandle {
@@ -159,12 +142,30 @@ bool copyContent(int in, int out)
                 continue;
             return false;
         }
-        if (!writeAll(out, buffer.data(), static_cast<size_t>(n)))
+        if (!writeAll(out, std::string_view(buffer.data(), static_cast<size_t>(n))))
             return false;
     }
 }
 
 } // namespace
+
+std::string systemErrorText(int error)
+{
+    return error != 0 ? std::generic_category().message(error) : std::string("unknown error");
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    for (size_t written = 0; written < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
 
 bool copyFile(const std::string& from, const std::string& to, std::string* reason)
 {
@@ -183,7 +184,7 @@ bool copyFile(const std::string& from, const std::string& to, std::string* reaso
         ok = replaceFile(to, false, copy, error);
     }
     if (!ok && reason != nullptr)
-        *reason = errorText(error);
+        *reason = systemErrorText(error);
     return ok;
 }
 
@@ -305,14 +306,14 @@ std::optional<std::string> readWholeFile(const std::string& path)
 bool writeFileAtomically(const std::string& path, std::string_view content)
 {
     int error = 0;
-    const auto write = [content](int fd) { return writeAll(fd, content.data(), content.size()); };
+    const auto write = [content](int fd) { return writeAll(fd, content); };
     return replaceFile(path, true, write, error);
 }
 
 bool writeFileAtomicallyNoSync(const std::string& path, std::string_view content)
 {
     int error = 0;
-    const auto write = [content](int fd) { return writeAll(fd, content.data(), content.size()); };
+    const auto write = [content](int fd) { return writeAll(fd, content); };
     return replaceFile(path, false, write, error);
 }
 

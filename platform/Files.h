@@ -15,6 +15,14 @@ struct DirFileInfo {
     int32_t attributes = 0; // 0x20 (archive) for every regular file listed
 };
 
+// The system's text for an error number ("Permission denied"); "unknown
+// error" for 0.
+std::string systemErrorText(int error);
+
+// Writes all the bytes to an open file, going on after short writes and
+// interruptions; false when a write fails.
+bool writeAll(int fd, std::string_view bytes);
+
 // Copies a file over its target (by content, replacing the target whole);
 // false when it cannot be read or written, and then the system's reason
 // ("Permission denied") in *reason when one is given.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,48 @@ TEST(XmlAttributes, ValuesAreDecodedAndLongNamesStayAsWritten)
     EXPECT_EQ(seen[3].lowerName, "ANAMEOFMORETHANTHIRTYTWOBYTES_____");
     EXPECT_EQ(seen[3].value, "A");
     EXPECT_TRUE(seen[3].key == longNameKey); // every name past 15 bytes has it
+}
+
+TEST(XmlAttributes, KnownNamesAreFoundInAnyCase)
+{
+    static constexpr KeySet<3> names(std::array{nameKey("att"), nameKey("sackyds"), nameKey("inside20")});
+    struct Case {
+        const char* name;
+        int id;
+    };
+    const Case cases[] = {
+        {"att", 0},
+        {"ATT", 0},
+        {"aTt", 0},
+        {"sackyds", 1},
+        {"SackYds", 1},
+        {"inside20", 2},
+        {"INSIDE20", 2},
+        {"attx", -1},
+        {"at", -1},
+        {"", -1},
+        {"inside2", -1},
+        {"inside200", -1},
+        {"a name longer than any key", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(names.findName(c.name), c.id) << c.name;
+}
+
+TEST(XmlAttributes, ReferencesAreDecodedWhereverTheyStand)
+{
+    // Values of every length to past two words, with the reference at every place.
+    for (size_t length = 5; length <= 20; ++length) {
+        for (size_t at = 0; at + 5 <= length; ++at) {
+            std::string raw(length, 'x');
+            raw.replace(at, 5, "&amp;");
+            std::string decoded = raw;
+            decoded.replace(at, 5, "&");
+            const auto seen = attributesOf("<e a=\"" + raw + "\"/>");
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_EQ(seen[0].value, decoded) << raw;
+        }
+    }
 }
 
 TEST(XmlAttributes, NumbersAndFlags)

@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include <string>
+
 namespace {
 
 using GameEventsRead = GameFixture;
@@ -53,6 +55,42 @@ TEST_F(GameEventsRead, ScorerLookupUsesTheSideSoFar)
     EXPECT_EQ(model().scoringPlays[1].scorer, ""); // looked up on the visitor's side
     EXPECT_EQ(model().scoringPlays[1].passer, "3 ");
     EXPECT_EQ(model().scoringPlays[2].scorer, "");
+}
+
+TEST_F(GameEventsRead, LookUpsFindTheFirstMatchingSlotOfTheRosterSoFar)
+{
+    ASSERT_TRUE(parse(R"(<team vh="H"><player uni="1" shortname="Al Adams" name="Al Adams"></player>
+<player uni="2" shortname="Al Adams" name="Al Adams"></player>
+<player uni="3" shortname="Smith, Jo" name="Jo Smith Jr"></player>
+<player uni="4" shortname="Z" name="Jo Smith"></player>
+<player uni="5" name="No Short Name"></player></team>
+<scores><score vh="H" scorer="Al Adams" passer="Jo Smith" patby="No Short Name"/>
+<score vh="H" scorer="Smith, Jo" passer="ADAMS,AL" patby="Late Comer"/></scores>
+<dnp vh="H"><player uni="6" shortname="Late Comer"></player></dnp>
+<scores><score vh="H" scorer="Late Comer" passer="Z"/></scores>)"));
+    struct Case {
+        const char* name;
+        const std::string& uniform;
+        const char* expected;
+    };
+    const ScoringPlay* s = model().scoringPlays.data();
+    const Case cases[] = {
+        {"two slots of one name: the first", s[1].scorer, "1 "},
+        {"a check key in an earlier slot than the full name", s[1].passer, "3 "},
+        {"a slot without a short name never matches", s[1].patBy, ""},
+        {"by check key", s[2].scorer, "3 "},
+        {"a check key written as one", s[2].passer, "1 "},
+        {"a player not yet listed", s[2].patBy, ""},
+        {"a player listed after the first scores", s[3].scorer, "6 "},
+        {"a short name of one letter", s[3].passer, "4 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.uniform, c.expected);
+    }
+    // What the viewer's own look-up finds on the finished roster, too.
+    EXPECT_EQ(reader().UniForName(1, "Jo Smith"), "3 ");
+    EXPECT_EQ(reader().UniForName(1, "Late Comer"), "6 ");
 }
 
 TEST_F(GameEventsRead, ClockBeforeOrAfterTheOtherAttributes)

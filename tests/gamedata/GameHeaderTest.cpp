@@ -1,5 +1,8 @@
 #include "GameFixture.h"
 
+#include <array>
+#include <string>
+
 namespace {
 using GameHeaderRead = GameFixture;
 }
@@ -152,13 +155,48 @@ TEST_F(GameHeaderRead, LineScore)
     EXPECT_EQ(model().situation.qtr, 4);
 }
 
-TEST_F(GameHeaderRead, LineScoreWithOvertimeAndEmptyLine)
+TEST_F(GameHeaderRead, LineScorePeriods)
 {
-    ASSERT_TRUE(parse(R"(<team vh="H"><linescore line="0,7,7,0,6,3"/></team>)"));
-    EXPECT_EQ(model().lineScore[1][5], 6); // a sixth period has no slot
+    struct Case {
+        const char* name;
+        const char* line;
+        std::array<int32_t, 5> periods; // slots 1 to 5
+        int32_t played;
+    };
+    const Case cases[] = {
+        {"one period", "7", {7, 0, 0, 0, 0}, 1},
+        {"four periods", "7,3,0,14", {7, 3, 0, 14, 0}, 4},
+        {"five periods", "7,3,0,14,3", {7, 3, 0, 14, 3}, 5},
+        {"a sixth period joins the fifth", "0,7,7,0,6,3", {0, 7, 7, 0, 9}, 5},
+        {"seven overtimes in the fifth", "7,10,0,14,3,7,8,6,2,8,7", {7, 10, 0, 14, 41}, 5},
+        {"overtime that passes the range stops at its top", "0,0,0,0,2147483647,1", {0, 0, 0, 0, 2147483647}, 5},
+        {"blanks and signs as scanned", " 7, -3", {7, -3, 0, 0, 0}, 2},
+        {"the scan stops at a missing number", "7,,3,4,5,6", {7, 0, 0, 0, 0}, 1},
+        {"empty line", "", {0, 0, 0, 0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(parse(std::string("<team vh=\"H\"><linescore line=\"") + c.line + "\"/></team>"));
+        EXPECT_EQ((std::array<int32_t, 5>{model().lineScore[1][1], model().lineScore[1][2], model().lineScore[1][3],
+                                          model().lineScore[1][4], model().lineScore[1][5]}),
+                  c.periods);
+        EXPECT_EQ(model().periodsPlayed, c.played);
+        EXPECT_EQ(reader().curQtr, c.played);
+        EXPECT_EQ(model().situation.qtr, c.played);
+        EXPECT_EQ(model().defaultRules.qtrs, c.played);
+    }
+}
+
+TEST_F(GameHeaderRead, OvertimeLineScoreAddsUpToTheScore)
+{
+    ASSERT_TRUE(parse(R"(<team vh="V"><linescore prds="11" line="7,10,0,14,3,7,8,6,2,8,7" score="72"/></team>
+<team vh="H"><linescore prds="11" line="0,14,7,10,3,7,8,6,2,8,9" score="74"/></team>)"));
+    std::array<int32_t, 2> totals{};
+    model().lineScoreTotals(totals);
+    EXPECT_EQ(totals, (std::array<int32_t, 2>{72, 74}));
+    EXPECT_EQ(model().lineScore[0][0], 72);
+    EXPECT_EQ(model().lineScore[1][0], 74);
     EXPECT_EQ(model().periodsPlayed, 5);
-    ASSERT_TRUE(parse(R"(<team vh="H"><linescore line=""/></team>)"));
-    EXPECT_EQ(model().periodsPlayed, 1);
 }
 
 TEST_F(GameHeaderRead, PeriodsOfOneGameCarryIntoTheNextReset)
@@ -179,7 +217,7 @@ TEST_F(GameHeaderRead, PlayerIdentity)
     EXPECT_EQ(a.code, "12 ");
     EXPECT_EQ(a.name, "John Smith          ");
     EXPECT_EQ(a.shortName, "Smith, John    ");
-    EXPECT_EQ(a.gp, 1);
+    EXPECT_EQ(a.gp, 0); // gp="0": a player who did not play
     EXPECT_EQ(a.gs, 1);
     EXPECT_EQ(a.playerClass, "SR");
     EXPECT_EQ(a.startPos, "QB");
@@ -187,6 +225,33 @@ TEST_F(GameHeaderRead, PlayerIdentity)
     const StatLine& b = player(0, 1);
     EXPECT_EQ(b.uniform, "12");
     EXPECT_EQ(b.shortName, "A. Jones       "); // shortname after checkname wins
+}
+
+TEST_F(GameHeaderRead, GamesPlayedAndStarted)
+{
+    struct Case {
+        const char* name;
+        const char* attributes;
+        uint8_t gp, gs;
+    };
+    const Case cases[] = {
+        {"played and started", R"(gp="1" gs="1")", 1, 1},
+        {"played, did not start", R"(gp="1")", 1, 0},
+        {"bare attributes", "gp gs", 1, 1},
+        {"empty values", R"(gp="" gs="")", 1, 1},
+        {"any other value counts", R"(gp="2" gs="Y")", 1, 1},
+        {"did not play, no gs", R"(gp="0")", 0, 0},
+        {"did not play, gs zero", R"(gp="0" gs="0")", 0, 0},
+        {"zeros only", R"(gp="00" gs="000")", 0, 0},
+        {"a number that is not zero", R"(gp="10")", 1, 0},
+        {"neither attribute", "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(parse(std::string("<team vh=\"V\"><player uni=\"7\" ") + c.attributes + "></player></team>"));
+        EXPECT_EQ(player(0, 0).gp, c.gp);
+        EXPECT_EQ(player(0, 0).gs, c.gs);
+    }
 }
 
 TEST_F(GameHeaderRead, CheckNameDoesNotReplaceAShortName)

@@ -1,8 +1,15 @@
 #include "GameFixture.h"
 
+#include "tests/support/BigGame.h"
 #include "tests/support/TestSupport.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <sys/stat.h>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,12 +50,111 @@ TEST_F(GameLoad, CompleteFileLoadsThroughTheWorkingCopy)
     EXPECT_EQ(model().lineScore[1][0], 21);
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// The names in a folder, sorted.
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The hidden file beside the working copy, or "" when there is none.
+std::string hiddenCopy(const std::string& folder)
+{
+    for (const std::string& name : namesIn(folder))
+        if (name.starts_with(".zelfb1.xml."))
+            return folder + "/" + name;
+    return {};
+}
+
+} // namespace
+
+TEST_F(GameLoad, EveryLoadLeavesAWholeCopyOfWhatItRead)
+{
+    const std::string longer = bigGameXml(BigGameShape{.playersPerTeam = 5, .playsPerPeriod = 40});
+    const std::string shorter(smallGame);
+    const std::string path = dir.file("in/game.xml");
+    auto gameModel = std::make_unique<GameModel>();
+    {
+        TformLoadGame loader(*gameModel);
+        loader.context.programDir = dir.file("prog");
+        loader.context.workFile = "zelfb1.xml";
+        fs::create_directories(dir.file("prog"));
+        // Longer, shorter, longer again, the same again: the file rewritten between loads.
+        for (const std::string* text : {&longer, &shorter, &longer, &longer, &shorter}) {
+            dir.write("in/game.xml", *text);
+            ASSERT_TRUE(loader.LoadGameFile(path));
+            EXPECT_EQ(readFile(loader.workPath), *text);
+            // The copy, and at most the hidden file it is next written into.
+            const std::vector<std::string> names = namesIn(dir.file("prog"));
+            EXPECT_TRUE(names.size() == 1 || (names.size() == 2 && names[0].starts_with(".zelfb1.xml."))) << names[0];
+            EXPECT_EQ(names.back(), "zelfb1.xml");
+        }
+        EXPECT_EQ(gameModel->teamName(0), "Eagles");
+    }
+    // The hidden file goes with the reader; the copy stays for the program to remove.
+    EXPECT_EQ(namesIn(dir.file("prog")), std::vector<std::string>{"zelfb1.xml"});
+}
+
+TEST_F(GameLoad, AReadOnlyCopyIsReplacedByAWritableOne)
+{
+    const std::string path = dir.write("in/game.xml", smallGame);
+    ASSERT_TRUE(reader().LoadGameFile(path));
+    ASSERT_TRUE(reader().LoadGameFile(path));
+    fs::permissions(reader().workPath, fs::perms::owner_read | fs::perms::group_read);
+    const std::string second = std::string(smallGame).replace(smallGame.find("Scorer"), 6, "Writer");
+    dir.write("in/game.xml", second);
+    fs::permissions(path, fs::perms::owner_read); // a read-only game file gives a writable copy all the same
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_TRUE(reader().LoadGameFile(path));
+        EXPECT_EQ(readFile(reader().workPath), second);
+        EXPECT_NE(fs::status(reader().workPath).permissions() & fs::perms::owner_write, fs::perms::none);
+    }
+    EXPECT_EQ(reader().fbgameSource, "Writer");
+}
+
+TEST_F(GameLoad, AHiddenFileThatGainedAnotherNameIsNotWrittenInto)
+{
+    const std::string path = dir.write("in/game.xml", smallGame);
+    ASSERT_TRUE(reader().LoadGameFile(path));
+    ASSERT_TRUE(reader().LoadGameFile(path));
+    const std::string hidden = hiddenCopy(dir.path());
+    ASSERT_NE(hidden, "");
+    fs::create_hard_link(hidden, dir.file("kept.xml"));
+    const std::string other = std::string(smallGame).replace(smallGame.find("Owls"), 4, "Hens");
+    dir.write("in/game.xml", other);
+    ASSERT_TRUE(reader().LoadGameFile(path));
+    EXPECT_EQ(readFile(reader().workPath), other);
+    EXPECT_EQ(readFile(dir.file("kept.xml")), smallGame);
+    EXPECT_NE(hiddenCopy(dir.path()), hidden) << "the hidden name of a file with another name is given up";
+}
+
 TEST_F(GameLoad, MissingFileKeepsThePreviousGame)
 {
     ASSERT_TRUE(reader().LoadGameFile(dir.write("game.xml", smallGame)));
     EXPECT_FALSE(reader().LoadGameFile(dir.file("nothere.xml")));
     EXPECT_FALSE(reader().complete);
     EXPECT_EQ(status, "");
+    EXPECT_EQ(model().teamName(0), "Eagles");
+}
+
+TEST_F(GameLoad, HiddenFilesFoldersAndPipesAreMissing)
+{
+    ASSERT_TRUE(reader().LoadGameFile(dir.write("game.xml", smallGame)));
+    const std::string pipe = dir.file("pipe.xml");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {dir.write(".game.xml", smallGame), dir.file("in"), pipe}) {
+        SCOPED_TRACE(path);
+        fs::create_directories(dir.file("in"));
+        EXPECT_FALSE(reader().LoadGameFile(path));
+        EXPECT_EQ(status, "");
+    }
     EXPECT_EQ(model().teamName(0), "Eagles");
 }
 

@@ -42,7 +42,8 @@ void PrintTo(const FieldCase& c, std::ostream* out)
 using L = StatLine;
 
 const FieldCase fieldCases[] = {
-    {"OutsideEveryGroupFillsTheCurrentSlot", R"(<pass att="5" comp="3"/>)",
+    {"OutsideEveryGroupFillsTheCurrentSlot",
+     R"(<pass att="5" comp="3"/>)",
      {{"passAtt", &L::passAtt, 5}, {"passComp", &L::passComp, 3}}},
     {"NegatedAndAsWrittenFields",
      R"(<rush loss="7" gain="99" long="12" td="1"/><pass sackyds="7" sacks="2" long="40" int="1"/>
@@ -57,10 +58,18 @@ const FieldCase fieldCases[] = {
       {"defInt", &L::defInt, 2},
       {"frYds", &L::frYds, 0},
       {"irYds", &L::irYds, 0}}},
+    {"NumbersWrittenWithReferencesOrBlanks",
+     R"(<rush att="&#49;2" yds="1&#50;" loss=" 7" td="&amp;1"/>)",
+     {{"rushAtt", &L::rushAtt, 12},
+      {"rushYds", &L::rushYds, 12},
+      {"rushLoss", &L::rushLoss, -7},
+      {"rushTd", &L::rushTd, 0}}},
     {"SackuaAfterSacksWins", R"(<defense sacks="2" sackua="3"/>)", {{"sackSolo", &L::sackSolo, 3}}},
-    {"SacksAfterSackuaWins", R"(<defense sackua="3" sacks="2" sacka="1"/>)",
+    {"SacksAfterSackuaWins",
+     R"(<defense sackua="3" sacks="2" sacka="1"/>)",
      {{"sackSolo", &L::sackSolo, 2}, {"sackAst", &L::sackAst, 1}}},
-    {"EveryDefenseField", R"(<defense tackua="5" tacka="4" tflua="1" tfla="2" brup="3" qbh="6" fr="1" saf="1"
+    {"EveryDefenseField",
+     R"(<defense tackua="5" tacka="4" tflua="1" tfla="2" brup="3" qbh="6" fr="1" saf="1"
  blkd="2" ff="1"/>)",
      {{"tackSolo", &L::tackSolo, 5},
       {"tackAst", &L::tackAst, 4},
@@ -72,7 +81,8 @@ const FieldCase fieldCases[] = {
       {"defSaf", &L::defSaf, 1},
       {"defBlkd", &L::defBlkd, 2},
       {"defFf", &L::defFf, 1}}},
-    {"KickingAndReturnFields", R"(<punt no="5" yds="210" long="55" blkd="1" tb="1" fc="2" plus50="1" inside20="3"/>
+    {"KickingAndReturnFields",
+     R"(<punt no="5" yds="210" long="55" blkd="1" tb="1" fc="2" plus50="1" inside20="3"/>
 <ko no="6" yds="380" tb="2" ob="1"/><fg att="3" made="2" long="47" blkd="1"/>
 <pr no="2" yds="15" td="0" long="11"/><kr no="3" yds="70" td="1" long="45"/>
 <ir no="1" yds="30" td="1" long="30"/><fr no="1" yds="5" long="5"/>
@@ -104,7 +114,8 @@ const FieldCase fieldCases[] = {
       {"scoreSaf", &L::scoreSaf, 1},
       {"rouges", &L::rouges, 1},
       {"patRushMade", &L::patRushMade, 1}}},
-    {"HostileNumbers", R"(<rush att="99999999999" loss="-2147483648" td="300" long="-3"/>)",
+    {"HostileNumbers",
+     R"(<rush att="99999999999" loss="-2147483648" td="300" long="-3"/>)",
      {{"rushAtt", &L::rushAtt, 2147483647},
       {"rushLoss", &L::rushLoss, 2147483647},
       {"rushTd", &L::rushTd, 300 & 0xFF}, // a byte keeps its low eight bits

@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include <array>
+
 namespace {
 
 class PlayByPlayRead : public GameFixture {
@@ -47,6 +49,102 @@ TEST_F(PlayByPlayRead, PlayFields)
     EXPECT_EQ(q.type, ' '); // a play without a type keeps the blank
     EXPECT_EQ(q.first, ' ');
     EXPECT_EQ(q.textIndex, 1);
+}
+
+TEST_F(PlayByPlayRead, PlayContexts)
+{
+    struct Case {
+        const char* name;
+        const char* context;
+        int32_t team, down, togo;
+        const char* spot;
+    };
+    const Case cases[] = {
+        {"side, down, to go and spot", "V,1,10,H35", 0, 1, 10, "H35"},
+        {"the home side", "H,4,1,V2", 1, 4, 1, "V2"},
+        {"a spot cut to three", "V,2,5,H35X", 0, 2, 5, "H35"},
+        {"parts past the spot are not read", "V,2,5,H35,9", 0, 2, 5, "H35"},
+        {"a longer side part", "VIS,3,2,V40", 0, 3, 2, "V40"},
+        {"blanks and signs are read as numbers", "H, 2,-3,V10", 1, 2, -3, "V10"},
+        {"a number with more after it", "V,1x,10,H35", 0, 1, 10, "H35"},
+        {"a letter for to go", "V,1,G,H3", 0, 1, 0, "H3"},
+        {"a number past nine digits stops at the top", "V,1,99999999999,H35", 0, 1, 2147483647, "H35"},
+        {"no spot", "V,1,10", 0, 1, 10, ""},
+        {"an empty spot", "V,1,10,", 0, 1, 10, ""},
+        {"an empty part ends the split", "H,,10,V35", 1, 0, 0, ""},
+        {"an empty side part ends it at once", ",1,10,V35", 1, 0, 0, ""},
+        {"empty", "", 1, 0, 0, ""},
+        {"a reference in the spot", "V,1,10,H&#51;5", 0, 1, 10, "H35"},
+        {"a reference in the side part", "&#86;,1,10,H35", 0, 1, 10, "H35"},
+        {"a reference in a number", "V,&#49;,10,H35", 0, 1, 10, "H35"},
+        {"a comma written as a reference", "V&#44;2,10,H35,X", 0, 2, 10, "H35"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(parse(std::string("<plays><qtr number=\"1\"><play context=\"") + c.context + "\"/></qtr></plays>"));
+        const PlayLine& p = line(1, 0);
+        EXPECT_EQ(p.team, c.team);
+        EXPECT_EQ(p.down, c.down);
+        EXPECT_EQ(p.togo, c.togo);
+        EXPECT_EQ(p.spot, c.spot);
+    }
+}
+
+TEST_F(PlayByPlayRead, PlayIds)
+{
+    struct Case {
+        const char* name;
+        const char* playid;
+        std::array<int32_t, 2> id;
+    };
+    const Case cases[] = {
+        {"two numbers", "12,3", {12, 3}},
+        {"a blank and a sign", "1, -2", {1, -2}},
+        {"one number", "7", {7, 0}},
+        {"a third number is not read", "1,2,3", {1, 2}},
+        {"something after the second", "1,2x", {1, 2}},
+        {"a comma written as a reference", "1&#44;2", {1, 2}},
+        {"past the range", "12345678901,1", {2147483647, 1}},
+        {"nothing", "", {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(parse(std::string("<plays><qtr number=\"1\"><play playid=\"") + c.playid + "\"/></qtr></plays>"));
+        EXPECT_EQ(line(1, 0).playId, c.id);
+    }
+}
+
+TEST_F(PlayByPlayRead, LinesOfAnEarlierParseAreMadeNew)
+{
+    ASSERT_TRUE(parse(R"(<plays><qtr number="1"><play context="H,3,7,V40" playid="12,3" type="P" first="R" score="Y"
+ text="A long text of the first load, longer than a short string's room"/>
+<drivesum plays="3" yards="20" top="1:10"/><play text="Third"/></qtr></plays>)"));
+    ASSERT_TRUE(
+        parse(R"(<plays><qtr number="1"><play/><comment text="Rain"/></qtr><qtr number="2"><play/></qtr></plays>)"));
+    const PlayLine fresh = [] {
+        PlayLine l;
+        l.kind = 'p';
+        l.type = ' ';
+        l.first = ' ';
+        return l;
+    }();
+    const PlayLine& p = line(1, 0);
+    EXPECT_EQ(p.kind, fresh.kind);
+    EXPECT_EQ(p.team, fresh.team);
+    EXPECT_EQ(p.textIndex, 0);
+    EXPECT_EQ(p.down, fresh.down);
+    EXPECT_EQ(p.togo, fresh.togo);
+    EXPECT_EQ(p.spot, fresh.spot);
+    EXPECT_EQ(p.playId, fresh.playId);
+    EXPECT_EQ(p.type, fresh.type);
+    EXPECT_EQ(p.first, fresh.first);
+    EXPECT_EQ(p.score, fresh.score);
+    EXPECT_EQ(line(1, 1).kind, 'c');
+    EXPECT_EQ(line(1, 1).type, ' ');
+    EXPECT_EQ(texts(1), (std::vector<std::string>{"", "Rain"}));
+    EXPECT_EQ(texts(2), std::vector<std::string>{""});
+    EXPECT_EQ(reader().playTexts.count(), 3);
+    EXPECT_EQ(reader().lastPlayText, "");
 }
 
 TEST_F(PlayByPlayRead, LastPlayText)
