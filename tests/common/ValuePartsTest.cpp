@@ -1,4 +1,4 @@
-#include "gamedata/ReadHelpers.h"
+#include "common/ValueParts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-TEST(ReadHelpers, ScanInts)
+TEST(ValueParts, ScanInts)
 {
     struct Case {
         const char* name;
