@@ -30,7 +30,7 @@ std::optional<TColor> colorSettingValue(std::string_view value)
     if (start == std::string_view::npos)
         return std::nullopt;
     value.remove_prefix(start);
-    if (value.size() > 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X'))
+    if (value.size() >= 2 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X'))
         value.remove_prefix(2);
     TColor colour = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), colour, 16);
