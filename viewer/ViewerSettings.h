@@ -1,6 +1,10 @@
 #pragma once
 
+#include "viewer/Colors.h"
+
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // The viewer's keys in the program settings file, and what their values mean.
@@ -42,3 +46,34 @@ struct ResizeChoice {
 // A leading integer above 0: maximised and that many zoom steps; otherwise
 // a first character "*": maximised only; otherwise nothing.
 ResizeChoice resizeChoice(std::string_view value);
+
+// The five colours of the viewer, one key each, written as "0x%08x" of the
+// 0x00BBGGRR value.
+inline constexpr char colorsSection[] = "Colors";
+struct ColorKey {
+    const char* key;
+    TColor ViewerPalette::*colour;
+};
+// The order they are read in.
+inline constexpr std::array<ColorKey, 5> colorKeys{{
+    {"ColorPageback", &ViewerPalette::pageColor},
+    {"ColorVback", &ViewerPalette::visBackColor},
+    {"ColorVtext", &ViewerPalette::visTextColor},
+    {"ColorHback", &ViewerPalette::homeBackColor},
+    {"ColorHtext", &ViewerPalette::homeTextColor},
+}};
+// The order they are written in.
+inline constexpr std::array<ColorKey, 5> colorWriteOrder{{colorKeys[0], colorKeys[3], colorKeys[4], colorKeys[1],
+                                                         colorKeys[2]}};
+
+// The colour a stored value gives: its hexadecimal number, with or without
+// "0x"; nothing for a blank value or one that holds no such number (the
+// colour then stays as it is).
+std::optional<TColor> colorSettingValue(std::string_view value);
+std::string colorSettingText(TColor colour);
+
+// Reads the stored colours into the palette; a missing, blank or unreadable
+// key leaves its colour.
+void readViewerColors(ViewerPalette& palette);
+// Writes all five keys.
+void writeViewerColors(const ViewerPalette& palette);

@@ -26,6 +26,7 @@ VelmoraWindows::VelmoraWindows(const TformMain::Start& start)
         formOptions = options_.get();
         colors_ = std::make_unique<TformColors>();
         formColors = colors_.get();
+        formColors->followViewer(*formViewer);
         player_ = std::make_unique<TformPlayer>();
         formPlayer = player_.get();
         formPlayer->followViewer(*formViewer);

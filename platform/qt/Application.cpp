@@ -33,9 +33,29 @@ bool GalApplication::runShowingExceptions(const std::function<void()>& work)
     return false;
 }
 
+namespace {
+
+std::string& programTitle()
+{
+    static std::string title;
+    return title;
+}
+
+} // namespace
+
+void GalApplication::setTitle(const std::string& title)
+{
+    programTitle() = title;
+}
+
+std::string GalApplication::title()
+{
+    return programTitle();
+}
+
 void GalApplication::showException(const std::string& what)
 {
-    showMessage(what, fromQString(QApplication::applicationDisplayName()), MsgIcon::Error);
+    showMessage(what, programTitle(), MsgIcon::Error);
 }
 
 void installQtMessageSink()

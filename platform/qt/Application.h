@@ -12,7 +12,12 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The standard exception box: the error's text with the application title.
+    // The program's title, the caption of its exception box. It is not
+    // Qt's display name, which some desktops append to every window title.
+    static void setTitle(const std::string& title);
+    static std::string title();
+
+    // The standard exception box: the error's text with the program's title.
     static void showException(const std::string& what);
 
     // Runs work; an exception it raises is shown in the standard exception

@@ -34,9 +34,10 @@ std::optional<PrintDialogChoice> qtPrintDialog(QPrinter& printer, int minPage, i
     return printDialogChoice(dialog);
 }
 
-std::optional<uint32_t> qtColorDialog(uint32_t initial, QWidget* parent)
+std::optional<uint32_t> qtColorDialog(uint32_t initial, const std::string& title, QWidget* parent)
 {
-    const QColor chosen = QColorDialog::getColor(toQColor(initial), parent, QString(), QColorDialog::DontUseNativeDialog);
+    const QColor chosen =
+        QColorDialog::getColor(toQColor(initial), parent, toQString(title), QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return std::nullopt;
     return fromQColor(chosen);

@@ -56,7 +56,8 @@ void offerPageRange(QPrintDialog& dialog, int minPage, int maxPage);
 // The pages an accepted dialog chose.
 PrintDialogChoice printDialogChoice(const QPrintDialog& dialog);
 
-// The standard colour chooser, opened on a colour (0x00BBGGRR); the chosen
-// colour, or nothing when cancelled.
-using ColorDialog = std::optional<uint32_t>(uint32_t initial, QWidget* parent);
+// The standard colour chooser under a title (Windows-1252), fully expanded
+// and opened on a colour (0x00BBGGRR); the chosen colour, or nothing when
+// cancelled.
+using ColorDialog = std::optional<uint32_t>(uint32_t initial, const std::string& title, QWidget* parent);
 Hook<ColorDialog>& colorDialog();

@@ -5,13 +5,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -23,7 +26,46 @@ template <class Control> Control* placed(Control* control, const char* name, con
     return control;
 }
 
+// Calls a handler for the events of a widget that it picks, and lets them go on.
+class EventWatcher : public QObject {
+public:
+    EventWatcher(QWidget& widget, std::function<bool(const QEvent&)> picks, std::function<void()> handler)
+        : QObject(&widget), picks_(std::move(picks)), handler_(std::move(handler))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (picks_(*event))
+            handler_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool(const QEvent&)> picks_;
+    std::function<void()> handler_;
+};
+
 } // namespace
+
+void whenClicked(QWidget& widget, std::function<void()> handler)
+{
+    new EventWatcher(
+        widget,
+        [](const QEvent& event) {
+            return event.type() == QEvent::MouseButtonRelease &&
+                   static_cast<const QMouseEvent&>(event).button() == Qt::LeftButton;
+        },
+        std::move(handler));
+}
+
+void whenResized(QWidget& widget, std::function<void()> handler)
+{
+    new EventWatcher(
+        widget, [](const QEvent& event) { return event.type() == QEvent::Resize; }, std::move(handler));
+}
 
 QLabel* makeLabel(QWidget* parent, const char* name, std::string_view text, const QRect& bounds)
 {

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QRect>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, std::string_view text, cons
 QPushButton* makeButton(QWidget* parent, const char* name, std::string_view caption, const QRect& bounds);
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& bounds);
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, std::string_view caption, const QRect& bounds);
+
+// Calls the handler when the widget is clicked with the left button (on
+// the release), and when it is resized; the event goes on to the widget.
+void whenClicked(QWidget& widget, std::function<void()> handler);
+void whenResized(QWidget& widget, std::function<void()> handler);
 
 // The busy cursor for as long as the guard lives, however the work ends.
 class BusyCursor {

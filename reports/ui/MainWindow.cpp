@@ -262,7 +262,7 @@ void TformMain::readStartSettings()
     programIniPath = programSettingsPath(startDir);
 
     loadApplicationIcon(programIconPath(startDir));
-    QGuiApplication::setApplicationDisplayName(QString::fromLatin1(dunmarshTitle));
+    GalApplication::setTitle(dunmarshTitle);
 
     dataDir = readMainSetting(MainKey::Directory);
     dirIniPath = directorySettingsPath(dataDir);

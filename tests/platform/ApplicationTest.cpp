@@ -39,8 +39,8 @@ public:
 
 TEST(GalApplication, ExceptionInAnEventIsShownAndSurvived)
 {
-    GalApplication& app = application();
-    app.setApplicationDisplayName("Velmora");
+    application();
+    GalApplication::setTitle("Velmora");
     MessageRecorder recorder;
     Throwing target;
     QEvent first(QEvent::User);

@@ -1,5 +1,6 @@
 #include "reports/ui/MainWindow.h"
 
+#include "platform/qt/Application.h"
 #include "reports/MainSettings.h"
 #include "tests/reports/MainWindowTestFixture.h"
 
@@ -91,7 +92,10 @@ TEST(MainWindowFirstStart, DefaultsWithoutAnySettingsFile)
     EXPECT_EQ(teamLines(*window), (std::vector<std::string>{"ABC12345 Alpha College", "XY       Xylo State"}));
     EXPECT_EQ(text(window->lblYardlineNote), "Use yardlines from 1 thru 99.\nOpponent yardlines are 50+.\nFor "
                                              "example, the 'Red Zone'\nwould be '80' to '99'.");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Dunmarsh");
+    // The program's title, not Qt's display name, which some desktops append
+    // to every window title.
+    EXPECT_EQ(GalApplication::title(), "Dunmarsh");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QGuiApplication::applicationName());
     // Filling the controls wrote each value back; the file is made for it.
     EXPECT_EQ(dirs.readStart("zelfb.ini"), "[Analysis]\nLongThresh=20\nMinRush=10\nMinRcv=10\nMinPass=10\n"
                                            "EntireField=1\nYardlineFrom=1\nYardlineTo=99\n");

@@ -175,8 +175,10 @@ TEST_F(HelpWindow, PrintGoesThroughThePrintFunctionThenTells)
     dir.write("hviewer.rtf", viewerText);
     help.ShowHelpFile("hviewer.rtf");
     std::vector<std::pair<std::string, QString>> printed;
-    const auto previous = helpPrinter().replace(
-        [&](const QTextDocument& doc, const std::string& title) { printed.emplace_back(title, doc.toPlainText()); });
+    const auto previous = helpPrinter().replace([&](const QTextDocument& doc, const std::string& title) {
+        printed.emplace_back(title, doc.toPlainText());
+        return std::string();
+    });
 
     help.Print1->trigger();
 
@@ -190,7 +192,7 @@ TEST_F(HelpWindow, PrintGoesThroughThePrintFunctionThenTells)
 TEST_F(HelpWindow, PrintingErrorIsRaisedAndNotAnnouncedAsPrinting)
 {
     const auto previous = helpPrinter().replace(
-        [](const QTextDocument&, const std::string&) { throw std::runtime_error("printer on fire"); });
+        [](const QTextDocument&, const std::string&) -> std::string { throw std::runtime_error("printer on fire"); });
 
     EXPECT_THROW(help.Print1Click(), std::runtime_error);
 
@@ -209,9 +211,20 @@ TEST_F(HelpWindow, WithoutAPrinterTheHelpGoesToAPdfInTheCurrentDirectory)
 
     const std::string pdf = dir.file("velmora-help.pdf");
     EXPECT_TRUE(readFile(pdf).starts_with("%PDF"));
+    // One box, which names the file.
     EXPECT_EQ(messages.texts(),
-              (std::vector<std::string>{"No printer is installed: the help text was printed to " + pdf,
-                                        "Printing velmora help"}));
+              std::vector<std::string>{"No printer is installed: the help text was printed to " + pdf});
+}
+
+TEST_F(HelpWindow, APrintThatWentToAPdfIsToldInOneBox)
+{
+    const ScopedHook<velmora::HelpPrinter> printer(
+        helpPrinter(), [](const QTextDocument&, const std::string&) { return std::string("/tmp/velmora-help.pdf"); });
+
+    help.Print1Click();
+
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{
+                                    "No printer is installed: the help text was printed to /tmp/velmora-help.pdf"});
 }
 
 struct BundledHelp : ::testing::TestWithParam<const char*> {};

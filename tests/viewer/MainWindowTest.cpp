@@ -3,6 +3,7 @@
 #include "common/Settings.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "platform/qt/Application.h"
 #include "tests/support/TestSupport.h"
 #include "viewer/ui/HelpWindow.h"
 
@@ -155,7 +156,11 @@ TEST_F(MainWindowTest, StartValues)
     EXPECT_FALSE(main->noSave);
     EXPECT_FALSE(main->downloaded);
     EXPECT_EQ(main->lblInfo->text(), "");
-    EXPECT_EQ(QApplication::applicationDisplayName(), "Velmora");
+    // The program's title is the exception box's caption, not Qt's display
+    // name: a desktop that appends that to every window title would show
+    // each caption with " — Velmora" after it.
+    EXPECT_EQ(GalApplication::title(), "Velmora");
+    EXPECT_EQ(QApplication::applicationDisplayName(), QApplication::applicationName());
 }
 
 TEST_F(MainWindowTest, AMissingIconFailsTheStartBeforeTheCounterMoves)

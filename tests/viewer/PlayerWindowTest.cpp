@@ -10,6 +10,7 @@
 #include "platform/qt/Encoding.h"
 #include "tests/support/TestSupport.h"
 #include "viewer/ui/ViewerWindow.h"
+#include "viewer/ui/WindowPrinting.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -25,6 +26,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -218,16 +220,42 @@ TEST_F(PlayerWindowTest, ACopyThatFailsIsNotToldAsDone)
 
 TEST_F(PlayerWindowTest, PrintPrintsTheWindowsImage)
 {
-    std::vector<std::pair<QSize, std::string>> printed;
+    std::vector<std::tuple<QSize, std::string, std::string>> printed;
     ScopedHook<velmora::WindowImagePrinter> printer(
-        velmora::playerSheetPrinter(),
-        [&](const QImage& image, const std::string& title) { printed.emplace_back(image.size(), title); });
+        velmora::windowPrinter(), [&](const QImage& image, const std::string& title, const std::string& pdf) {
+            printed.emplace_back(image.size(), title, pdf);
+            return std::string();
+        });
     player->ShowPlayer(1, "7");
     player->btnPrint->click();
     ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0].first, player->size());
-    EXPECT_EQ(printed[0].second, "#7  - Calloway, Reese     ");
+    EXPECT_EQ(std::get<0>(printed[0]), player->size());
+    EXPECT_EQ(std::get<1>(printed[0]), "#7  - Calloway, Reese     ");
+    EXPECT_EQ(std::get<2>(printed[0]), "velmora-player.pdf");
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"Printing screen to the default printer."});
+}
+
+// Without a printer, or when the job fails, one box says what happened.
+TEST_F(PlayerWindowTest, APrintToAPdfOrAFailedOneIsToldInOneBox)
+{
+    player->ShowPlayer(1, "7");
+    {
+        ScopedHook<velmora::WindowImagePrinter> printer(
+            velmora::windowPrinter(),
+            [](const QImage&, const std::string&, const std::string&) { return std::string("/w/velmora-player.pdf"); });
+        player->btnPrintClick();
+    }
+    {
+        ScopedHook<velmora::WindowImagePrinter> printer(
+            velmora::windowPrinter(), [](const QImage&, const std::string&, const std::string&) -> std::string {
+                throw std::runtime_error("the printer Office reported an error.");
+            });
+        player->btnPrintClick();
+    }
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{"No printer is installed: the player sheet was printed to /w/velmora-player.pdf",
+                                        "The window could not be printed: the printer Office reported an error."}));
+    EXPECT_TRUE(player->isVisible());
 }
 
 TEST_F(PlayerWindowTest, ADestroyedSheetIsNoLongerRefreshed)

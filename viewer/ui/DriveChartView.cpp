@@ -4,11 +4,9 @@
 #include "platform/qt/Fonts.h"
 #include "viewer/ui/ViewerComponents.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include <array>
@@ -35,22 +33,6 @@ void drawCells(QPainter& painter, const QRect& rect, const pages::DriveText& tex
                          QString(QChar(static_cast<unsigned char>(text.text[i]))));
     }
 }
-
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QWidget& widget, std::function<void()> handler) : QObject(&widget), handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            handler_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> handler_;
-};
 
 } // namespace
 
@@ -114,11 +96,6 @@ void placeDriveChartsAsGraphic(ViewerComponents& parts, int side)
     shown[2]->resize(shown[2]->width(), std::max(height, 0));
     for (QWidget* w : shown)
         w->show();
-}
-
-void whenClicked(QWidget& widget, std::function<void()> handler)
-{
-    widget.installEventFilter(new ClickFilter(widget, std::move(handler)));
 }
 
 } // namespace velmora

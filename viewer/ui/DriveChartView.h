@@ -5,8 +5,6 @@
 #include "viewer/ui/ViewerLayout.h"
 #include "viewer/ui/ViewerListDelegate.h"
 
-#include <functional>
-
 class QFont;
 class QListWidget;
 class QPainter;
@@ -43,8 +41,5 @@ void setDriveChartLook(QListWidget& list, pages::DriveChartMode mode, const Driv
 // The page with one graphic chart: the other team's label, heading and list
 // hidden, the chart's at the top and down to the page's bottom.
 void placeDriveChartsAsGraphic(ViewerComponents& parts, int side);
-
-// Calls the handler when the widget is clicked with the left button.
-void whenClicked(QWidget& widget, std::function<void()> handler);
 
 } // namespace velmora

@@ -26,14 +26,13 @@ Hook<HelpPrinter>& helpPrinter()
     return hook;
 }
 
-void printHelpOnDefaultPrinter(const QTextDocument& document, const std::string& jobTitle)
+std::string printHelpOnDefaultPrinter(const QTextDocument& document, const std::string& jobTitle)
 {
     DefaultPrinter job(jobTitle, "velmora-help.pdf");
     document.print(&job.printer());
     if (job.failed())
         throw std::runtime_error("Printing failed: " + jobTitle);
-    if (const std::string pdf = job.pdfWritten(); !pdf.empty())
-        showMessage(printedToPdfText("the help text", pdf), "Velmora");
+    return job.pdfWritten();
 }
 
 TformHelp::TformHelp(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -78,8 +77,9 @@ void TformHelp::ShowHelpFile(const std::string& fileName)
 
 void TformHelp::Print1Click()
 {
-    helpPrinter()(*memoHelp->document(), "Velmora Help");
-    showMessage("Printing velmora help", "Velmora");
+    // One box: where the help went.
+    const std::string pdf = helpPrinter()(*memoHelp->document(), "Velmora Help");
+    showMessage(pdf.empty() ? "Printing velmora help" : printedToPdfText("the help text", pdf), "Velmora");
 }
 
 void TformHelp::memoHelpContextMenu(const QPoint& pos)

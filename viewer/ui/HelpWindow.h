@@ -13,16 +13,16 @@ class QTextEdit;
 
 namespace velmora {
 
-// Prints a help document under a print-job title. Errors are thrown as
+// Prints a help document under a print-job title and gives the path of the
+// PDF written, or nothing when a printer took the job. Errors are thrown as
 // std::runtime_error and reach the application's standard error box.
-using HelpPrinter = void(const QTextDocument& document, const std::string& jobTitle);
+using HelpPrinter = std::string(const QTextDocument& document, const std::string& jobTitle);
 // What Print uses (tests install a fake); printHelpOnDefaultPrinter by default.
 Hook<HelpPrinter>& helpPrinter();
 
 // Prints on the system's default printer; with none installed, into the PDF
-// file "velmora-help.pdf" in the current directory, whose path is then told
-// in a message box.
-void printHelpOnDefaultPrinter(const QTextDocument& document, const std::string& jobTitle);
+// file "velmora-help.pdf" in the current directory.
+std::string printHelpOnDefaultPrinter(const QTextDocument& document, const std::string& jobTitle);
 
 // The help window: a read-only rich-text box showing one help file, with a
 // pop-up menu that prints it.
@@ -41,7 +41,7 @@ public:
     void ShowHelpFile(const std::string& fileName);
 
     // Prints the help text under the job title "Velmora Help", then tells
-    // "Printing velmora help".
+    // "Printing velmora help", or, without a printer, where the PDF went.
     void Print1Click();
 
     // The window the help is centred on when it opens (the main window);

@@ -81,7 +81,7 @@ TformMain::TformMain(const Start& start, QWidget* parent) : QMainWindow(parent),
     dirIniPath = pathJoin(programDir, directorySettingsFile);
 
     loadApplicationIcon(readOnlyFilePath(programIconFile, programDir, executableDir));
-    QGuiApplication::setApplicationDisplayName(velmoraTitle);
+    GalApplication::setTitle(velmoraTitle);
 
     // Every start moves the counter on, view-only or not, so runs side by
     // side never share a working copy.

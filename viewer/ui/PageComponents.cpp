@@ -35,7 +35,21 @@ void setLines(QListWidget& list, const pages::PageList& part)
     list.verticalScrollBar()->setValue(part.topIndex);
 }
 
+constexpr char fitTextProperty[] = "fitText";
+constexpr char belowProperty[] = "below";
+constexpr char gapProperty[] = "belowGap";
+
 } // namespace
+
+void placeFittedLabel(QLabel& label)
+{
+    if (label.property(fitTextProperty).toBool())
+        label.adjustSize();
+    const QString below = label.property(belowProperty).toString();
+    const QWidget* above = below.isEmpty() ? nullptr : label.window()->findChild<QWidget*>(below);
+    if (above != nullptr)
+        label.move(label.x(), above->y() + above->height() + label.property(gapProperty).toInt());
+}
 
 PageComponents::PageComponents(QWidget& window)
 {
@@ -61,12 +75,13 @@ void PageComponents::apply(const pages::PageView& page) const
     for (const pages::PageLabel& part : page.labels) {
         auto* label = find<QLabel>(part.name);
         label->setText(labelText(part.text));
-        if (part.fitText)
-            label->adjustSize();
-        if (!part.below.empty()) {
-            const QWidget* above = find<QWidget>(part.below);
-            label->move(label->x(), above->y() + above->height() + part.gap);
-        }
+        if (!part.below.empty())
+            find<QWidget>(part.below);
+        // Kept on the label, so that a zoom can fit it again.
+        label->setProperty(fitTextProperty, part.fitText);
+        label->setProperty(belowProperty, toQString(part.below));
+        label->setProperty(gapProperty, part.gap);
+        placeFittedLabel(*label);
     }
     for (const pages::PageList& part : page.lists)
         setLines(*find<QListWidget>(part.name), part);

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+class QLabel;
 class QWidget;
 
 namespace velmora {
@@ -26,5 +27,9 @@ private:
 
     std::unordered_map<std::string, QWidget*> byName_;
 };
+
+// A label a page sized to its text, sized again (after its font changed)
+// and put back under the label it was stacked under; any other label stays.
+void placeFittedLabel(QLabel& label);
 
 } // namespace velmora

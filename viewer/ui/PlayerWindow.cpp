@@ -10,14 +10,15 @@
 #include "platform/qt/Fonts.h"
 #include "platform/qt/Printing.h"
 #include "platform/qt/WidgetKit.h"
+#include "viewer/ViewerCommandTable.h"
 #include "viewer/pages/PlayerSheetPage.h"
 #include "viewer/ui/PageComponents.h"
 #include "viewer/ui/ViewerWindow.h"
+#include "viewer/ui/WindowPrinting.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -59,30 +60,6 @@ void copyOrThrow(const QString& text)
 }
 
 } // namespace
-
-Hook<WindowImagePrinter>& playerSheetPrinter()
-{
-    static Hook<WindowImagePrinter> hook(printImageOnDefaultPrinter);
-    return hook;
-}
-
-void printImageOnDefaultPrinter(const QImage& image, const std::string& jobTitle)
-{
-    DefaultPrinter job(jobTitle, "velmora-player.pdf");
-    QPrinter& printer = job.printer();
-    {
-        QPainter painter(&printer);
-        if (!painter.isActive())
-            throw std::runtime_error("Printing failed: " + jobTitle);
-        // About its size on the screen: screen pixels at the printer's resolution.
-        const double scale = printer.logicalDpiX() / 96.0;
-        painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
-    }
-    if (job.failed())
-        throw std::runtime_error("Printing failed: " + jobTitle);
-    if (const std::string pdf = job.pdfWritten(); !pdf.empty())
-        showMessage(printedToPdfText("the player sheet", pdf), messageCaption);
-}
 
 TformPlayer::TformPlayer(QWidget* parent)
     : QWidget(parent, Qt::Window), seasons_(&formLoadSeason), careers_(&formLoadCareer)
@@ -130,6 +107,7 @@ TformPlayer::~TformPlayer()
 void TformPlayer::followViewer(TformViewer& viewer)
 {
     viewer_ = &viewer;
+    viewer.playerSheet = this;
     viewer.refreshPlayer = [this] {
         if (isVisible())
             RefreshPlayer();
@@ -190,8 +168,16 @@ void TformPlayer::showEvent(QShowEvent* event)
 
 void TformPlayer::btnPrintClick()
 {
-    playerSheetPrinter()(grab().toImage(), fromQString(windowTitle()));
-    showMessage("Printing screen to the default printer.", messageCaption);
+    std::string pdf;
+    try {
+        pdf = windowPrinter()(grab().toImage(), fromQString(windowTitle()), playerSheetPdfFile);
+    } catch (const std::exception& e) {
+        showMessage(printFailedText + std::string(e.what()), messageCaption, MsgIcon::Error);
+        return;
+    }
+    // One box: where the sheet went.
+    showMessage(pdf.empty() ? "Printing screen to the default printer." : printedToPdfText("the player sheet", pdf),
+                messageCaption);
 }
 
 void TformPlayer::btnCopyClick()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Hook.h"
 #include "viewer/pages/GameView.h"
 
 #include <QPointer>
@@ -8,7 +7,6 @@
 #include <memory>
 #include <string>
 
-class QImage;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -20,17 +18,9 @@ namespace velmora {
 class PageComponents;
 class TformViewer;
 
-// Prints a window's image under a print-job title. Errors are thrown as
-// std::runtime_error and reach the application's standard error box.
-using WindowImagePrinter = void(const QImage& image, const std::string& jobTitle);
-// What the player sheet's Print uses (tests install a fake);
-// printImageOnDefaultPrinter by default.
-Hook<WindowImagePrinter>& playerSheetPrinter();
-
-// Prints the image at about its size on the screen on the system's default
-// printer; with none installed, into "velmora-player.pdf" in the current
-// directory, whose path is then told in a message box.
-void printImageOnDefaultPrinter(const QImage& image, const std::string& jobTitle);
+// Where the player sheet prints when no printer is installed, in the current
+// directory.
+inline constexpr char playerSheetPdfFile[] = "velmora-player.pdf";
 
 // The player sheet: one player's game, season-to-date and career lines and
 // the plays that name him, beside the viewer and not modal. It keeps the

@@ -1,5 +1,5 @@
 // The viewer's commands: the status line's buttons, the quarter buttons of
-// the play-by-play page, the period buttons of the Team page and the zoom.
+// the play-by-play page and the period buttons of the Team page.
 #include "viewer/ui/ViewerWindow.h"
 
 #include "viewer/ui/ViewerLayout.h"
@@ -14,11 +14,16 @@ void TformViewer::connectCommands()
 {
     connect(btnPause, &QPushButton::clicked, this, &TformViewer::btnPauseClick);
     connect(btnUpdate, &QPushButton::clicked, this, &TformViewer::btnUpdateClick);
-    connect(btn1st, &QPushButton::clicked, this, &TformViewer::btn1stClick);
-    connect(btn2nd, &QPushButton::clicked, this, &TformViewer::btn2ndClick);
-    connect(btn3rd, &QPushButton::clicked, this, &TformViewer::btn3rdClick);
-    connect(btn4th, &QPushButton::clicked, this, &TformViewer::btn4thClick);
-    connect(btnOt, &QPushButton::clicked, this, &TformViewer::btnOtClick);
+    connect(btnPrint, &QPushButton::clicked, this, &TformViewer::btnPrintClick);
+    connect(btnCopy, &QPushButton::clicked, this, &TformViewer::btnCopyClick);
+    connect(btnColors, &QPushButton::clicked, this, &TformViewer::btnColorsClick);
+    connect(btnHelp, &QPushButton::clicked, this, &TformViewer::btnHelpClick);
+    connect(btnPlus, &QPushButton::clicked, this, &TformViewer::btnPlusClick);
+    connect(btnMinus, &QPushButton::clicked, this, &TformViewer::btnMinusClick);
+    // The play-by-play page's quarter buttons, 5 for overtime.
+    const std::pair<QPushButton*, int> quarterButtons[] = {{btn1st, 1}, {btn2nd, 2}, {btn3rd, 3}, {btn4th, 4}, {btnOt, 5}};
+    for (const auto& [button, quarter] : quarterButtons)
+        connect(button, &QPushButton::clicked, this, [this, shown = quarter] { showPlaysQuarter(shown); });
     // The Team page's period buttons, each with the period it shows.
     const std::pair<QPushButton*, int> periodButtons[] = {{btnTeamTotals, 0}, {btnTeam1st, 1}, {btnTeam2nd, 2},
                                                           {btn1stHalf, -1},   {btnTeam3rd, 3}, {btnTeam4th, 4},
@@ -48,33 +53,9 @@ void TformViewer::btnUpdateClick()
     ReloadGame();
 }
 
-void TformViewer::btn1stClick()
+void TformViewer::showPlaysQuarter(int quarter)
 {
-    playsQuarter = 1;
-    FillPlayByPlay();
-}
-
-void TformViewer::btn2ndClick()
-{
-    playsQuarter = 2;
-    FillPlayByPlay();
-}
-
-void TformViewer::btn3rdClick()
-{
-    playsQuarter = 3;
-    FillPlayByPlay();
-}
-
-void TformViewer::btn4thClick()
-{
-    playsQuarter = 4;
-    FillPlayByPlay();
-}
-
-void TformViewer::btnOtClick()
-{
-    playsQuarter = 5;
+    playsQuarter = quarter;
     FillPlayByPlay();
 }
 
@@ -82,15 +63,6 @@ void TformViewer::showTeamPeriod(int period)
 {
     teamPeriod = period;
     FillTeamStats();
-}
-
-void TformViewer::ZoomViewer(int step)
-{
-    zoomLevel += step;
-    if (zoomLevel < 0) {
-        zoomLevel = 0;
-        return;
-    }
 }
 
 } // namespace velmora

@@ -5,6 +5,7 @@
 
 #include "gamedata/GameReader.h"
 #include "platform/qt/Encoding.h"
+#include "platform/qt/WidgetKit.h"
 #include "viewer/pages/DriveChartsPage.h"
 #include "viewer/ui/DriveChartView.h"
 #include "viewer/ui/ViewerLayout.h"
@@ -20,6 +21,8 @@ void TformViewer::wireDriveCharts()
         whenClicked(*label, [this] { lblDrivesVdrivesClick(); });
     for (QLabel* label : {lblDrivesHteam, lblDrivesHdrives})
         whenClicked(*label, [this] { lblDrivesHdrivesClick(); });
+    // A chart of bars reaches down to the page's bottom, however tall the window.
+    whenResized(*pnlDrives, [this] { placeDriveCharts(); });
 }
 
 void TformViewer::lblDrivesVdrivesClick()
@@ -36,6 +39,12 @@ void TformViewer::ToggleDriveChartMode(int side)
 {
     side = side == 0 ? 0 : 1;
     driveChartMode = pages::toggledDriveChartModes(driveChartMode, side);
+    showDriveChartModes();
+    FillDriveCharts();
+}
+
+void TformViewer::showDriveChartModes()
+{
     const DriveTextSize text{driveTextItemHeight, driveTextFontSize};
     setDriveChartLook(*lbDrivesVdrives, driveChartMode[0], text,
                       [this](QPainter& painter, int row, const QRect& rect, bool selected) {
@@ -45,8 +54,13 @@ void TformViewer::ToggleDriveChartMode(int side)
                       [this](QPainter& painter, int row, const QRect& rect, bool selected) {
                           lbDrivesHdrivesDrawItem(painter, row, rect, selected);
                       });
+    placeDriveCharts();
+}
+
+void TformViewer::placeDriveCharts()
+{
+    const int side = driveChartMode[1] == pages::DriveChartMode::Graphic ? 1 : 0;
     LayoutDriveCharts(side, driveChartMode[static_cast<size_t>(side)] == pages::DriveChartMode::Graphic);
-    FillDriveCharts();
 }
 
 void TformViewer::LayoutDriveCharts(int side, bool graphic)

@@ -222,13 +222,14 @@ const Row pageContentRows[] = {
     {PART(lbSpecialVfga), &Parts::pnlSpecial, {4, 386, halfWidth, 72}, Look::Page},
     {PART(lblSpecialHfga), &Parts::pnlSpecial, {homeLeft, 372, halfWidth, 14}, Look::Page, " Field goal attempts "},
     {PART(lbSpecialHfga), &Parts::pnlSpecial, {homeLeft, 386, halfWidth, 72}, Look::Page},
-    // Drive charts: placeDriveChartsAsText places them.
-    {PART(lblDrivesVteam), &Parts::pnlDrives, {}, Look::Page},
-    {PART(lblDrivesVdrives), &Parts::pnlDrives, {}, Look::Page},
-    {PART(lbDrivesVdrives), &Parts::pnlDrives, {}, Look::DriveChart},
-    {PART(lblDrivesHteam), &Parts::pnlDrives, {}, Look::Page},
-    {PART(lblDrivesHdrives), &Parts::pnlDrives, {}, Look::Page},
-    {PART(lbDrivesHdrives), &Parts::pnlDrives, {}, Look::DriveChart},
+    // Drive charts: the home team's under the visitor's; placeDriveChartsAsText
+    // gives the lists their heights and the home team's their tops.
+    {PART(lblDrivesVteam), &Parts::pnlDrives, {4, 2, fullWidth, 16}, Look::Page},
+    {PART(lblDrivesVdrives), &Parts::pnlDrives, {4, 20, fullWidth, 14}, Look::Page},
+    {PART(lbDrivesVdrives), &Parts::pnlDrives, {4, 34, fullWidth, 0}, Look::DriveChart},
+    {PART(lblDrivesHteam), &Parts::pnlDrives, {4, 0, fullWidth, 16}, Look::Page},
+    {PART(lblDrivesHdrives), &Parts::pnlDrives, {4, 0, fullWidth, 14}, Look::Page},
+    {PART(lbDrivesHdrives), &Parts::pnlDrives, {4, 0, fullWidth, 0}, Look::DriveChart},
     // Play-by-play: the quarter, its buttons, the plays.
     {PART(lblPlays), &Parts::pnlPlays, {4, 2, 420, 26}, Look::PageTitle},
     {PART(btn1st), &Parts::pnlPlays, {440, 4, 64, 22}, Look::Button, "1st"},
@@ -401,14 +402,15 @@ void buildViewerLayout(QWidget& window, ViewerComponents& parts, const DriveText
 
 void placeDriveChartsAsText(ViewerComponents& parts, int itemHeight)
 {
+    // Lefts, widths and the labels' heights stay as they are (the zoom's).
+    const auto under = [](const QWidget* above, int gap) { return above->y() + above->height() + gap; };
     const int listHeight = 11 * itemHeight;
-    parts.lblDrivesVteam->setGeometry(4, 2, fullWidth, 16);
-    parts.lblDrivesVdrives->setGeometry(4, 20, fullWidth, 14);
-    parts.lbDrivesVdrives->setGeometry(4, 34, fullWidth, listHeight);
-    const int homeTop = parts.lbDrivesVdrives->geometry().bottom() + 1 + 5;
-    parts.lblDrivesHteam->setGeometry(4, homeTop, fullWidth, 16);
-    parts.lblDrivesHdrives->setGeometry(4, parts.lblDrivesHteam->geometry().bottom() + 1 + 2, fullWidth, 14);
-    parts.lbDrivesHdrives->setGeometry(4, parts.lblDrivesHdrives->geometry().bottom() + 1, fullWidth, listHeight);
+    QWidget* list = parts.lbDrivesVdrives;
+    list->setGeometry(list->x(), under(parts.lblDrivesVdrives, 0), list->width(), listHeight);
+    parts.lblDrivesHteam->move(parts.lblDrivesHteam->x(), under(list, 5));
+    parts.lblDrivesHdrives->move(parts.lblDrivesHdrives->x(), under(parts.lblDrivesHteam, 2));
+    list = parts.lbDrivesHdrives;
+    list->setGeometry(list->x(), under(parts.lblDrivesHdrives, 0), list->width(), listHeight);
 }
 
 void colourWidget(QWidget* widget, std::optional<TColor> back, std::optional<TColor> font)

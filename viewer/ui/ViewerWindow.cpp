@@ -12,8 +12,10 @@
 #include "viewer/pages/BoxScoreText.h"
 #include "viewer/ui/OptionsWindow.h"
 #include "viewer/ui/PageComponents.h"
+#include "viewer/ui/PlayerWindow.h"
 #include "viewer/ui/ViewerLayout.h"
 #include "viewer/ui/ViewerLive.h"
+#include "viewer/ui/ViewerScoreboard.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -34,9 +36,6 @@ namespace {
 
 constexpr char pausedNotice[] = "\r *** PAUSED *** \r Press <Resume> to continue ";
 constexpr char missingGameText[] = "Could not find the game file ";
-// A Resize value asks for this many zoom steps at most: every step grows the
-// window by a tenth, and a huge count would only overflow the geometry.
-constexpr int resizeStepLimit = 20;
 
 } // namespace
 
@@ -54,6 +53,10 @@ TformViewer::TformViewer(QWidget* parent) : QWidget(parent)
     setPauseLook();
     pageComponents_ = std::make_unique<PageComponents>(*this);
     liveLink_ = std::make_unique<ViewerLiveLink>(*this);
+    keys_ = std::make_unique<ViewerKeys>(*this);
+    statusCommands_ = std::make_unique<ViewerStatusCommands>(*this);
+    doubleClicks_ = std::make_unique<ViewerDoubleClicks>(*this);
+    zoom_ = std::make_unique<ViewerZoom>(*this);
     saveBoxScoreText = [this](const std::string& name) { pages::saveBoxScoreText(gameView(), name); };
 
     // Runs from here to the end of the program, also while no game is shown.
@@ -187,28 +190,6 @@ void TformViewer::ReloadGame()
     live.gameFileStamp = 0;
 }
 
-void TformViewer::setBoardText(QLabel* label, const std::string& text)
-{
-    QString shown = toQString(text);
-    shown.replace('\r', '\n');
-    label->setText(shown);
-}
-
-void TformViewer::setPossessionMark(QLabel* label, const std::string& mark)
-{
-    // The marks "3" and "4" draw as triangles in the symbol font; where it is
-    // missing, arrows take their place.
-    label->setProperty("designedText", toQString(mark));
-    if (symbolFontAvailable())
-        label->setText(toQString(mark));
-    else if (mark == possessionLeftMark)
-        label->setText(QString(QChar(0x25C0)));
-    else if (mark == possessionRightMark)
-        label->setText(QString(QChar(0x25B6)));
-    else
-        label->setText(toQString(mark));
-}
-
 void TformViewer::RefreshDisplay()
 {
     struct Filling {
@@ -226,20 +207,7 @@ void TformViewer::RefreshDisplay()
 
     setWindowTitle(toQString(board.caption));
     lblInfo->setText(toQString(live.fetchFailure.empty() ? loader_->sourcePath : live.fetchFailure));
-    setBoardText(lblBoardVisid, board.visId);
-    setBoardText(lblBoardHomeid, board.homeId);
-    setBoardText(lblBoardVscore, board.vScore);
-    setBoardText(lblBoardHscore, board.hScore);
-    setBoardText(lblBoardQtr, board.qtr);
-    setBoardText(lblBoardLastPlay, board.lastPlay);
-    setBoardText(lblBoardDown, board.down);
-    setBoardText(lblBoardToGo, board.toGo);
-    setBoardText(lblBoardBallOn, board.ballOn);
-    setPossessionMark(lblBoardVhasball, board.vHasBall);
-    setPossessionMark(lblBoardHhasball, board.hHasBall);
-    setBoardText(lblBoardDrive, board.drive);
-    setBoardText(lblBoardVtol, board.vTol);
-    setBoardText(lblBoardHtol, board.hTol);
+    showScoreboard(*this, board);
 
     FillGeneralInfo();
     FillScoring();
@@ -264,7 +232,7 @@ void TformViewer::FormActivate()
     // The notice stays up while paused: the board is still grey and the
     // button still reads "Resume".
     lblPaused->setVisible(paused);
-    setBoardText(lblPaused, pausedNotice);
+    setLabelText(lblPaused, pausedNotice);
 
     const std::array<QPushButton*, controlsKeys.size()> buttons{btnHelp,  btnPlus,   btnMinus,  btnCopy,
                                                                 btnPrint, btnUpdate, btnColors, btnPause};
@@ -277,7 +245,8 @@ void TformViewer::FormActivate()
         const ResizeChoice choice = resizeChoice(readSetting(controlsSection, resizeKey, resizeDefault));
         if (choice.maximise)
             setWindowState(windowState() | Qt::WindowMaximized);
-        for (int step = 0; step < std::min(choice.zoomSteps, resizeStepLimit); ++step)
+        // A huge count stops at the zoom's last level.
+        for (int step = 0; step < choice.zoomSteps && zoomLevel < maxZoomLevel; ++step)
             ZoomViewer(+1);
     }
 }

@@ -6,7 +6,12 @@
 #include "viewer/pages/GameView.h"
 #include "viewer/pages/PageView.h"
 #include "viewer/ui/ViewerComponents.h"
+#include "viewer/ui/ViewerDoubleClicks.h"
+#include "viewer/ui/ViewerKeys.h"
+#include "viewer/ui/ViewerStatusCommands.h"
+#include "viewer/ui/ViewerZoom.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <array>
@@ -15,7 +20,6 @@
 #include <string>
 
 class QEventLoop;
-class QLabel;
 class QPainter;
 class QListWidget;
 class TformLoadGame;
@@ -24,6 +28,7 @@ class WebFetch;
 namespace velmora {
 
 class PageComponents;
+class TformPlayer;
 class ViewerLiveLink;
 
 // Velmora's viewer window: a scoreboard across the top, a status line with
@@ -33,8 +38,9 @@ class ViewerLiveLink;
 // it. Its one-second timer follows the last game viewed for the whole run.
 // Its components (ViewerComponents) are made by buildViewerLayout, its live
 // following is wired by ViewerLiveLink, its pages are filled from the page
-// functions of viewer/pages (ViewerPages.cpp) and its commands are in
-// ViewerCommands.cpp.
+// functions of viewer/pages (ViewerPages.cpp); its commands are wired in
+// ViewerCommands.cpp and done by ViewerKeys, ViewerStatusCommands,
+// ViewerDoubleClicks and ViewerZoom.
 class TformViewer : public QWidget, public ViewerComponents {
     Q_OBJECT
 
@@ -99,25 +105,32 @@ public:
     // Puts a page value into the components it names.
     void applyPage(const pages::PageView& page);
     // Zoom by one step (+1 or -1).
-    void ZoomViewer(int step);
+    void ZoomViewer(int step) { zoom_->ZoomViewer(step); }
+    // The player sheet of the side's player the name part names.
+    void ShowPlayerSheet(int side, const std::string& namePart) { doubleClicks_->ShowPlayerSheet(side, namePart); }
 
     // Handlers.
     void FormActivate();
     void FormClose();
+    void FormKeyPress(char key) { keys_->FormKeyPress(key); }
     void timerMonitorTimer();
     void btnPauseClick();
     void btnUpdateClick();
-    void btn1stClick();
-    void btn2ndClick();
-    void btn3rdClick();
-    void btn4thClick();
-    void btnOtClick();
+    void btnPrintClick() { statusCommands_->btnPrintClick(); }
+    void btnCopyClick() { statusCommands_->btnCopyClick(); }
+    void btnColorsClick() { statusCommands_->btnColorsClick(); }
+    void btnHelpClick() { statusCommands_->btnHelpClick(); }
+    void btnPlusClick() { ZoomViewer(+1); }
+    void btnMinusClick() { ZoomViewer(-1); }
 
     // Other windows' work the viewer calls; each is skipped while unset.
     // The player sheet refreshes itself when visible.
     std::function<void()> refreshPlayer;
-    // Reads the five colours from the settings.
+    // Reads the five colours from the settings; edits them in the dialog.
     std::function<void()> loadViewerColors;
+    std::function<void()> editViewerColors;
+    // The sheet a double-click opens and the zoom scales with the window.
+    QPointer<TformPlayer> playerSheet;
     // Writes the text box score into the named file in the current
     // directory; the viewer's own writer (pages::saveBoxScoreText) unless replaced.
     std::function<void(const std::string& fileName)> saveBoxScoreText;
@@ -161,6 +174,8 @@ public:
     void lblDrivesHdrivesClick();
     void ToggleDriveChartMode(int side);
     void LayoutDriveCharts(int side, bool graphic);
+    // Both lists in their modes' looks, laid out for them.
+    void showDriveChartModes();
     void lbDrivesVdrivesDrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
     void lbDrivesHdrivesDrawItem(QPainter& painter, int index, const QRect& rect, bool selected);
     // One item of a graphic chart, its bar found by the line's drive number.
@@ -175,9 +190,9 @@ private:
     void connectCommands();
     void wireOwnerDrawnLists();
     void wireDriveCharts();
-    void setBoardText(QLabel* label, const std::string& text);
-    void setPossessionMark(QLabel* label, const std::string& mark);
     void setPauseLook();
+    void showPlaysQuarter(int quarter);
+    void placeDriveCharts();
     // A period button of the Team page: the period, then the page refilled.
     void showTeamPeriod(int period);
     void wireLoader();
@@ -187,6 +202,10 @@ private:
     TformLoadGame* loader_ = nullptr;
     std::unique_ptr<PageComponents> pageComponents_;
     std::unique_ptr<ViewerLiveLink> liveLink_;
+    std::unique_ptr<ViewerKeys> keys_;
+    std::unique_ptr<ViewerStatusCommands> statusCommands_;
+    std::unique_ptr<ViewerDoubleClicks> doubleClicks_;
+    std::unique_ptr<ViewerZoom> zoom_;
     QEventLoop* modalLoop_ = nullptr;
     int closeCount_ = 0;          // closes so far: ViewGame sees one that came while it opened the game
     bool arenaRulesHere_ = false; // the arena flag while no options holder exists

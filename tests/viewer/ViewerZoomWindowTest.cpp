@@ -1,0 +1,251 @@
+#include "tests/viewer/ViewerCommandsFixture.h"
+
+#include "platform/qt/Encoding.h"
+#include "viewer/ZoomRules.h"
+#include "viewer/ui/ViewerListDelegate.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <map>
+#include <ostream>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using velmora::listItemHeight;
+using velmora::pages::DriveChartMode;
+
+// What the zoom may change of a control.
+struct Look {
+    QRect bounds;
+    int fontSize = 0;
+    int itemHeight = 0;
+    bool operator==(const Look&) const = default;
+};
+
+void PrintTo(const Look& look, std::ostream* out)
+{
+    const QRect& b = look.bounds;
+    *out << "{" << b.x() << "," << b.y() << " " << b.width() << "x" << b.height() << " font " << look.fontSize
+         << " item " << look.itemHeight << "}";
+}
+
+// Every named control of a window with its bounds, font size and item
+// height, and the window's own size; the status line's, which its layout
+// places, left out.
+std::map<std::string, Look> looksOf(const QWidget& window, const QWidget* leftOut = nullptr)
+{
+    std::map<std::string, Look> looks;
+    looks["(window)"] = {QRect(QPoint(), window.size()), window.font().pointSize(), 0};
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        const std::string name = fromQString(w->objectName());
+        if (name.empty() || (leftOut && leftOut->isAncestorOf(w)))
+            continue;
+        if (!qobject_cast<QLabel*>(w) && !qobject_cast<QListWidget*>(w) && !qobject_cast<QPushButton*>(w) &&
+            !qobject_cast<QPlainTextEdit*>(w))
+            continue;
+        looks[name] = {w->geometry(), w->font().pointSize(), listItemHeight(qobject_cast<QListWidget*>(w))};
+    }
+    return looks;
+}
+
+struct ViewerZoomTest : ViewerCommandsTest {
+    ViewerZoomTest()
+    {
+        viewSample();
+        viewer->show();
+    }
+
+    std::map<std::string, Look> viewerLooks() const
+    {
+        auto looks = looksOf(*viewer, viewer->pnlBot);
+        looks["(board)"] = {QRect(0, 0, 0, viewer->pnlTop->maximumHeight()), 0, 0};
+        looks["(tabs)"] = {QRect(), viewer->pageControl->tabBar()->font().pointSize(), 0};
+        looks["(drive text)"] = {QRect(), viewer->driveTextFontSize, viewer->driveTextItemHeight};
+        return looks;
+    }
+
+    void zoom(int step, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            viewer->ZoomViewer(step);
+    }
+
+    static int bottomOf(const QWidget* w) { return w->y() + w->height(); }
+};
+
+TEST_F(ViewerZoomTest, ThreeStepsInFollowTheScaleRulesAndThreeOutReturnToTheExactStart)
+{
+    const auto start = viewerLooks();
+    const auto sheetStart = looksOf(*sheet);
+    const QRect heading = viewer->lblSummaryVroster->geometry();
+    const QRect board = viewer->lblBoardVisid->geometry();
+    const QRect info = viewer->lblInfo->geometry();
+    const int infoFont = viewer->lblInfo->font().pointSize();
+
+    zoom(+1, 3);
+
+    EXPECT_EQ(viewer->zoomLevel, 4);
+    EXPECT_EQ(viewer->size(), QSize(zoomedLength(800, 4), zoomedLength(600, 4)));
+    EXPECT_EQ(viewer->pnlTop->maximumHeight(), zoomedLength(80, 4));
+    EXPECT_EQ(viewer->lblBoardVisid->geometry(),
+              QRect(zoomedLength(board.x(), 4), zoomedLength(board.y(), 4), zoomedLength(board.width(), 4),
+                    zoomedLength(board.height(), 4)));
+    EXPECT_EQ(viewer->lblBoardVisid->font().pointSize(), 14 + 3);
+    EXPECT_EQ(viewer->lblSummaryVroster->geometry().height(), zoomedLength(heading.height(), 4));
+    EXPECT_EQ(viewer->pageControl->tabBar()->font().pointSize(), start.at("(tabs)").fontSize + 3);
+    // Each list right under its heading, which grew.
+    const std::vector<std::pair<QWidget*, QWidget*>> headed = {
+        {viewer->lbVroster, viewer->lblSummaryVroster},   {viewer->lbScoringSummary, viewer->lblScoringSummary},
+        {viewer->lbTeamOther, viewer->lblTeamOther},      {viewer->lbOffenseHrcv, viewer->lblOffenseHrcv},
+        {viewer->lbDefenseHdefense, viewer->lblDefenseHdefense}, {viewer->lbSpecialHfga, viewer->lblSpecialHfga},
+        {viewer->lbDrivesVdrives, viewer->lblDrivesVdrives}};
+    for (const auto& [list, label] : headed)
+        EXPECT_EQ(list->y(), bottomOf(label)) << fromQString(list->objectName());
+    EXPECT_EQ(listItemHeight(viewer->lbVroster), zoomedItemHeight(12, 4));
+    EXPECT_EQ(listItemHeight(viewer->lbPlays), zoomedItemHeight(14, 4));
+    EXPECT_EQ(viewer->driveTextItemHeight, zoomedItemHeight(16, 4));
+    EXPECT_EQ(viewer->driveTextFontSize, 11);
+    EXPECT_EQ(viewer->lbDrivesHdrives->height(), 11 * viewer->driveTextItemHeight);
+    EXPECT_EQ(viewer->lblDrivesHteam->y(), bottomOf(viewer->lbDrivesVdrives) + 5);
+    // The status line and the Team page's period label keep theirs.
+    EXPECT_EQ(viewer->lblInfo->font().pointSize(), infoFont);
+    EXPECT_EQ(viewer->lblTeamQuarter->geometry(), start.at("lblTeamQuarter").bounds);
+    EXPECT_EQ(viewer->lblInfo->geometry().height(), info.height());
+    // The player sheet grows with the viewer, in its place.
+    EXPECT_EQ(sheet->size(), QSize(zoomedLength(640, 4), zoomedLength(480, 4)));
+    EXPECT_EQ(sheet->btnDone->font().pointSize(), sheetStart.at("btnDone").fontSize + 3);
+
+    zoom(-1, 3);
+
+    EXPECT_EQ(viewer->zoomLevel, 1);
+    EXPECT_EQ(viewerLooks(), start);
+    EXPECT_EQ(looksOf(*sheet), sheetStart);
+}
+
+TEST_F(ViewerZoomTest, ZoomingInAndOutAgainAndAgainLeavesNoDrift)
+{
+    const auto start = viewerLooks();
+    for (int i = 0; i < 10; ++i) {
+        zoom(+1);
+        zoom(-1);
+    }
+    EXPECT_EQ(viewerLooks(), start);
+    zoom(+1, 5);
+    zoom(-1, 7); // the last one below level 0 does nothing
+    zoom(+1);
+    EXPECT_EQ(viewer->zoomLevel, 1);
+    EXPECT_EQ(viewerLooks(), start);
+}
+
+TEST_F(ViewerZoomTest, BelowLevelZeroNothingChanges)
+{
+    const auto start = viewerLooks();
+    const QRect label = viewer->lblBoardQtrHdg->geometry();
+    zoom(-1);
+    EXPECT_EQ(viewer->zoomLevel, 0);
+    // Out of the start level a label is a pixel taller than the factor makes it.
+    EXPECT_EQ(viewer->lblBoardQtrHdg->height(), zoomedLength(label.height(), 0) + 1);
+    EXPECT_EQ(listItemHeight(viewer->lbVroster), zoomedLength(12, 0) + 1);
+    const auto atZero = viewerLooks();
+
+    zoom(-1);
+    EXPECT_EQ(viewer->zoomLevel, 0);
+    EXPECT_EQ(viewerLooks(), atZero);
+
+    zoom(+1);
+    EXPECT_EQ(viewerLooks(), start);
+}
+
+TEST_F(ViewerZoomTest, StepsStopAtTheLastLevel)
+{
+    zoom(+1, maxZoomLevel + 4);
+    EXPECT_EQ(viewer->zoomLevel, maxZoomLevel);
+    EXPECT_EQ(viewer->lblBoardVisid->font().pointSize(), 14 + maxZoomLevel - 1);
+    EXPECT_EQ(viewer->width(), zoomedLength(800, maxZoomLevel));
+}
+
+TEST_F(ViewerZoomTest, GeneralInfoLabelsAreFittedAndStackedAgain)
+{
+    for (int level : {2, 3, 2, 1, 0}) {
+        zoom(level > viewer->zoomLevel ? +1 : -1);
+        SCOPED_TRACE(level);
+        for (QLabel* label : {viewer->lblSummaryTeams, viewer->lblSummaryGeneral, viewer->lblSummaryOfficials,
+                              viewer->lblSummaryNotes})
+            EXPECT_EQ(label->size(), label->sizeHint()) << fromQString(label->objectName());
+        EXPECT_EQ(viewer->lblSummaryGeneral->y(), bottomOf(viewer->lblSummaryTeams) + 5);
+        EXPECT_EQ(viewer->lblSummaryNotes->y(), bottomOf(viewer->lblSummaryOfficials) + 5);
+    }
+}
+
+TEST_F(ViewerZoomTest, TheTeamPagesPeriodButtonsStayInARowAtEveryLevel)
+{
+    for (int level : {2, 3, 4, 3, 2, 1, 0}) {
+        zoom(level > viewer->zoomLevel ? +1 : -1);
+        SCOPED_TRACE(level);
+        const std::vector<QPushButton*> row = {viewer->btnTeamTotals, viewer->btnTeam1st, viewer->btnTeam2nd,
+                                               viewer->btn1stHalf,    viewer->btnTeam3rd, viewer->btnTeam4th,
+                                               viewer->btn2ndHalf,    viewer->btnTeamOt};
+        for (size_t i = 1; i < row.size(); ++i) {
+            EXPECT_GE(row[i]->x(), row[i - 1]->x() + row[i - 1]->width()) << fromQString(row[i]->objectName());
+            EXPECT_EQ(row[i]->geometry().height(), row[0]->geometry().height());
+        }
+    }
+}
+
+TEST_F(ViewerZoomTest, AGraphicDriveChartKeepsBothListsAtTheGraphicFontSize)
+{
+    viewer->pageControl->setCurrentWidget(viewer->tbDrives);
+    viewer->ToggleDriveChartMode(0);
+    zoom(+1);
+    EXPECT_EQ(viewer->lbDrivesVdrives->font().pointSize(), 7);
+    EXPECT_EQ(viewer->lbDrivesHdrives->font().pointSize(), 7);
+    EXPECT_EQ(viewer->driveTextFontSize, 9);
+    EXPECT_EQ(viewer->driveTextItemHeight, 17);
+    EXPECT_TRUE(viewer->lbDrivesHdrives->isHidden());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(bottomOf(viewer->lbDrivesVdrives), viewer->pnlDrives->height() - 5);
+
+    // Back to text: the sizes the zoom left.
+    viewer->ToggleDriveChartMode(0);
+    for (QListWidget* list : {viewer->lbDrivesVdrives, viewer->lbDrivesHdrives}) {
+        EXPECT_EQ(list->font().pointSize(), 9);
+        EXPECT_EQ(listItemHeight(list), 17);
+        EXPECT_EQ(list->height(), 11 * 17);
+        EXPECT_FALSE(list->isHidden());
+    }
+    EXPECT_EQ(viewer->lblDrivesHteam->y(), bottomOf(viewer->lbDrivesVdrives) + 5);
+    EXPECT_EQ(viewer->lblDrivesHdrives->y(), bottomOf(viewer->lblDrivesHteam) + 2);
+    EXPECT_EQ(viewer->lbDrivesHdrives->y(), bottomOf(viewer->lblDrivesHdrives));
+}
+
+TEST_F(ViewerZoomTest, AClosedPlayerSheetIsResizedAllTheSameAndOpensAtItsNewSize)
+{
+    ASSERT_FALSE(sheet->isVisible());
+    const QPoint place = sheet->pos();
+    zoom(+1);
+    EXPECT_EQ(sheet->size(), QSize(zoomedLength(640, 2), zoomedLength(480, 2)));
+    EXPECT_EQ(sheet->pos(), place);
+    viewer->ShowPlayerSheet(0, "Drew Hollister");
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->size(), QSize(zoomedLength(640, 2), zoomedLength(480, 2)));
+    zoom(-1);
+    EXPECT_EQ(sheet->size(), QSize(640, 480));
+}
+
+TEST_F(ViewerZoomTest, TheResizeKeyZoomsAtTheFirstActivation)
+{
+    dir.write("zelfb.ini", "[Controls]\nResize=2\n");
+    viewer->FormActivate();
+    EXPECT_EQ(viewer->zoomLevel, 3);
+    EXPECT_TRUE(viewer->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(viewer->lblBoardVisid->font().pointSize(), 16);
+    EXPECT_EQ(listItemHeight(viewer->lbVroster), zoomedItemHeight(12, 3));
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Hook.h"
+
+#include <string>
+
+class QImage;
+
+namespace velmora {
+
+// Prints a window's image under a print-job title on the system's default
+// printer at about its size on the screen; with none installed, into the
+// PDF file of the given name in the current directory. Gives the path of
+// the PDF written, or nothing when a printer took the job. A job that fails
+// throws std::runtime_error saying why.
+using WindowImagePrinter = std::string(const QImage& image, const std::string& jobTitle,
+                                       const std::string& pdfFileName);
+// What the viewer's and the player sheet's Print use (tests install a fake);
+// printImageOnDefaultPrinter by default.
+Hook<WindowImagePrinter>& windowPrinter();
+
+std::string printImageOnDefaultPrinter(const QImage& image, const std::string& jobTitle,
+                                       const std::string& pdfFileName);
+
+} // namespace velmora
