@@ -1,5 +1,6 @@
 #include "viewer/pages/DefensePage.h"
 #include "viewer/pages/OffensePage.h"
+#include "viewer/pages/PageFormat.h"
 #include "viewer/pages/SpecialTeamsPage.h"
 
 #include "gamedata/PlayerLookup.h"

@@ -52,4 +52,25 @@ int32_t negated(int32_t stored)
     return saturate32(-int64_t{stored});
 }
 
+const char* fieldGoalResultWord(char result)
+{
+    switch (result) {
+    case 'G':
+        return "Good";
+    case 'B':
+        return "Blocked";
+    case 'R':
+        return "Returned";
+    case 'M':
+    case 'V':
+        return "Missed";
+    case '4':
+        return "Good (4pt)";
+    case '1':
+        return "Rouge";
+    default:
+        return "U/I";
+    }
+}
+
 } // namespace velmora::pages

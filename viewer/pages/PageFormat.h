@@ -50,4 +50,8 @@ void addPlayerSection(PageView& page, const GameModel& model, int team, const Pl
 // A figure stored negated (losses), shown as a positive number.
 int32_t negated(int32_t stored);
 
+// What a field-goal attempt's result letter shows ("U/I" for a letter not
+// known), on the special teams page and the player sheet alike.
+const char* fieldGoalResultWord(char result);
+
 } // namespace velmora::pages

@@ -6,6 +6,7 @@
 #include "gamedata/SeasonReader.h"
 #include "gamedata/ViewerLib.h"
 #include "platform/Format.h"
+#include "viewer/pages/PageFormat.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -176,27 +177,6 @@ void addSection(std::vector<std::string>& out, const Section& s, const Lines& li
     out.emplace_back();
 }
 
-const char* fieldGoalResult(char result)
-{
-    switch (result) {
-    case 'G':
-        return "Good";
-    case 'B':
-        return "Blocked";
-    case 'R':
-        return "Returned";
-    case 'M':
-    case 'V':
-        return "Missed";
-    case '4':
-        return "Good (4pt)";
-    case '1':
-        return "Rouge";
-    default:
-        return "U/I";
-    }
-}
-
 void addFieldGoals(std::vector<std::string>& out, GameModel& model, const Lines& lines)
 {
     int listed = 0;
@@ -206,7 +186,7 @@ void addFieldGoals(std::vector<std::string>& out, GameModel& model, const Lines&
         if (&findPlayer(a.team, a.kicker, model) != &lines.game)
             continue;
         out.push_back(strFormat("%-15s %s %02i:%02i %2i yds - %s", "FG attempt", quarterName(a.qtr), a.clockMin,
-                                a.clockSec, a.distance, fieldGoalResult(a.result)));
+                                a.clockSec, a.distance, fieldGoalResultWord(a.result)));
         ++listed;
     }
     if (listed == 0 && lines.season.fgAtt == 0)

@@ -76,27 +76,6 @@ std::string interceptionReturnRow(std::string_view name, const StatLine& l)
     return returnRow(name, l.irNo, l.irYds, l.irTd, l.irLong);
 }
 
-const char* fieldGoalResultWord(char result)
-{
-    switch (result) {
-    case 'G':
-        return "Good";
-    case 'B':
-        return "Blocked";
-    case 'R':
-        return "Returned";
-    case 'M':
-    case 'V':
-        return "Missed";
-    case '4':
-        return "Good (4pt)";
-    case '1':
-        return "Rouge";
-    default:
-        return "U/I";
-    }
-}
-
 std::string fieldGoalRow(std::string_view kicker, const FieldGoalAttempt& attempt)
 {
     const std::string shown(kicker);

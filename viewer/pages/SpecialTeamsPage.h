@@ -25,8 +25,6 @@ std::string puntReturnRow(std::string_view name, const StatLine& line);
 std::string kickReturnRow(std::string_view name, const StatLine& line);
 std::string interceptionReturnRow(std::string_view name, const StatLine& line);
 
-// What a field-goal attempt's result letter shows ("U/I" for a letter not known).
-const char* fieldGoalResultWord(char result);
 // A field-goal attempt's row: the kicker's short name, the quarter, the clock,
 // the distance and the result. A quarter with no name shows three blanks.
 std::string fieldGoalRow(std::string_view kicker, const FieldGoalAttempt& attempt);
