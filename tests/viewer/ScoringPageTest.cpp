@@ -331,7 +331,8 @@ TEST_F(ScoringPageTest, TheLatestScoresInView)
         game.model->scoringPlayCount = 0;
         for (int i = 0; i < c.plays; ++i)
             addPlay(i % 2, 1 + i / 5, "SAF:", "");
-        const PageList& list = listOf(scoringPage(game.view()), "lbScoringSummary");
+        const PageView page = scoringPage(game.view());
+        const PageList& list = listOf(page, "lbScoringSummary");
         EXPECT_EQ(list.lines.size(), static_cast<size_t>(c.plays));
         EXPECT_EQ(list.topIndex, c.topIndex);
     }

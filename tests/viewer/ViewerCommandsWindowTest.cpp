@@ -161,6 +161,12 @@ TEST_F(ViewerCommandsTest, WithoutAPrinterTheWindowGoesToAPdfNamedInOneBox)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a default printer";
+#ifdef __SANITIZE_ADDRESS__
+    // The leak checker of this compiler's runtime crashes now and then at exit
+    // (reading a library's dynamic thread storage) once a window grab and the
+    // PDF printer ran in one process; the test passes, the process fails.
+    GTEST_SKIP() << "not under AddressSanitizer: its leak checker crashes at exit after a grab printed to a PDF";
+#endif
     viewSample();
     viewer->btnPrintClick();
     const std::string pdf = dir.file("velmora-viewer.pdf");
