@@ -18,18 +18,6 @@ std::string hiddenPattern(const std::string& path)
     return path.substr(0, name) + "." + path.substr(name) + ".XXXXXX";
 }
 
-// Swaps the two names' files in one step; false where the file system cannot.
-bool exchange(const std::string& a, const std::string& b)
-{
-#ifdef RENAME_EXCHANGE
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
-#else
-    (void)a;
-    (void)b;
-    return false;
-#endif
-}
-
 } // namespace
 
 WorkingCopy::~WorkingCopy()
@@ -71,9 +59,7 @@ int WorkingCopy::openSpare(const std::string& path, uint64_t& size)
     if (fd < 0)
         return -1;
     sparePath_ = std::move(name);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode_ = 0666 & ~mask;
+    mode_ = newFileMode();
     struct stat st {};
     if (::fchmod(fd, mode_) != 0 || ::fstat(fd, &st) != 0) {
         ::close(fd);
@@ -107,7 +93,7 @@ bool WorkingCopy::write(const std::string& path, std::string_view bytes, int& er
         return false; // the hidden file stays for the next write; the copy is untouched
 
     struct stat old {};
-    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && exchange(sparePath_, path)) {
+    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) && exchangeFiles(sparePath_, path)) {
         // The hidden name now holds the copy before: the next write's room.
         spareId_ = {static_cast<uint64_t>(old.st_dev), static_cast<uint64_t>(old.st_ino)};
         return true;

@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-mode_t currentUmask()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
-
 // Puts the finished temporary file in the target's place in one step. Over an
 // existing regular file the two names are exchanged and the old file then
 // removed: a plain rename over a file makes some file systems (ext4) write the
@@ -31,14 +24,10 @@ mode_t currentUmask()
 // Where the exchange is not available, a rename does the same job.
 bool moveIntoPlace(const std::string& temp, const fs::path& target, bool overFile, int& error)
 {
-#ifdef RENAME_EXCHANGE
-    if (overFile && ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+    if (overFile && exchangeFiles(temp, target.string())) {
         ::unlink(temp.c_str()); // now the old content
         return true;
     }
-#else
-    (void)overFile;
-#endif
     std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec)
@@ -75,7 +64,7 @@ template <class Fill> bool replaceFile(const std::string& path, bool durable, Fi
     struct stat st {};
     const bool targetExists = ::stat(target.c_str(), &st) == 0;
     if (ok) {
-        const mode_t mode = targetExists ? (st.st_mode & 07777) : (0666 & ~currentUmask());
+        const mode_t mode = targetExists ? (st.st_mode & 07777) : newFileMode();
         ok = ::fchmod(fd, mode) == 0 && (!durable || ::fsync(fd) == 0);
         if (!ok)
             error = errno;
@@ -91,7 +80,6 @@ template <class Fill> bool replaceFile(const std::string& path, bool durable, Fi
         removeFile(temp);
     return ok;
 }
-
 
 // A file descriptor closed however the copy ends.
 class FileHandle {
@@ -152,6 +140,24 @@ bool copyContent(int in, int out)
 std::string systemErrorText(int error)
 {
     return error != 0 ? std::generic_category().message(error) : std::string("unknown error");
+}
+
+unsigned newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool exchangeFiles(const std::string& a, const std::string& b)
+{
+#ifdef RENAME_EXCHANGE
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+#else
+    (void)a;
+    (void)b;
+    return false;
+#endif
 }
 
 bool writeAll(int fd, std::string_view bytes)
@@ -303,18 +309,25 @@ std::optional<std::string> readWholeFile(const std::string& path)
     return content;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view content)
+namespace {
+
+bool writeReplacing(const std::string& path, std::string_view content, bool durable)
 {
     int error = 0;
     const auto write = [content](int fd) { return writeAll(fd, content); };
-    return replaceFile(path, true, write, error);
+    return replaceFile(path, durable, write, error);
+}
+
+} // namespace
+
+bool writeFileAtomically(const std::string& path, std::string_view content)
+{
+    return writeReplacing(path, content, true);
 }
 
 bool writeFileAtomicallyNoSync(const std::string& path, std::string_view content)
 {
-    int error = 0;
-    const auto write = [content](int fd) { return writeAll(fd, content); };
-    return replaceFile(path, false, write, error);
+    return writeReplacing(path, content, false);
 }
 
 bool removeFile(const std::string& path)

@@ -19,6 +19,13 @@ struct DirFileInfo {
 // error" for 0.
 std::string systemErrorText(int error);
 
+// The permissions a new file gets: 0666 less the process's umask.
+unsigned newFileMode();
+
+// Swaps the files of two names in one step; false where the file system
+// cannot (and then neither name has changed).
+bool exchangeFiles(const std::string& a, const std::string& b);
+
 // Writes all the bytes to an open file, going on after short writes and
 // interruptions; false when a write fails.
 bool writeAll(int fd, std::string_view bytes);
