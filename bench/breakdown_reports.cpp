@@ -4,10 +4,6 @@
 // of the same run; the goal is under 20 ms for each report.
 #include "bench/support/FigureReporter.h"
 #include "bench/support/GeneratedSeason.h"
-#include "platform/Files.h"
-#include "platform/Format.h"
-#include "playdb/PlayFileLoader.h"
-#include "reports/generators/ReportSettings.h"
 #include "reports/text/MoneyPlaysText.h"
 #include "reports/text/PlayBreakdownText.h"
 #include "reports/xml/MoneyPlaysXml.h"
@@ -22,49 +18,35 @@ namespace {
 // The figure the reports are printed beside.
 BENCHMARK(BM_LoadSeason)->Unit(benchmark::kMillisecond);
 
-// With everyTeam no team is selected: the team form tallies every play.
-template <class Generate>
-void runReport(benchmark::State& state, const char* file, Generate generate, bool everyTeam = false)
-{
-    GeneratedSeason& s = generatedSeason();
-    ReportSettings settings = s.settings;
-    if (everyTeam)
-        settings.selectedTeamId.clear();
-    const std::string path = s.reportPath(file);
-    for (auto _ : state)
-        generate(s.loader, path, settings);
-    state.counters["bytes"] = static_cast<double>(readWholeFile(path).value_or("").size());
-}
-
 void BM_PlayBreakdown(benchmark::State& state)
 {
-    runReport(state, "break.sum", playBreakdownReport);
+    runSeasonReport(state, "break.sum", playBreakdownReport);
 }
 BENCHMARK(BM_PlayBreakdown)->Unit(benchmark::kMillisecond);
 
 void BM_MoneyTeamText(benchmark::State& state)
 {
-    runReport(state, "money.tem", moneyTeamReport);
+    runSeasonReport(state, "money.tem", moneyTeamReport);
 }
 BENCHMARK(BM_MoneyTeamText)->Unit(benchmark::kMillisecond);
 
 void BM_MoneyTeamXml(benchmark::State& state)
 {
-    runReport(state, "money.tem", moneyTeamReportXml);
+    runSeasonReport(state, "money.tem", moneyTeamReportXml);
 }
 BENCHMARK(BM_MoneyTeamXml)->Unit(benchmark::kMillisecond);
 
 // Every conference team's plays: the largest tally of the three.
 void BM_MoneyConference(benchmark::State& state)
 {
-    runReport(state, "money.cnf", moneyConferenceReport);
+    runSeasonReport(state, "money.cnf", moneyConferenceReport);
 }
 BENCHMARK(BM_MoneyConference)->Unit(benchmark::kMillisecond);
 
 // The largest tally: every play of the season.
 void BM_PlayBreakdownAllTeams(benchmark::State& state)
 {
-    runReport(state, "break.sum", playBreakdownReport, true);
+    runSeasonReport(state, "break.sum", playBreakdownReport, true);
 }
 BENCHMARK(BM_PlayBreakdownAllTeams)->Unit(benchmark::kMillisecond);
 

@@ -200,10 +200,12 @@ void BM_LoadSeason(benchmark::State& state)
         benchmark::DoNotOptimize(loader.playList.count());
     }
     state.counters["plays"] = loader.playList.count();
+    state.counters["tackles"] = loader.tackleList.count();
+    state.counters["penalties"] = loader.penaltyList.count();
 }
 
-std::string reportFigure(const FigureReporter& reporter, const std::string& name)
+std::string reportFigure(const FigureReporter& reporter, const std::string& name, bool goal)
 {
     const auto ms = reporter.ms(name);
-    return !ms ? std::string("not run") : strFormat("%.2f ms%s", *ms, *ms < 20.0 ? "" : " (over 20 ms)");
+    return !ms ? std::string("not run") : strFormat("%.2f ms%s", *ms, !goal || *ms < 20.0 ? "" : " (over 20 ms)");
 }

@@ -4,16 +4,16 @@
 #include "playdb/PlayFileLoader.h"
 #include "playdb/PlayRecords.h"
 #include "reports/generators/ReportSettings.h"
+#include "platform/Files.h"
 #include "tests/support/TempDir.h"
+
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 class FigureReporter;
-namespace benchmark {
-class State;
-}
 
 // A generated season of about 25,000 plays in 150 games of 20 teams, written
 // as play files into a temporary data directory, loaded once and removed at
@@ -45,6 +45,25 @@ std::string generatedTeam(int t);
 // The load of the season's play files into a loader of its own: the figure
 // the report benchmarks print theirs beside. Registered by each program.
 void BM_LoadSeason(benchmark::State& state);
-// A report benchmark's time in milliseconds, marked when it misses the 20 ms
-// goal; "not run" when it did not run.
-std::string reportFigure(const FigureReporter& reporter, const std::string& name);
+// A benchmark's time in milliseconds, marked when it misses the 20 ms goal
+// (unless it has none); "not run" when it did not run.
+std::string reportFigure(const FigureReporter& reporter, const std::string& name, bool goal = true);
+
+// Runs a report entry (loader, path, settings) on the season, writing the
+// named file of the reports folder; with everyTeam no team is selected, so
+// the report tallies every team's plays.
+template <class Generate>
+void runSeasonReport(benchmark::State& state, const char* file, Generate generate, bool everyTeam = false);
+
+template <class Generate>
+void runSeasonReport(benchmark::State& state, const char* file, Generate generate, bool everyTeam)
+{
+    GeneratedSeason& s = generatedSeason();
+    ReportSettings settings = s.settings;
+    if (everyTeam)
+        settings.selectedTeamId.clear();
+    const std::string path = s.reportPath(file);
+    for (auto _ : state)
+        generate(s.loader, path, settings);
+    state.counters["bytes"] = static_cast<double>(readWholeFile(path).value_or("").size());
+}
