@@ -208,6 +208,15 @@ TformLoadGame::TformLoadGame(GameModel& model) : model_(model)
 
 void TformLoadGame::ResetLoadState()
 {
+    resetReaderState();
+    for (auto& list : playLists)
+        GalListFree(list);
+    GalListFree(playTexts);
+    linesFilled_.fill(0);
+}
+
+void TformLoadGame::resetReaderState()
+{
     lastPlayText.clear();
     playTextIndices_.clear();
     curQtr = 1;
@@ -224,10 +233,6 @@ void TformLoadGame::ResetLoadState()
     textCount = 0;
     summaryCount = 0;
     section.clear();
-    for (auto& list : playLists)
-        GalListFree(list);
-    GalListFree(playTexts);
-    linesFilled_.fill(0);
     model_.situation.qtr = 1;
 }
 
@@ -306,11 +311,7 @@ bool TformLoadGame::ParseGameText(std::string_view text)
     model_.gameReset(RESET_ALL);
     rosterChanged();
     // The state as a reset leaves it, but with the lists' items kept for reuse.
-    std::array<GalList<PlayLine>, GameModel::periodSlots> lists = std::move(playLists);
-    GalList<std::string> texts = std::move(playTexts);
-    ResetLoadState();
-    playLists = std::move(lists);
-    playTexts = std::move(texts);
+    resetReaderState();
     beginPlayLists();
     parserGame.Reset = true;
     parserGame.FlushOnEOL = false;

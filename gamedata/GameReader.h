@@ -130,6 +130,8 @@ public:
     void ReadDowntogo(TXmlEventParser& parser);
 
 private:
+    // ResetLoadState but for the play lists and texts.
+    void resetReaderState();
     // The slot of curTeam and curPlayer, or a scratch line once the side's
     // slots are used up (so a refused player's values go nowhere).
     StatLine& currentPlayer();
