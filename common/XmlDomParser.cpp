@@ -707,11 +707,13 @@ XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlPa
     return found;
 }
 
-XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlParseResult& result,
-                        const XmlParserOptions& options)
+namespace {
+
+// xmlParseFile of a file's content as read; none when it could not be read.
+XmlElement parseFileContent(const std::optional<std::string>& content, std::string_view rootTag,
+                            XmlParseResult& result, const XmlParserOptions& options)
 {
     result = XmlParseResult{};
-    std::optional<std::string> content = readWholeFile(path);
     if (!content) {
         result.code = XmlError::FileNotFound;
         return {};
@@ -740,6 +742,20 @@ XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlPa
     return xmlParseString(text, rootTag, result, options);
 }
 
+// The options of a file whose first bytes (up to 200) these are.
+XmlParserOptions optionsOfHead(const unsigned char* head, size_t length)
+{
+    return XmlParserOptions{true, xmlGuessUtf8(head, length, true)};
+}
+
+} // namespace
+
+XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlParseResult& result,
+                        const XmlParserOptions& options)
+{
+    return parseFileContent(readWholeFile(path), rootTag, result, options);
+}
+
 std::optional<XmlParserOptions> xmlFileOptions(const std::string& path)
 {
     // A directory opens as a stream on some systems, but it is no file.
@@ -749,13 +765,19 @@ std::optional<XmlParserOptions> xmlFileOptions(const std::string& path)
     std::array<unsigned char, 200> head{};
     in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
     const auto got = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
-    return XmlParserOptions{true, xmlGuessUtf8(head.data(), got, true)};
+    return optionsOfHead(head.data(), got);
 }
 
 XmlElement xmlOpenFileChecked(const std::string& path, std::string_view rootTag)
 {
+    // Read once: the options come from the head of the same bytes that are parsed.
+    const std::optional<std::string> content = readWholeFile(path);
+    const XmlParserOptions options =
+        content ? optionsOfHead(reinterpret_cast<const unsigned char*>(content->data()),
+                                std::min<size_t>(content->size(), 200))
+                : XmlParserOptions{};
     XmlParseResult result;
-    XmlElement root = xmlParseFile(path, rootTag, result, xmlFileOptions(path).value_or(XmlParserOptions{}));
+    XmlElement root = parseFileContent(content, rootTag, result, options);
     if (result.code != XmlError::None) {
         const bool noRoot = result.code == XmlError::FirstTagNotFound;
         const std::string tag(noRoot ? rootTag : std::string_view());
