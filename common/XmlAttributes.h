@@ -294,7 +294,7 @@ inline int32_t readInt(std::string_view value)
 }
 
 // One attribute of the element being read. Its name is tested against a
-// literal (is), by key (key) or lower-cased (lowerName); its value is decoded
+// literal (is), among a set of known names (among) or lower-cased (lowerName); its value is decoded
 // only when asked for. The views it gives are valid inside the call that gets
 // the attribute, a decoded value until the next value is asked for.
 class ElementAttr {
@@ -308,7 +308,6 @@ public:
     {
         return isName(name_, literal);
     }
-    NameKey key() const { return loadNameKey(name_); }
     // The name's index in a set of known names, or -1.
     template <size_t N> int among(const KeySet<N>& names) const { return names.findName(name_); }
     std::string_view lowerName() const { return lower_(name_); }

@@ -30,7 +30,7 @@ std::vector<Seen> attributesOf(const std::string& text)
             s.lowerName = a.lowerName();
             s.isInside20 = a.is("inside20");
             s.isGameId = a.is("gameid");
-            s.key = a.key();
+            s.key = loadNameKey(sender.GetAttrName(static_cast<int>(seen.size()) + 1)); // the name as written
             s.first = a.first().value_or('-');
             s.value = a.value(); // after first(): a reference is decoded either way
             seen.push_back(s);
