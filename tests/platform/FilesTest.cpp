@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -147,6 +148,26 @@ TEST(Files, WritesAtomically)
         EXPECT_FALSE(write("folder", "x"));
         EXPECT_TRUE(fs::is_directory("folder"));
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
+    }
+}
+
+TEST(Files, ANewFileFollowsTheUmaskAndARewriteKeepsTheTargetsPermissions)
+{
+    struct Umask {
+        mode_t previous = ::umask(027);
+        ~Umask() { ::umask(previous); }
+    } umask027;
+    for (auto* write : {&writeFileAtomically, &writeFileAtomicallyNoSync}) {
+        TempDir dir;
+        EXPECT_EQ(newFileMode(), 0640u);
+        ASSERT_TRUE(write("out.txt", "first"));
+        EXPECT_EQ(fs::status("out.txt").permissions(), fs::perms(0640));
+        fs::permissions("out.txt", fs::perms(0604));
+        ASSERT_TRUE(write("out.txt", "second"));
+        EXPECT_EQ(readFile("out.txt"), "second");
+        EXPECT_EQ(fs::status("out.txt").permissions(), fs::perms(0604));
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
+            << "the file before is gone";
     }
 }
 
