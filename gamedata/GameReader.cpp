@@ -44,20 +44,13 @@ GameFileRead readGameFile(const std::string& path, std::vector<char>& buffer, si
     const size_t slash = path.rfind('/');
     if (path.compare(slash == std::string::npos ? 0 : slash + 1, 1, ".") == 0)
         return GameFileRead::missing;
-    struct Descriptor {
-        int fd;
-        ~Descriptor()
-        {
-            if (fd >= 0)
-                ::close(fd);
-        }
-    } file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)}; // a pipe's open does not wait
-    if (file.fd < 0) {
+    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)); // a pipe's open does not wait
+    if (file.get() < 0) {
         error = errno;
         return isRegularFile(path) ? GameFileRead::unreadable : GameFileRead::missing;
     }
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
         return GameFileRead::missing;
     const size_t expected = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     // One byte more than the size says, so that the end shows without another
@@ -68,7 +61,7 @@ GameFileRead readGameFile(const std::string& path, std::vector<char>& buffer, si
     for (;;) {
         if (length == buffer.size())
             buffer.resize(buffer.size() * 2);
-        const ssize_t got = ::read(file.fd, buffer.data() + length, buffer.size() - length);
+        const ssize_t got = ::read(file.get(), buffer.data() + length, buffer.size() - length);
         if (got == 0)
             break;
         if (got < 0) {

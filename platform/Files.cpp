@@ -81,23 +81,6 @@ template <class Fill> bool replaceFile(const std::string& path, bool durable, Fi
     return ok;
 }
 
-// A file descriptor closed however the copy ends.
-class FileHandle {
-public:
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // Copies the rest of in to out: inside the kernel where it can, else through
 // a buffer. False when a read or write fails.
 bool copyContent(int in, int out)
@@ -140,6 +123,12 @@ bool copyContent(int in, int out)
 std::string systemErrorText(int error)
 {
     return error != 0 ? std::generic_category().message(error) : std::string("unknown error");
+}
+
+FileHandle::~FileHandle()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 unsigned newFileMode()

@@ -26,6 +26,19 @@ unsigned newFileMode();
 // cannot (and then neither name has changed).
 bool exchangeFiles(const std::string& a, const std::string& b);
 
+// A file descriptor, closed when the object goes (a negative one is none).
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle();
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 // Writes all the bytes to an open file, going on after short writes and
 // interruptions; false when a write fails.
 bool writeAll(int fd, std::string_view bytes);
