@@ -202,11 +202,6 @@ void addFieldGoals(std::vector<std::string>& out, GameModel& model, const Lines&
         out.emplace_back();
 }
 
-std::string trimmedRight(std::string text)
-{
-    return GalTrimRight(text);
-}
-
 // A line that names nobody: a free slot's, or one without any name.
 bool namesNoPlayer(const StatLine& line)
 {
