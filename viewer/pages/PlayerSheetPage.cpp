@@ -7,6 +7,7 @@
 #include "gamedata/ViewerLib.h"
 #include "platform/Format.h"
 #include "viewer/pages/PageFormat.h"
+#include "viewer/pages/SpecialTeamsPage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -185,8 +186,7 @@ void addFieldGoals(std::vector<std::string>& out, GameModel& model, const Lines&
         const FieldGoalAttempt& a = model.fgAttempts[static_cast<size_t>(slot)];
         if (&findPlayer(a.team, a.kicker, model) != &lines.game)
             continue;
-        out.push_back(strFormat("%-15s %s %02i:%02i %2i yds - %s", "FG attempt", quarterName(a.qtr), a.clockMin,
-                                a.clockSec, a.distance, fieldGoalResultWord(a.result)));
+        out.push_back(fieldGoalRow("FG attempt", a));
         ++listed;
     }
     if (listed == 0 && lines.season.fgAtt == 0)
