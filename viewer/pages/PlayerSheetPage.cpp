@@ -6,6 +6,8 @@
 #include "gamedata/SeasonReader.h"
 #include "gamedata/ViewerLib.h"
 #include "platform/Format.h"
+#include "viewer/pages/DefensePage.h"
+#include "viewer/pages/OffensePage.h"
 #include "viewer/pages/PageFormat.h"
 #include "viewer/pages/SpecialTeamsPage.h"
 
@@ -58,25 +60,20 @@ Section returnsSection(const char* title)
 }
 
 const Section sectionsBeforeFieldGoals[] = {
-    {"PASSING",
-     [](Line l) {
-         return GalIsNonZeroFields(l.passAtt, l.passComp, l.passYds, l.passSackYds, l.passLong, l.passInt, l.passTd,
-                                   l.passSacks);
-     },
+    {"PASSING", hasPassing,
      [](const char* title, bool) { return strFormat("%-15s Comp Att  Int Yards  TD Long Sacked-Yards", title); },
      [](const char* label, Line l) {
          return strFormat("%-15s %4i %4i %3i %5i %3i %4i %6i-%-5i", label, l.passComp, l.passAtt, l.passInt, l.passYds,
                           l.passTd, l.passLong, l.passSacks, l.passSackYds);
      },
      [](Line l) { return int64_t{l.passYds}; }},
-    {"RUSHING", [](Line l) { return GalIsNonZeroFields(l.rushAtt, l.rushYds, l.rushLoss, l.rushTd, l.rushLong); },
-     [](const char* title, bool) { return strFormat("%-15s Att  Yds  TD Long  Avg ", title); },
+    {"RUSHING", hasRushing, [](const char* title, bool) { return strFormat("%-15s Att  Yds  TD Long  Avg ", title); },
      [](const char* label, Line l) {
          return strFormat("%-15s %3i %4i %3i %4i %4.1f", label, l.rushAtt, l.rushYds, l.rushTd, l.rushLong,
                           safeRatio(l.rushYds, l.rushAtt));
      },
      [](Line l) { return int64_t{l.rushYds}; }},
-    {"RECEIVING", [](Line l) { return GalIsNonZeroFields(l.rcvNo, l.rcvYds, l.rcvLong, l.rcvTd); },
+    {"RECEIVING", hasReceiving,
      [](const char* title, bool) { return strFormat("%-15s No.  Yds  TD Long  Avg ", title); },
      [](const char* label, Line l) {
          return strFormat("%-15s %3i %4i %3i %4i %4.1f", label, l.rcvNo, l.rcvYds, l.rcvTd, l.rcvLong,
@@ -87,11 +84,7 @@ const Section sectionsBeforeFieldGoals[] = {
     returnsSection<&StatLine::krNo, &StatLine::krYds, &StatLine::krTd, &StatLine::krLong>("KICK RETURNS"),
     returnsSection<&StatLine::irNo, &StatLine::irYds, &StatLine::irTd, &StatLine::irLong>("INTERCEPTIONS"),
     returnsSection<&StatLine::frNo, &StatLine::frYds, &StatLine::frTd, &StatLine::frLong>("FUMBLE RETURNS"),
-    {"PUNTING",
-     [](Line l) {
-         return GalIsNonZeroFields(l.puntNo, l.puntYds, l.puntLong, l.puntBlkd, l.puntTb, l.puntFc, l.puntPlus50,
-                                   l.puntInside20);
-     },
+    {"PUNTING", hasPunting,
      [](const char* title, bool) { return strFormat("%-15s No.   Yds   Avg Long Inside20 50+Yards ", title); },
      [](const char* label, Line l) {
          return strFormat("%-15s %3i %5i %5.1f %4i %8i %8i", label, l.puntNo, l.puntYds, safeRatio(l.puntYds, l.puntNo),
@@ -128,12 +121,7 @@ const Section sectionsAfterFieldGoals[] = {
          return strFormat("%-15s %3i %4i %5.1f %2i %2i", label, l.koNo, l.koYds, safeRatio(l.koYds, l.koNo), l.koTb,
                           l.koOb);
      }},
-    {"DEFENSE",
-     [](Line l) {
-         return GalIsNonZeroFields(l.tackSolo, l.tackAst, l.tflSolo, l.tflAst, l.tflYds, l.sackSolo, l.sackAst,
-                                   l.sackYds, l.brup, l.qbh, l.defInt, l.defFr, l.defSaf, l.defBlkd, l.defFf, l.frNo,
-                                   l.frYds, l.frLong, l.frTd, l.irNo, l.irYds, l.irLong, l.irTd);
-     },
+    {"DEFENSE", hasDefense,
      [](const char* title, bool) {
          return strFormat("%-15s %4s %4s %4s %8s %3s %5s %6s %4s %4s %8s %3s", title, "Solo", "Ast", "Tot", "TFL/Yds",
                           "FF", "FR-Yd", " Int  ", "BrUp", "Blkd", "Sack/Yds", "QBH");
