@@ -2,6 +2,7 @@
 
 #include "gamedata/DisplayText.h"
 #include "platform/Format.h"
+#include "viewer/pages/PageFormat.h"
 
 #include <algorithm>
 #include <string_view>
@@ -81,7 +82,7 @@ PageView driveChartsPage(const GameView& view)
 {
     PageView page;
     for (int team = 0; team < GameModel::sides; ++team) {
-        page.label(teamLabelNames[team], strFormat(" %s ", view.model.teamName(team).c_str()));
+        page.label(teamLabelNames[team], teamLabelText(view.model, team));
         const bool graphic = view.viewer.driveChartMode[static_cast<size_t>(team)] == DriveChartMode::Graphic;
         page.label(headingNames[team], graphic ? " Drive chart" : driveChartHeading());
         page.lists.push_back(driveChartLines(view, team));
