@@ -15,12 +15,6 @@ constexpr const char* listNames[] = {"lbDrivesVdrives", "lbDrivesHdrives"};
 constexpr const char* headingNames[] = {"lblDrivesVdrives", "lblDrivesHdrives"};
 constexpr const char* teamLabelNames[] = {"lblDrivesVteam", "lblDrivesHteam"};
 
-// A how text as the reader keeps it (with a ":" appended), up to its first colon.
-std::string howText(const std::string& how)
-{
-    return how.substr(0, how.find(':'));
-}
-
 // A spot as the field position code, the side letter blanked when the spot
 // lies in the team's own half.
 std::string spotText(int team, int32_t spot, const GameModel& model)
@@ -32,6 +26,11 @@ std::string spotText(int team, int32_t spot, const GameModel& model)
 }
 
 } // namespace
+
+std::string howText(const std::string& how)
+{
+    return how.substr(0, how.find(':'));
+}
 
 int drivesHeld(const GameModel& model)
 {
