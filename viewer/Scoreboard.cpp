@@ -43,6 +43,11 @@ std::string ballOnText(const GameModel& model, const std::string& spotText)
     return model.teamId(side) + " " + yard;
 }
 
+bool driveGoingOn(const DriveEntry& drive)
+{
+    return GalIsBlank(drive.endHow) || drive.endHow[0] == ':';
+}
+
 std::string lastDriveText(const GameModel& model)
 {
     if (model.driveCount <= 0)
@@ -50,8 +55,7 @@ std::string lastDriveText(const GameModel& model)
     const auto index = static_cast<size_t>(std::min<int32_t>(model.driveCount, GameModel::driveCapacity));
     const DriveEntry& drive = model.driveEntries[index];
     std::string text = strFormat("%i plays, %i yards", drive.plays, drive.yards);
-    const bool goingOn = GalIsBlank(drive.endHow) || drive.endHow[0] == ':';
-    if (goingOn) {
+    if (driveGoingOn(drive)) {
         const std::string code = fieldPositionCode(drive.team, drive.startSpot, model);
         const int side = !code.empty() && code[0] == 'V' ? 0 : 1;
         text += strFormat(", from %s %s at %i:%02i", model.teamId(side).c_str(), code.c_str(), drive.startMin,

@@ -46,6 +46,9 @@ int32_t lineScoreTotal(const GameModel& model, int side);
 // The ball-on text: the id of the side whose letter begins the spot text
 // ("V" the visitor, anything else the home team), a blank and the yard part.
 std::string ballOnText(const GameModel& model, const std::string& spotText);
+// Whether a drive is still going on: the reader appends ":" to every end it
+// reads, so an end without a how ("" or ":") is one not ended yet.
+bool driveGoingOn(const DriveEntry& drive);
 // The last drive's text; empty when no drive was read.
 std::string lastDriveText(const GameModel& model);
 // "TOL:" and the timeouts left (never below 0); empty in overtime.

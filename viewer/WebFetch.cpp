@@ -28,8 +28,6 @@ bool WebFetch::FetchXmlFile(const std::string& address, const std::string& targe
         return false;
 
     Call call;
-    call.address = address;
-    call.reportFailure = reportFailure;
     {
         // The busy flag and the cursor are put back however the transfer ends.
         struct BusyScope {
@@ -80,7 +78,7 @@ bool WebFetch::FetchXmlFile(const std::string& address, const std::string& targe
         // made; a fetch cut short fails without a word.
         const bool failed = !call.downloaded && !lastResult_.interrupted;
         failureText_ = failed ? couldNotLoadText(address, failureReason(call)) : std::string();
-        if (failed && call.reportFailure)
+        if (failed && reportFailure)
             showMessage(failureText_, "Velmora");
 
         host_.showFetchInfo(failed ? failureText_ : target);

@@ -84,8 +84,6 @@ public:
 
 private:
     struct Call {
-        std::string address;
-        bool reportFailure = false;
         bool downloaded = false;
         std::string copyError;
     };

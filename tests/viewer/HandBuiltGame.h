@@ -45,6 +45,21 @@ struct HandBuiltGame {
         throw std::logic_error("no free slot");
     }
 
+    // Appends a field-goal attempt in the next slot.
+    FieldGoalAttempt& addFieldGoal(int team, std::string_view kicker, int qtr, int min, int sec, int distance,
+                                   char result)
+    {
+        FieldGoalAttempt& a = model->fgAttempts[static_cast<size_t>(++model->fgAttemptCount)];
+        a.team = team;
+        a.kicker = kicker;
+        a.qtr = static_cast<uint8_t>(qtr);
+        a.clockMin = static_cast<uint8_t>(min);
+        a.clockSec = static_cast<uint8_t>(sec);
+        a.distance = static_cast<uint8_t>(distance);
+        a.result = result;
+        return a;
+    }
+
     std::unique_ptr<GameModel> model = std::make_unique<GameModel>();
     velmora::pages::PlayLists playLists;
     GalList<std::string> playTexts;

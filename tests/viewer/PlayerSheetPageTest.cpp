@@ -66,9 +66,9 @@ struct PlayerSheetTest : ::testing::Test {
         kickerSeason.patKickAtt = 20, kickerSeason.patKickMade = 18;
         kickerSeason.koNo = 25, kickerSeason.koYds = 1490, kickerSeason.koTb = 10, kickerSeason.koOb = 1;
         seasons->seasonLists[1].add(kickerSeason);
-        attempt(1, "3", 2, 1, 1, 27, 'G');
-        attempt(1, "3 ", 4, 3, 23, 31, 'M');
-        attempt(0, "3", 1, 9, 0, 44, 'G'); // the visitor's number 3
+        game.addFieldGoal(1, "3", 2, 1, 1, 27, 'G');
+        game.addFieldGoal(1, "3 ", 4, 3, 23, 31, 'M');
+        game.addFieldGoal(0, "3", 1, 9, 0, 44, 'G'); // the visitor's number 3
 
         game.addPlayer(0, "5", "Lund, Eric", "Eric Lund");
         StatLine lundSeason = named("Lund, Eric", 6);
@@ -96,13 +96,6 @@ struct PlayerSheetTest : ::testing::Test {
         game.addPlay(1, '>', "Homers drive start on own 20 at 10:00", 1);
         game.addPlay(2, 'c', "Reese Calloway leaves the game.");
         game.addPlay(3, 'c', "Reese Calloway returns."); // a period not played yet
-    }
-
-    void attempt(int team, const char* kicker, int qtr, int min, int sec, int distance, char result)
-    {
-        FieldGoalAttempt& a = game.model->fgAttempts[static_cast<size_t>(++game.model->fgAttemptCount)];
-        a.team = team, a.kicker = kicker, a.qtr = static_cast<uint8_t>(qtr), a.clockMin = static_cast<uint8_t>(min);
-        a.clockSec = static_cast<uint8_t>(sec), a.distance = static_cast<uint8_t>(distance), a.result = result;
     }
 
     PlayerSheet sheet(int team, const char* uniform)
@@ -238,7 +231,7 @@ TEST_F(PlayerSheetTest, ArenaRulesNameMissedFieldGoalReturnsInTheAllPurposeHeadi
 
 TEST_F(PlayerSheetTest, AnAttemptInAQuarterWithoutANameShowsBlanks)
 {
-    attempt(1, "3", 9, 9, 59, 40, 'X');
+    game.addFieldGoal(1, "3", 9, 9, 59, 40, 'X');
     const std::vector<std::string> lines = memo(sheet(1, "3"), "memoStats");
     ASSERT_GT(lines.size(), 6u);
     EXPECT_EQ(lines[6], "FG attempt          09:59 40 yds - U/I");

@@ -178,21 +178,9 @@ struct SpecialTeamsPageTest : PlayerStatsPagesTest {
         game.player(1, "8", "M. Diaz");
         m.teamTotalsFromPlayers();
 
-        attempt(0, 1, 7, 5, 35, 'G', "3 ");
-        attempt(1, 2, 3, 10, 41, 'M', "8 ");
-        attempt(0, 4, 0, 4, 47, 'B', "3 ");
-    }
-
-    void attempt(int team, int qtr, int min, int sec, int distance, char result, const char* kicker)
-    {
-        FieldGoalAttempt& a = m.fgAttempts[static_cast<size_t>(++m.fgAttemptCount)];
-        a.team = team;
-        a.qtr = static_cast<uint8_t>(qtr);
-        a.clockMin = static_cast<uint8_t>(min);
-        a.clockSec = static_cast<uint8_t>(sec);
-        a.distance = static_cast<uint8_t>(distance);
-        a.result = result;
-        a.kicker = kicker;
+        game.addFieldGoal(0, "3 ", 1, 7, 5, 35, 'G');
+        game.addFieldGoal(1, "8 ", 2, 3, 10, 41, 'M');
+        game.addFieldGoal(0, "3 ", 4, 0, 4, 47, 'B');
     }
 };
 
@@ -261,8 +249,8 @@ TEST_F(SpecialTeamsPageTest, ArenaModeHidesThePuntingAndNamesMissedFieldGoalRetu
 TEST_F(SpecialTeamsPageTest, AnAttemptsUnknownKickerAndQuarterShowBlanks)
 {
     m.fgAttemptCount = 0;
-    attempt(0, 9, 12, 0, 20, 'X', "77");
-    attempt(1, 1, 0, 0, 0, 'G', "8 ");
+    game.addFieldGoal(0, "77", 9, 12, 0, 20, 'X');
+    game.addFieldGoal(1, "8 ", 1, 0, 0, 0, 'G');
     const PageView page = specialTeamsPage(game.view());
     EXPECT_EQ(linesOf(page, "lbSpecialVfga"), (std::vector<std::string>{std::string(20, ' ') + "12:00 20 yds - U/I"}));
     // The uniform claimed a slot of its team.
@@ -282,7 +270,7 @@ TEST_F(SpecialTeamsPageTest, AnAttemptCountBeyondTheCapacityReadsOnlyTheSlotsThe
 {
     m.fgAttemptCount = 0;
     for (int i = 0; i < GameModel::fgAttemptCapacity; ++i)
-        attempt(0, 1, 0, 0, 30, 'G', "3 ");
+        game.addFieldGoal(0, "3 ", 1, 0, 0, 30, 'G');
     m.fgAttemptCount = 500;
     EXPECT_EQ(linesOf(specialTeamsPage(game.view()), "lbSpecialVfga").size(),
               static_cast<size_t>(GameModel::fgAttemptCapacity));

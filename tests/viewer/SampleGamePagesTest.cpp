@@ -5,44 +5,18 @@
 #include "viewer/pages/PlayerSheetPage.h"
 
 #include "gamedata/CareerReader.h"
-#include "gamedata/GameReader.h"
 #include "gamedata/SeasonReader.h"
-#include "platform/Files.h"
+#include "tests/viewer/SampleGameSuite.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
 
 using namespace velmora::pages;
 
-// The bundled sample game, read once for every test here.
-struct SampleGamePagesTest : ::testing::Test {
-    static void SetUpTestSuite()
-    {
-        model = new GameModel;
-        loader = new TformLoadGame(*model);
-        const auto text = readWholeFile(std::string(QV_SOURCE_DIR) + "/samples/fbgame.xml");
-        ASSERT_TRUE(text);
-        ASSERT_TRUE(loader->ParseGameText(*text));
-    }
-    static void TearDownTestSuite()
-    {
-        delete loader;
-        delete model;
-        loader = nullptr;
-        model = nullptr;
-    }
-    GameView view(const ViewerState& state = {}) { return gameViewOf(*loader, state); }
-
-    static GameModel* model;
-    static TformLoadGame* loader;
-};
-
-GameModel* SampleGamePagesTest::model = nullptr;
-TformLoadGame* SampleGamePagesTest::loader = nullptr;
+using SampleGamePagesTest = SampleGameSuite;
 
 TEST_F(SampleGamePagesTest, DriveChartsListEveryDriveOfBothTeams)
 {

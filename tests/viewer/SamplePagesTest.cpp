@@ -5,47 +5,18 @@
 #include "viewer/pages/SpecialTeamsPage.h"
 #include "viewer/pages/TeamStatsPage.h"
 
-#include "gamedata/GameReader.h"
-#include "tests/support/TestSupport.h"
 #include "tests/viewer/HandBuiltGame.h"
+#include "tests/viewer/SampleGameSuite.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
 
 using namespace velmora::pages;
 
-// The bundled sample game, read once for every test here.
-class SamplePagesTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        model = new GameModel;
-        loader = new TformLoadGame(*model);
-        loaded = loader->ParseGameText(readFile(std::string(QV_SOURCE_DIR) + "/samples/fbgame.xml"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete loader;
-        delete model;
-        loader = nullptr;
-        model = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(loaded); }
-
-    static GameView view(ViewerState state = {}) { return gameViewOf(*loader, state); }
-
-    static GameModel* model;
-    static TformLoadGame* loader;
-    static bool loaded;
-};
-
-GameModel* SamplePagesTest::model = nullptr;
-TformLoadGame* SamplePagesTest::loader = nullptr;
-bool SamplePagesTest::loaded = false;
+using SamplePagesTest = SampleGameSuite;
 
 // Every list the value names has lines; a team's lists end with its totals.
 void expectFilled(const PageView& page, const std::vector<std::string>& lists)

@@ -5,6 +5,7 @@
 #include "gamedata/PlayerLookup.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
+#include "viewer/Scoreboard.h"
 
 #include <algorithm>
 #include <array>
@@ -97,11 +98,8 @@ std::string driveLine(const GameModel& model)
 {
     const DriveEntry& d =
         model.driveEntries[static_cast<size_t>(std::clamp<int32_t>(model.driveCount, 0, GameModel::driveCapacity))];
-    // The reader appends ":" to every end it reads, so an end without a how
-    // ("" or ":") is a drive still going on, as on the scoreboard.
-    const bool goingOn = GalIsBlank(d.endHow) || d.endHow[0] == ':';
     std::string when;
-    if (goingOn) {
+    if (driveGoingOn(d)) {
         when = strFormat("Start %02i:%02i", d.startMin, d.startSec);
     } else {
         const int32_t used = model.driveSeconds(d);

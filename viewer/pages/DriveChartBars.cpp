@@ -84,7 +84,7 @@ DriveItemPicture driveItemPicture(const GameModel& model, std::string_view line,
     const std::string plays = strFormat("%i-%i %i:%02i", d.plays, d.yards, d.topSeconds / 60, d.topSeconds % 60);
     const int64_t playsX = int64_t{left} - int64_t{cell} * static_cast<int64_t>(plays.size()) - textGap;
     picture.texts.push_back({plays, static_cast<int>(std::max<int64_t>(playsX, leftMargin)), barRow});
-    const std::string ended = d.endHow.substr(0, d.endHow.find(':'));
+    const std::string ended = howText(d.endHow);
     if (!ended.empty())
         picture.texts.push_back({ended, right + endGap, barRow});
     picture.texts.push_back({std::string(line.substr(0, 3)), leftMargin, barRow, driveQuarterColor});

@@ -2,6 +2,7 @@
 
 #include "gamedata/DisplayText.h"
 #include "platform/Format.h"
+#include "viewer/pages/PageFormat.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,12 +15,6 @@ constexpr const char* listNames[] = {"lbDrivesVdrives", "lbDrivesHdrives"};
 constexpr const char* headingNames[] = {"lblDrivesVdrives", "lblDrivesHdrives"};
 constexpr const char* teamLabelNames[] = {"lblDrivesVteam", "lblDrivesHteam"};
 
-// A how text as the reader keeps it (with a ":" appended), up to its first colon.
-std::string howText(const std::string& how)
-{
-    return how.substr(0, how.find(':'));
-}
-
 // A spot as the field position code, the side letter blanked when the spot
 // lies in the team's own half.
 std::string spotText(int team, int32_t spot, const GameModel& model)
@@ -31,6 +26,11 @@ std::string spotText(int team, int32_t spot, const GameModel& model)
 }
 
 } // namespace
+
+std::string howText(const std::string& how)
+{
+    return how.substr(0, how.find(':'));
+}
 
 int drivesHeld(const GameModel& model)
 {
@@ -81,7 +81,7 @@ PageView driveChartsPage(const GameView& view)
 {
     PageView page;
     for (int team = 0; team < GameModel::sides; ++team) {
-        page.label(teamLabelNames[team], strFormat(" %s ", view.model.teamName(team).c_str()));
+        page.label(teamLabelNames[team], teamLabelText(view.model, team));
         const bool graphic = view.viewer.driveChartMode[static_cast<size_t>(team)] == DriveChartMode::Graphic;
         page.label(headingNames[team], graphic ? " Drive chart" : driveChartHeading());
         page.lists.push_back(driveChartLines(view, team));

@@ -26,6 +26,9 @@ std::string driveChartHeading();
 std::array<DriveChartMode, GameModel::sides> toggledDriveChartModes(std::array<DriveChartMode, GameModel::sides> modes,
                                                                     int side);
 
+// A how text as the reader keeps it (with a ":" appended), up to its first colon.
+std::string howText(const std::string& how);
+
 // The drives the model holds: its drive count, kept within the drive list.
 int drivesHeld(const GameModel& model);
 

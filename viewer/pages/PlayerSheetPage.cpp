@@ -6,7 +6,10 @@
 #include "gamedata/SeasonReader.h"
 #include "gamedata/ViewerLib.h"
 #include "platform/Format.h"
+#include "viewer/pages/DefensePage.h"
+#include "viewer/pages/OffensePage.h"
 #include "viewer/pages/PageFormat.h"
+#include "viewer/pages/SpecialTeamsPage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -57,25 +60,20 @@ Section returnsSection(const char* title)
 }
 
 const Section sectionsBeforeFieldGoals[] = {
-    {"PASSING",
-     [](Line l) {
-         return GalIsNonZeroFields(l.passAtt, l.passComp, l.passYds, l.passSackYds, l.passLong, l.passInt, l.passTd,
-                                   l.passSacks);
-     },
+    {"PASSING", hasPassing,
      [](const char* title, bool) { return strFormat("%-15s Comp Att  Int Yards  TD Long Sacked-Yards", title); },
      [](const char* label, Line l) {
          return strFormat("%-15s %4i %4i %3i %5i %3i %4i %6i-%-5i", label, l.passComp, l.passAtt, l.passInt, l.passYds,
                           l.passTd, l.passLong, l.passSacks, l.passSackYds);
      },
      [](Line l) { return int64_t{l.passYds}; }},
-    {"RUSHING", [](Line l) { return GalIsNonZeroFields(l.rushAtt, l.rushYds, l.rushLoss, l.rushTd, l.rushLong); },
-     [](const char* title, bool) { return strFormat("%-15s Att  Yds  TD Long  Avg ", title); },
+    {"RUSHING", hasRushing, [](const char* title, bool) { return strFormat("%-15s Att  Yds  TD Long  Avg ", title); },
      [](const char* label, Line l) {
          return strFormat("%-15s %3i %4i %3i %4i %4.1f", label, l.rushAtt, l.rushYds, l.rushTd, l.rushLong,
                           safeRatio(l.rushYds, l.rushAtt));
      },
      [](Line l) { return int64_t{l.rushYds}; }},
-    {"RECEIVING", [](Line l) { return GalIsNonZeroFields(l.rcvNo, l.rcvYds, l.rcvLong, l.rcvTd); },
+    {"RECEIVING", hasReceiving,
      [](const char* title, bool) { return strFormat("%-15s No.  Yds  TD Long  Avg ", title); },
      [](const char* label, Line l) {
          return strFormat("%-15s %3i %4i %3i %4i %4.1f", label, l.rcvNo, l.rcvYds, l.rcvTd, l.rcvLong,
@@ -86,11 +84,7 @@ const Section sectionsBeforeFieldGoals[] = {
     returnsSection<&StatLine::krNo, &StatLine::krYds, &StatLine::krTd, &StatLine::krLong>("KICK RETURNS"),
     returnsSection<&StatLine::irNo, &StatLine::irYds, &StatLine::irTd, &StatLine::irLong>("INTERCEPTIONS"),
     returnsSection<&StatLine::frNo, &StatLine::frYds, &StatLine::frTd, &StatLine::frLong>("FUMBLE RETURNS"),
-    {"PUNTING",
-     [](Line l) {
-         return GalIsNonZeroFields(l.puntNo, l.puntYds, l.puntLong, l.puntBlkd, l.puntTb, l.puntFc, l.puntPlus50,
-                                   l.puntInside20);
-     },
+    {"PUNTING", hasPunting,
      [](const char* title, bool) { return strFormat("%-15s No.   Yds   Avg Long Inside20 50+Yards ", title); },
      [](const char* label, Line l) {
          return strFormat("%-15s %3i %5i %5.1f %4i %8i %8i", label, l.puntNo, l.puntYds, safeRatio(l.puntYds, l.puntNo),
@@ -127,12 +121,7 @@ const Section sectionsAfterFieldGoals[] = {
          return strFormat("%-15s %3i %4i %5.1f %2i %2i", label, l.koNo, l.koYds, safeRatio(l.koYds, l.koNo), l.koTb,
                           l.koOb);
      }},
-    {"DEFENSE",
-     [](Line l) {
-         return GalIsNonZeroFields(l.tackSolo, l.tackAst, l.tflSolo, l.tflAst, l.tflYds, l.sackSolo, l.sackAst,
-                                   l.sackYds, l.brup, l.qbh, l.defInt, l.defFr, l.defSaf, l.defBlkd, l.defFf, l.frNo,
-                                   l.frYds, l.frLong, l.frTd, l.irNo, l.irYds, l.irLong, l.irTd);
-     },
+    {"DEFENSE", hasDefense,
      [](const char* title, bool) {
          return strFormat("%-15s %4s %4s %4s %8s %3s %5s %6s %4s %4s %8s %3s", title, "Solo", "Ast", "Tot", "TFL/Yds",
                           "FF", "FR-Yd", " Int  ", "BrUp", "Blkd", "Sack/Yds", "QBH");
@@ -185,8 +174,7 @@ void addFieldGoals(std::vector<std::string>& out, GameModel& model, const Lines&
         const FieldGoalAttempt& a = model.fgAttempts[static_cast<size_t>(slot)];
         if (&findPlayer(a.team, a.kicker, model) != &lines.game)
             continue;
-        out.push_back(strFormat("%-15s %s %02i:%02i %2i yds - %s", "FG attempt", quarterName(a.qtr), a.clockMin,
-                                a.clockSec, a.distance, fieldGoalResultWord(a.result)));
+        out.push_back(fieldGoalRow("FG attempt", a));
         ++listed;
     }
     if (listed == 0 && lines.season.fgAtt == 0)
@@ -200,11 +188,6 @@ void addFieldGoals(std::vector<std::string>& out, GameModel& model, const Lines&
         out.push_back(summary("  Career", lines.career));
     if (listed > 0)
         out.emplace_back();
-}
-
-std::string trimmedRight(std::string text)
-{
-    return GalTrimRight(text);
 }
 
 // A line that names nobody: a free slot's, or one without any name.

@@ -1,5 +1,6 @@
 #include "viewer/pages/ScoringPage.h"
 
+#include "common/GalText.h"
 #include "gamedata/LineWrapper.h"
 #include "gamedata/ViewerLib.h"
 #include "platform/Format.h"
@@ -93,11 +94,6 @@ const char* tryFailureWord(uint8_t patFlags)
     return " failed";
 }
 
-bool isBlankText(std::string_view text)
-{
-    return text.find_first_not_of(' ') == std::string_view::npos;
-}
-
 } // namespace
 
 std::string scoringPlayText(const ScoringPlay& play, GameModel& model)
@@ -114,7 +110,7 @@ std::string scoringPlayText(const ScoringPlay& play, GameModel& model)
         text += " from ";
         text += fullNameOf(playerWearing(team, play.passer, model));
     }
-    if (!isBlankText(play.patBy)) {
+    if (!GalIsBlank(play.patBy)) {
         text += " (";
         text += fullNameOf(playerWearing(team, play.patBy, model));
         text += ' ';
