@@ -92,6 +92,13 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* name, std::string_view capt
     return placed(new QCheckBox(toQString(caption), parent), name, bounds);
 }
 
+void setLabelText(QLabel* label, std::string_view text)
+{
+    QString shown = toQString(text);
+    shown.replace('\r', '\n');
+    label->setText(shown);
+}
+
 BusyCursor::BusyCursor(Qt::CursorShape shape)
 {
     QGuiApplication::setOverrideCursor(QCursor(shape));

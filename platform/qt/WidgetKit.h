@@ -23,6 +23,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, std::string_view capt
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& bounds);
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, std::string_view caption, const QRect& bounds);
 
+// Sets a label's text, a CR in it breaking the line.
+void setLabelText(QLabel* label, std::string_view text);
+
 // Calls the handler when the widget is clicked with the left button (on
 // the release), and when it is resized; the event goes on to the widget.
 void whenClicked(QWidget& widget, std::function<void()> handler);

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/WidgetKit.h"
 #include "viewer/Scoreboard.h"
 #include "viewer/ViewerSettings.h"
 #include "viewer/WebFetch.h"
