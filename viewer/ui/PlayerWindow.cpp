@@ -8,16 +8,13 @@
 #include "platform/qt/Color.h"
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Fonts.h"
-#include "platform/qt/Printing.h"
 #include "platform/qt/WidgetKit.h"
-#include "viewer/ViewerCommandTable.h"
 #include "viewer/pages/PlayerSheetPage.h"
 #include "viewer/ui/PageComponents.h"
 #include "viewer/ui/ViewerWindow.h"
 #include "viewer/ui/WindowPrinting.h"
 
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -168,16 +165,7 @@ void TformPlayer::showEvent(QShowEvent* event)
 
 void TformPlayer::btnPrintClick()
 {
-    std::string pdf;
-    try {
-        pdf = windowPrinter()(grab().toImage(), fromQString(windowTitle()), playerSheetPdfFile);
-    } catch (const std::exception& e) {
-        showMessage(printFailedText + std::string(e.what()), messageCaption, MsgIcon::Error);
-        return;
-    }
-    // One box: where the sheet went.
-    showMessage(pdf.empty() ? "Printing screen to the default printer." : printedToPdfText("the player sheet", pdf),
-                messageCaption);
+    printWindow(*this, playerSheetPdfFile, "the player sheet", "Printing screen to the default printer.");
 }
 
 void TformPlayer::btnCopyClick()
