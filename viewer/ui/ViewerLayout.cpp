@@ -315,27 +315,11 @@ QWidget* makePanel(QWidget* parent, const char* name, int height)
     return panel;
 }
 
-void textColour(QLabel* label, QColor colour)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-}
-
-void navyOnWhite(QLabel* label)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    label->setPalette(pal);
-    label->setAutoFillBackground(true);
-}
-
 void finishScoreboard(Parts& parts)
 {
     for (QLabel* label : parts.pnlTop->findChildren<QLabel*>())
-        textColour(label, Qt::white);
-    textColour(parts.lblPaused, Qt::yellow);
+        colourWidget(label, std::nullopt, clWhite);
+    colourWidget(parts.lblPaused, std::nullopt, clYellow);
     parts.lblPaused->setAlignment(Qt::AlignRight | Qt::AlignTop);
     parts.lblPaused->hide();
     parts.lblBoardLastPlay->setWordWrap(true);
@@ -395,8 +379,9 @@ void buildViewerLayout(QWidget& window, ViewerComponents& parts, const DriveText
 
     buildPages(parts);
     build(parts, pageContentRows, driveText);
-    navyOnWhite(parts.lblTeamQuarter);
-    navyOnWhite(parts.lblPlays);
+    // The period and quarter titles, navy on white.
+    for (QWidget* title : {parts.lblTeamQuarter, parts.lblPlays})
+        colourWidget(title, clWhite, clNavy);
     placeDriveChartsAsText(parts, driveText.itemHeight);
 }
 
