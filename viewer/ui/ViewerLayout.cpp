@@ -280,14 +280,10 @@ QPushButton* makePageButton(QWidget* parent, const Row& row)
     return button;
 }
 
-QPlainTextEdit* makeMemo(QWidget* parent, const Row& row)
+QPlainTextEdit* makePageMemo(QWidget* parent, const Row& row)
 {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(row.name);
-    memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPlainTextEdit* memo = makeMemo(parent, row.name, row.bounds);
     memo->setFont(fixedPitchFont(8, true));
-    memo->setGeometry(row.bounds);
     return memo;
 }
 
@@ -301,7 +297,7 @@ template <size_t count> void build(Parts& parts, const Row (&rows)[count], const
         void operator()(QLabel* Parts::*m) const { parts.*m = makePageLabel(parent(), row); }
         void operator()(QListWidget* Parts::*m) const { parts.*m = makeList(parent(), row, driveText); }
         void operator()(QPushButton* Parts::*m) const { parts.*m = makePageButton(parent(), row); }
-        void operator()(QPlainTextEdit* Parts::*m) const { parts.*m = makeMemo(parent(), row); }
+        void operator()(QPlainTextEdit* Parts::*m) const { parts.*m = makePageMemo(parent(), row); }
     };
     for (const Row& row : rows)
         std::visit(Maker{parts, row, driveText}, row.member);
