@@ -84,11 +84,6 @@ void TformViewer::setLoader(TformLoadGame& loader)
     loader_ = &loader;
 }
 
-void TformViewer::setLiveServices(LiveClock* clock, LiveFiles* files, LiveFetcher* fetcher)
-{
-    liveLink_->setServices(clock, files, fetcher);
-}
-
 WebFetch& TformViewer::webFetch() const
 {
     return liveLink_->webFetch();
