@@ -13,7 +13,6 @@
 #include "viewer/pages/BoxScoreText.h"
 #include "viewer/ui/OptionsWindow.h"
 #include "viewer/ui/PageComponents.h"
-#include "viewer/ui/PlayerWindow.h"
 #include "viewer/ui/ViewerLayout.h"
 #include "viewer/ui/ViewerLive.h"
 #include "viewer/ui/ViewerScoreboard.h"
@@ -26,8 +25,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace velmora {
 
