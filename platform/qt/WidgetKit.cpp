@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <stdexcept>
 #include <utility>
@@ -90,6 +91,21 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& bounds)
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, std::string_view caption, const QRect& bounds)
 {
     return placed(new QCheckBox(toQString(caption), parent), name, bounds);
+}
+
+QPlainTextEdit* makeMemo(QWidget* parent, const char* name, const QRect& bounds)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return placed(memo, name, bounds);
+}
+
+void setLabelText(QLabel* label, std::string_view text)
+{
+    QString shown = toQString(text);
+    shown.replace('\r', '\n');
+    label->setText(shown);
 }
 
 BusyCursor::BusyCursor(Qt::CursorShape shape)

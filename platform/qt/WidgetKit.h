@@ -9,6 +9,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -22,6 +23,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, std::string_view text, cons
 QPushButton* makeButton(QWidget* parent, const char* name, std::string_view caption, const QRect& bounds);
 QLineEdit* makeEdit(QWidget* parent, const char* name, const QRect& bounds);
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, std::string_view caption, const QRect& bounds);
+// A read-only text box whose lines do not wrap.
+QPlainTextEdit* makeMemo(QWidget* parent, const char* name, const QRect& bounds);
+
+// Sets a label's text, a CR in it breaking the line.
+void setLabelText(QLabel* label, std::string_view text);
 
 // Calls the handler when the widget is clicked with the left button (on
 // the release), and when it is resized; the event goes on to the widget.

@@ -46,3 +46,10 @@ TEST(Encoding, CharactersOutsideTheCodePage)
               "Caf\xE9 \x80"
               "5");
 }
+
+TEST(Encoding, PathsKeepTheirFileSystemBytes)
+{
+    const std::string path = "/data/Caf\xC3\xA9/\xE4\xB8\xAD.xml";
+    EXPECT_EQ(fromPathBytes(path), QString::fromUtf8("/data/Caf\xC3\xA9/\xE4\xB8\xAD.xml"));
+    EXPECT_EQ(toPathBytes(fromPathBytes(path)), path);
+}

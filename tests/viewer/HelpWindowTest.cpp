@@ -175,14 +175,14 @@ TEST_F(HelpWindow, PrintGoesThroughThePrintFunctionThenTells)
     dir.write("hviewer.rtf", viewerText);
     help.ShowHelpFile("hviewer.rtf");
     std::vector<std::pair<std::string, QString>> printed;
-    const auto previous = helpPrinter().replace([&](const QTextDocument& doc, const std::string& title) {
-        printed.emplace_back(title, doc.toPlainText());
-        return std::string();
-    });
+    const ScopedHook<velmora::HelpPrinter> printer(helpPrinter(),
+                                                   [&](const QTextDocument& doc, const std::string& title) {
+                                                       printed.emplace_back(title, doc.toPlainText());
+                                                       return std::string();
+                                                   });
 
     help.Print1->trigger();
 
-    helpPrinter().replace(previous);
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0].first, "Velmora Help");
     EXPECT_EQ(printed[0].second, "Using the viewer");
@@ -191,12 +191,12 @@ TEST_F(HelpWindow, PrintGoesThroughThePrintFunctionThenTells)
 
 TEST_F(HelpWindow, PrintingErrorIsRaisedAndNotAnnouncedAsPrinting)
 {
-    const auto previous = helpPrinter().replace(
+    const ScopedHook<velmora::HelpPrinter> printer(
+        helpPrinter(),
         [](const QTextDocument&, const std::string&) -> std::string { throw std::runtime_error("printer on fire"); });
 
     EXPECT_THROW(help.Print1Click(), std::runtime_error);
 
-    helpPrinter().replace(previous);
     EXPECT_TRUE(messages.texts().empty());
 }
 

@@ -255,6 +255,7 @@ struct BoxCase {
     const char* name;
     QLineEdit* TformMain::*box;
     const char* key;
+    QPushButton* TformMain::*browse;
 };
 
 // Shown as its name in the test list.
@@ -264,11 +265,11 @@ void PrintTo(const BoxCase& c, std::ostream* os)
 }
 
 const BoxCase boxCases[] = {
-    {"Game", &TformMain::edXmlFile, "Game"},
-    {"SeasonVisitor", &TformMain::edSeasonXmlVis, "Season-V"},
-    {"SeasonHome", &TformMain::edSeasonXmlHome, "Season-H"},
-    {"CareerVisitor", &TformMain::edCareerXmlVis, "Career-V"},
-    {"CareerHome", &TformMain::edCareerXmlHome, "Career-H"},
+    {"Game", &TformMain::edXmlFile, "Game", &TformMain::btnBrowseGame},
+    {"SeasonVisitor", &TformMain::edSeasonXmlVis, "Season-V", &TformMain::btnBrowseSeasXmlVis},
+    {"SeasonHome", &TformMain::edSeasonXmlHome, "Season-H", &TformMain::btnBrowseSeasXmlHome},
+    {"CareerVisitor", &TformMain::edCareerXmlVis, "Career-V", &TformMain::btnBrowseCarXmlVis},
+    {"CareerHome", &TformMain::edCareerXmlHome, "Career-H", &TformMain::btnBrowseCarXmlHome},
 };
 
 struct MainWindowBox : MainWindowTest, ::testing::WithParamInterface<BoxCase> {
@@ -314,17 +315,11 @@ TEST_P(MainWindowBox, BrowseOpensInTheBoxFolderAndTakesTheChoice)
     QLineEdit* box = main.get()->*GetParam().box;
     box->setText("/home/ann/games/old.xml");
     std::vector<OpenFileRequest> asked;
-    const auto previous = openFileDialog().replace([&](QWidget*, const OpenFileRequest& request) {
+    const ScopedHook<OpenFileDialog> dialog(openFileDialog(), [&](QWidget*, const OpenFileRequest& request) {
         asked.push_back(request);
         return std::optional<std::string>("/home/ann/games/new.xml");
     });
-    const std::string button = std::string("btnBrowse") + (std::string(GetParam().key) == "Game"       ? "Game"
-                                                           : std::string(GetParam().key) == "Season-V" ? "SeasXmlVis"
-                                                           : std::string(GetParam().key) == "Season-H" ? "SeasXmlHome"
-                                                           : std::string(GetParam().key) == "Career-V" ? "CarXmlVis"
-                                                                                                       : "CarXmlHome");
-    main->findChild<QPushButton*>(QString::fromStdString(button))->click();
-    openFileDialog().replace(previous);
+    (main.get()->*GetParam().browse)->click();
 
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].title, "Select XML file");
@@ -342,12 +337,11 @@ TEST_F(MainWindowTest, BrowseCancelledLeavesTheBox)
     const auto main = makeMain();
     main->edXmlFile->setText("ab");
     std::string initial;
-    const auto previous = openFileDialog().replace([&](QWidget*, const OpenFileRequest& request) {
+    const ScopedHook<OpenFileDialog> dialog(openFileDialog(), [&](QWidget*, const OpenFileRequest& request) {
         initial = request.initialDir;
         return std::optional<std::string>();
     });
     main->btnBrowseGameClick();
-    openFileDialog().replace(previous);
     EXPECT_EQ(initial, "ab");
     EXPECT_EQ(main->edXmlFile->text(), "ab");
 }

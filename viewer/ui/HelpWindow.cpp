@@ -65,7 +65,7 @@ void TformHelp::ShowHelpFile(const std::string& fileName)
 {
     const auto content = isRegularFile(fileName) ? readWholeFile(fileName) : std::nullopt;
     if (!content)
-        throw std::runtime_error("Cannot open file \"" + fileName + "\". No such file or it cannot be read.");
+        throw std::runtime_error(cannotOpenFileText(fileName, "No such file or it cannot be read."));
     fillTextDocument(*memoHelp->document(), readRtf(*content));
     memoHelp->moveCursor(QTextCursor::Start);
     if (!isVisible())

@@ -152,10 +152,7 @@ void TformMain::createControls()
     pnlBot = new QWidget(client);
     pnlBot->setObjectName("pnlBot");
     pnlBot->setGeometry(0, 300, 520, 28);
-    lblInfo = new QLabel(pnlBot);
-    lblInfo->setObjectName("lblInfo");
-    lblInfo->setTextFormat(Qt::PlainText);
-    lblInfo->setGeometry(6, 5, 508, 18);
+    lblInfo = makeLabel(pnlBot, "lblInfo", "", QRect(6, 5, 508, 18));
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");

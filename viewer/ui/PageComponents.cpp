@@ -1,6 +1,7 @@
 #include "viewer/ui/PageComponents.h"
 
 #include "platform/qt/Encoding.h"
+#include "platform/qt/WidgetKit.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -12,14 +13,6 @@
 namespace velmora {
 
 namespace {
-
-// A CR in a label's text breaks the line.
-QString labelText(const std::string& text)
-{
-    QString shown = toQString(text);
-    shown.replace('\r', '\n');
-    return shown;
-}
 
 void setLines(QListWidget& list, const pages::PageList& part)
 {
@@ -74,7 +67,7 @@ void PageComponents::apply(const pages::PageView& page) const
 {
     for (const pages::PageLabel& part : page.labels) {
         auto* label = find<QLabel>(part.name);
-        label->setText(labelText(part.text));
+        setLabelText(label, part.text);
         if (!part.below.empty())
             find<QWidget>(part.below);
         // Kept on the label, so that a zoom can fit it again.

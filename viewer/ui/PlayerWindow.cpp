@@ -8,16 +8,13 @@
 #include "platform/qt/Color.h"
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Fonts.h"
-#include "platform/qt/Printing.h"
 #include "platform/qt/WidgetKit.h"
-#include "viewer/ViewerCommandTable.h"
 #include "viewer/pages/PlayerSheetPage.h"
 #include "viewer/ui/PageComponents.h"
 #include "viewer/ui/ViewerWindow.h"
 #include "viewer/ui/WindowPrinting.h"
 
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -34,12 +31,9 @@ namespace {
 
 constexpr char messageCaption[] = "Velmora";
 
-QPlainTextEdit* makeMemo(QWidget* parent, const char* name, const QRect& bounds, const QFont& font)
+QPlainTextEdit* makeSheetMemo(QWidget* parent, const char* name, const QRect& bounds, const QFont& font)
 {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(name);
-    memo->setReadOnly(true);
-    memo->setGeometry(bounds);
+    QPlainTextEdit* memo = makeMemo(parent, name, bounds);
     memo->setFont(font);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return memo;
@@ -72,12 +66,10 @@ TformPlayer::TformPlayer(QWidget* parent)
     bold.setBold(true);
     lblGameStats = makeLabel(this, "lblGameStats", pages::gameStatsCaption, {8, 8, 624, 16});
     lblGameStats->setFont(bold);
-    memoStats = makeMemo(this, "memoStats", {8, 26, 624, 210}, fixedPitchFont(8, true));
-    memoStats->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memoStats = makeSheetMemo(this, "memoStats", {8, 26, 624, 210}, fixedPitchFont(8, true));
     lblPlays = makeLabel(this, "lblPlays", pages::gamePlaysCaption, {8, 242, 624, 16});
     lblPlays->setFont(bold);
-    memoPlays = makeMemo(this, "memoPlays", {8, 260, 624, 172}, arialFont(8));
-    memoPlays->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memoPlays = makeSheetMemo(this, "memoPlays", {8, 260, 624, 172}, arialFont(8));
     memoPlays->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     btnPrint = makeButton(this, "btnPrint", "Print", {8, 444, 75, 25});
     btnCopy = makeButton(this, "btnCopy", "Copy", {91, 444, 75, 25});
@@ -168,16 +160,7 @@ void TformPlayer::showEvent(QShowEvent* event)
 
 void TformPlayer::btnPrintClick()
 {
-    std::string pdf;
-    try {
-        pdf = windowPrinter()(grab().toImage(), fromQString(windowTitle()), playerSheetPdfFile);
-    } catch (const std::exception& e) {
-        showMessage(printFailedText + std::string(e.what()), messageCaption, MsgIcon::Error);
-        return;
-    }
-    // One box: where the sheet went.
-    showMessage(pdf.empty() ? "Printing screen to the default printer." : printedToPdfText("the player sheet", pdf),
-                messageCaption);
+    printWindow(*this, playerSheetPdfFile, "the player sheet", "Printing screen to the default printer.");
 }
 
 void TformPlayer::btnCopyClick()

@@ -280,14 +280,10 @@ QPushButton* makePageButton(QWidget* parent, const Row& row)
     return button;
 }
 
-QPlainTextEdit* makeMemo(QWidget* parent, const Row& row)
+QPlainTextEdit* makePageMemo(QWidget* parent, const Row& row)
 {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(row.name);
-    memo->setReadOnly(true);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPlainTextEdit* memo = makeMemo(parent, row.name, row.bounds);
     memo->setFont(fixedPitchFont(8, true));
-    memo->setGeometry(row.bounds);
     return memo;
 }
 
@@ -301,7 +297,7 @@ template <size_t count> void build(Parts& parts, const Row (&rows)[count], const
         void operator()(QLabel* Parts::*m) const { parts.*m = makePageLabel(parent(), row); }
         void operator()(QListWidget* Parts::*m) const { parts.*m = makeList(parent(), row, driveText); }
         void operator()(QPushButton* Parts::*m) const { parts.*m = makePageButton(parent(), row); }
-        void operator()(QPlainTextEdit* Parts::*m) const { parts.*m = makeMemo(parent(), row); }
+        void operator()(QPlainTextEdit* Parts::*m) const { parts.*m = makePageMemo(parent(), row); }
     };
     for (const Row& row : rows)
         std::visit(Maker{parts, row, driveText}, row.member);
@@ -315,27 +311,11 @@ QWidget* makePanel(QWidget* parent, const char* name, int height)
     return panel;
 }
 
-void textColour(QLabel* label, QColor colour)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-}
-
-void navyOnWhite(QLabel* label)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    label->setPalette(pal);
-    label->setAutoFillBackground(true);
-}
-
 void finishScoreboard(Parts& parts)
 {
     for (QLabel* label : parts.pnlTop->findChildren<QLabel*>())
-        textColour(label, Qt::white);
-    textColour(parts.lblPaused, Qt::yellow);
+        colourWidget(label, std::nullopt, clWhite);
+    colourWidget(parts.lblPaused, std::nullopt, clYellow);
     parts.lblPaused->setAlignment(Qt::AlignRight | Qt::AlignTop);
     parts.lblPaused->hide();
     parts.lblBoardLastPlay->setWordWrap(true);
@@ -395,8 +375,9 @@ void buildViewerLayout(QWidget& window, ViewerComponents& parts, const DriveText
 
     buildPages(parts);
     build(parts, pageContentRows, driveText);
-    navyOnWhite(parts.lblTeamQuarter);
-    navyOnWhite(parts.lblPlays);
+    // The period and quarter titles, navy on white.
+    for (QWidget* title : {parts.lblTeamQuarter, parts.lblPlays})
+        colourWidget(title, clWhite, clNavy);
     placeDriveChartsAsText(parts, driveText.itemHeight);
 }
 

@@ -76,20 +76,12 @@ ViewerLiveLink::ViewerLiveLink(TformViewer& viewer) : viewer_(viewer)
         [this](bool value) { viewer_.host().downloaded = value; });
     webFetch_ = std::make_unique<WebFetch>(*fetchHost_);
     viewerSide_ = std::make_unique<ViewerSide>(viewer);
-    programClock_ = std::make_unique<ProgramClock>();
-    programFiles_ = std::make_unique<DiskLiveFiles>();
-    programFetcher_ = std::make_unique<ProgramFetcher>(*webFetch_, viewer_.live);
-    setServices(nullptr, nullptr, nullptr);
+    clock_ = std::make_unique<ProgramClock>();
+    files_ = std::make_unique<DiskLiveFiles>();
+    fetcher_ = std::make_unique<ProgramFetcher>(*webFetch_, viewer_.live);
 }
 
 ViewerLiveLink::~ViewerLiveLink() = default;
-
-void ViewerLiveLink::setServices(LiveClock* clock, LiveFiles* files, LiveFetcher* fetcher)
-{
-    clock_ = clock ? clock : programClock_.get();
-    files_ = files ? files : programFiles_.get();
-    fetcher_ = fetcher ? fetcher : programFetcher_.get();
-}
 
 void ViewerLiveLink::tick()
 {

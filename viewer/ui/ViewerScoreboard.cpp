@@ -2,9 +2,11 @@
 
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/WidgetKit.h"
 #include "viewer/ui/ViewerComponents.h"
 
 #include <QLabel>
+#include <string>
 
 namespace velmora {
 
@@ -24,13 +26,6 @@ void setPossessionMark(QLabel* label, const std::string& mark)
 }
 
 } // namespace
-
-void setLabelText(QLabel* label, const std::string& text)
-{
-    QString shown = toQString(text);
-    shown.replace('\r', '\n');
-    label->setText(shown);
-}
 
 void showScoreboard(ViewerComponents& parts, const ScoreboardTexts& board)
 {

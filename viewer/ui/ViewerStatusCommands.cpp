@@ -2,8 +2,6 @@
 
 #include "platform/MessageBox.h"
 #include "platform/qt/Clipboard.h"
-#include "platform/qt/Encoding.h"
-#include "platform/qt/Printing.h"
 #include "viewer/ViewerCommandTable.h"
 #include "viewer/ui/ViewerWindow.h"
 #include "viewer/ui/WindowPrinting.h"
@@ -18,23 +16,11 @@ namespace {
 
 constexpr char messageCaption[] = "Velmora";
 
-void tellFailure(const std::string& text)
-{
-    showMessage(text, messageCaption, MsgIcon::Error);
-}
-
 } // namespace
 
 void ViewerStatusCommands::btnPrintClick()
 {
-    std::string pdf;
-    try {
-        pdf = windowPrinter()(viewer_.grab().toImage(), fromQString(viewer_.windowTitle()), viewerPdfFile);
-    } catch (const std::exception& e) {
-        tellFailure(printFailedText + std::string(e.what()));
-        return;
-    }
-    showMessage(pdf.empty() ? printingText : printedToPdfText("the viewer window", pdf), messageCaption);
+    printWindow(viewer_, viewerPdfFile, "the viewer window", printingText);
 }
 
 void ViewerStatusCommands::btnCopyClick()
@@ -46,7 +32,7 @@ void ViewerStatusCommands::btnCopyClick()
         copied = false;
     }
     if (!copied) {
-        tellFailure(copyFailedText);
+        showMessage(copyFailedText, messageCaption, MsgIcon::Error);
         return;
     }
     showMessage(copiedText, messageCaption);

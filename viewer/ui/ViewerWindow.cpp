@@ -6,13 +6,13 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Fonts.h"
+#include "platform/qt/WidgetKit.h"
 #include "viewer/Scoreboard.h"
 #include "viewer/ViewerSettings.h"
 #include "viewer/WebFetch.h"
 #include "viewer/pages/BoxScoreText.h"
 #include "viewer/ui/OptionsWindow.h"
 #include "viewer/ui/PageComponents.h"
-#include "viewer/ui/PlayerWindow.h"
 #include "viewer/ui/ViewerLayout.h"
 #include "viewer/ui/ViewerLive.h"
 #include "viewer/ui/ViewerScoreboard.h"
@@ -25,8 +25,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-
-#include <algorithm>
 
 namespace velmora {
 
@@ -81,11 +79,6 @@ void TformViewer::setHost(ViewerHost& host)
 void TformViewer::setLoader(TformLoadGame& loader)
 {
     loader_ = &loader;
-}
-
-void TformViewer::setLiveServices(LiveClock* clock, LiveFiles* files, LiveFetcher* fetcher)
-{
-    liveLink_->setServices(clock, files, fetcher);
 }
 
 WebFetch& TformViewer::webFetch() const

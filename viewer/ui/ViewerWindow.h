@@ -80,10 +80,6 @@ public:
     bool FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure);
     WebFetch& webFetch() const;
 
-    // What the timer's tick uses: the clock, the files and the fetch. Tests
-    // give fakes (kept by the caller, who must outlive their use); a null
-    // pointer puts the program's own back.
-    void setLiveServices(LiveClock* clock, LiveFiles* files, LiveFetcher* fetcher);
     // The active page's tab caption, "&" included (the heartbeat file's
     // last line).
     std::string activePageCaption() const;

@@ -1,10 +1,15 @@
 #include "viewer/ui/WindowPrinting.h"
 
+#include "platform/MessageBox.h"
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Printing.h"
+#include "viewer/ViewerCommandTable.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+#include <exception>
 #include <stdexcept>
 
 namespace velmora {
@@ -43,6 +48,20 @@ std::string printImageOnDefaultPrinter(const QImage& image, const std::string& j
     if (job.failed())
         throw std::runtime_error(jobFailure(job));
     return job.pdfWritten();
+}
+
+void printWindow(QWidget& window, const std::string& pdfFileName, std::string_view what,
+                 const std::string& printingText)
+{
+    constexpr char caption[] = "Velmora";
+    std::string pdf;
+    try {
+        pdf = windowPrinter()(window.grab().toImage(), fromQString(window.windowTitle()), pdfFileName);
+    } catch (const std::exception& e) {
+        showMessage(printFailedText + std::string(e.what()), caption, MsgIcon::Error);
+        return;
+    }
+    showMessage(pdf.empty() ? printingText : printedToPdfText(what, pdf), caption);
 }
 
 } // namespace velmora

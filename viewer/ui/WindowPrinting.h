@@ -3,8 +3,10 @@
 #include "platform/Hook.h"
 
 #include <string>
+#include <string_view>
 
 class QImage;
+class QWidget;
 
 namespace velmora {
 
@@ -21,5 +23,11 @@ Hook<WindowImagePrinter>& windowPrinter();
 
 std::string printImageOnDefaultPrinter(const QImage& image, const std::string& jobTitle,
                                        const std::string& pdfFileName);
+
+// A window's Print: its image under its title through windowPrinter, then
+// one box: the printing text when a printer took the job, where the PDF of
+// what is printed went, or why nothing was printed.
+void printWindow(QWidget& window, const std::string& pdfFileName, std::string_view what,
+                 const std::string& printingText);
 
 } // namespace velmora
