@@ -1,6 +1,5 @@
 #include "reports/generators/PenaltySummary.h"
 
-#include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "playdb/PlayLookups.h"
 
@@ -17,11 +16,6 @@ void addPenalty(PenaltyTally& tally, const PenaltyRecord& penalty)
 {
     tally.count = saturatingAdd(tally.count, 1);
     tally.yards = saturatingAdd(tally.yards, penalty.yards);
-}
-
-std::string number(int32_t value)
-{
-    return strFormat("%i", value);
 }
 
 // The conference teams of teamList, in list order: the team columns.
@@ -110,9 +104,9 @@ ReportTable penaltySummaryTable(const ReportContext& context, PenaltyTallies& ta
     sortPenaltyCodes(tallies.byDescription);
     for (const PenaltyTally& tally : tallies.byDescription) {
         ReportRow row;
-        row.cells = {number(tally.count), number(tally.yards)};
+        row.cells = {reportNumber(tally.count), reportNumber(tally.yards)};
         for (const int32_t team : teams)
-            row.cells.push_back(number(penaltyTeamCount(tallies, team, tally.description)));
+            row.cells.push_back(reportNumber(penaltyTeamCount(tallies, team, tally.description)));
         row.cells.push_back(nameAt(db, tally.code));
         row.cells.push_back(nameAt(db, tally.description));
         table.rows.push_back(std::move(row));

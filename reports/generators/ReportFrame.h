@@ -117,6 +117,9 @@ void ensurePlaysSortedByGain(TformLoadDir& database);
 // a / b, 0 when b is 0.
 double safeRatio(int32_t a, int32_t b);
 
+// A count as a report cell holds it: its "%i" text.
+std::string reportNumber(int32_t value);
+
 // --- The report file ---------------------------------------------------------
 
 // True when a report can be written at the path: its folder exists and is

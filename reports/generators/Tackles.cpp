@@ -43,11 +43,6 @@ int32_t& tackleColumn(TackleTally& tally, const TackleRecord& tackle)
     }
 }
 
-std::string number(int32_t value)
-{
-    return strFormat("%i", value);
-}
-
 std::string puntHead(const ReportContext& context)
 {
     return context.arenaRules ? "MFG" : "Punt";
@@ -83,7 +78,7 @@ ReportSection oneCountSection(const ReportContext& context, const TackleTallies&
     return tacklersSection(
         context, tallies, std::move(title), tacklesByKindTable, {"Player", "No."},
         [count](const TackleTally& t) { return t.*count != 0; },
-        [count](const TackleTally& t) { return std::vector<std::string>{number(t.*count)}; });
+        [count](const TackleTally& t) { return std::vector<std::string>{reportNumber(t.*count)}; });
 }
 
 } // namespace
@@ -184,9 +179,11 @@ ReportSection allTacklesTable(const ReportContext& context, TackleTallies& talli
         {"Player", "Total", "Rush", "Pass", "Sack", "KO", puntHead(context), "Int", "Fumb", "FF", "Other"},
         [](const TackleTally& t) { return t.total != 0; },
         [](const TackleTally& t) {
-            return std::vector<std::string>{
-                number(t.total), number(t.rush),         number(t.pass),   number(t.sack),         number(t.kickoff),
-                number(t.punt),  number(t.interception), number(t.fumble), number(t.forcedFumble), number(t.other)};
+            return std::vector<std::string>{reportNumber(t.total),        reportNumber(t.rush),
+                                            reportNumber(t.pass),         reportNumber(t.sack),
+                                            reportNumber(t.kickoff),      reportNumber(t.punt),
+                                            reportNumber(t.interception), reportNumber(t.fumble),
+                                            reportNumber(t.forcedFumble), reportNumber(t.other)};
         });
 }
 
@@ -209,7 +206,8 @@ ReportSection specialTeamsTacklesTable(const ReportContext& context, TackleTalli
         context, tallies, "SPECIAL TEAMS TACKLES", tacklesSpecialTable, {"Player", "Total", "KO", puntHead(context)},
         [](const TackleTally& t) { return t.kickoff != 0 || t.punt != 0; },
         [](const TackleTally& t) {
-            return std::vector<std::string>{number(specialTeamsTackles(t)), number(t.kickoff), number(t.punt)};
+            return std::vector<std::string>{reportNumber(specialTeamsTackles(t)), reportNumber(t.kickoff),
+                                            reportNumber(t.punt)};
         });
 }
 
