@@ -436,6 +436,10 @@ QPushButton* TformMain::reportButton(ReportCommandId id) const
 
 ReportCommandActions TformMain::reportActions(ReportCommandId id)
 {
+    // A generator that reads the controls as they stand at the click.
+    const auto withSettings = [this](bool (*generate)(TformLoadDir&, const std::string&, const ReportSettings&)) {
+        return [this, generate](const std::string& path) { return generate(database_, path, reportSettings()); };
+    };
     ReportCommandActions actions = reportWindowActions();
     switch (id) {
     case ReportCommandId::LongPlays:
@@ -450,40 +454,26 @@ ReportCommandActions TformMain::reportActions(ReportCommandId id)
         };
         break;
     case ReportCommandId::PlayBreakdown:
-        actions.writeText = [this](const std::string& path) {
-            return playBreakdownReport(database_, path, reportSettings());
-        };
+        actions.writeText = withSettings(playBreakdownReport);
         break;
     case ReportCommandId::MoneyTeam:
-        actions.writeText = [this](const std::string& path) {
-            return moneyTeamReport(database_, path, reportSettings());
-        };
-        actions.writeXml = [this](const std::string& path) {
-            return moneyTeamReportXml(database_, path, reportSettings());
-        };
+        actions.writeText = withSettings(moneyTeamReport);
+        actions.writeXml = withSettings(moneyTeamReportXml);
         break;
     case ReportCommandId::MoneyConference:
-        actions.writeText = [this](const std::string& path) {
-            return moneyConferenceReport(database_, path, reportSettings());
-        };
+        actions.writeText = withSettings(moneyConferenceReport);
         break;
     case ReportCommandId::PenaltySummary:
-        actions.writeText = [this](const std::string& path) {
-            return penaltySummaryReport(database_, path, reportSettings());
-        };
+        actions.writeText = withSettings(penaltySummaryReport);
         break;
     case ReportCommandId::DownBreakdown:
-        actions.writeText = [this](const std::string& path) {
-            return downBreakdownReport(database_, path, reportSettings());
-        };
+        actions.writeText = withSettings(downBreakdownReport);
         break;
     case ReportCommandId::TackleTeam:
-        actions.writeText = [this](const std::string& path) {
-            return tacklesReport(database_, path, reportSettings());
-        };
+        actions.writeText = withSettings(tacklesReport);
         break;
-    default:
-        // Built by later work; the button stays disabled until then.
+    case ReportCommandId::Drives:
+        // Its Summary runs from the drive summary window, which has the games.
         break;
     }
     actions.useExternalViewer = [this] { return useExternalViewer(tabStopsChecked()); };
