@@ -60,19 +60,6 @@ namespace {
 constexpr int designedWidth = 627;
 constexpr int designedHeight = 455;
 
-// Handlers run inside Qt's event loop, which exceptions must not cross: the
-// standard exception box tells, and the program goes on.
-template <class Work> void guarded(Work work)
-{
-    try {
-        work();
-    } catch (const std::exception& e) {
-        GalApplication::showException(e.what());
-    } catch (...) {
-        GalApplication::showException("Unknown exception");
-    }
-}
-
 // At most `limit` typed characters. A longer text set by the program stays
 // whole, and the user may still shorten it.
 class LengthLimit : public QValidator {
@@ -349,7 +336,7 @@ void TformMain::reloadDatabase(bool clearFirst)
     if (clearFirst)
         database_.ClearDatabase();
     const BusyCursor busy;
-    guarded([this] {
+    GalApplication::runShowingExceptions([this] {
         database_.LoadDatabase();
         qCInfo(dunmarshLoad, "%s: %d games, %d teams, %d plays", database_.loadDirPath.c_str(),
                database_.gameList.count(), database_.teamList.count(), database_.playList.count());
@@ -485,7 +472,7 @@ void TformMain::runReport(ReportCommandId id)
     const ReportCommandActions actions = reportActions(id);
     if (!actions.writeText)
         return;
-    guarded([&] { runReportCommand(reportCommand(id), dataDir, actions); });
+    GalApplication::runShowingExceptions([&] { runReportCommand(reportCommand(id), dataDir, actions); });
 }
 
 void TformMain::btnLongPlaysClick()
