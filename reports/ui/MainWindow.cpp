@@ -1,17 +1,12 @@
 #include "reports/ui/MainWindow.h"
 
-#include "common/GalText.h"
 #include "common/Settings.h"
-#include "platform/Files.h"
-#include "platform/MessageBox.h"
-#include "platform/Paths.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/WidgetKit.h"
 #include "playdb/PlayFileLoader.h"
 #include "reports/MainSettings.h"
-#include "reports/generators/ReportFrame.h"
 #include "reports/text/DownBreakdownText.h"
 #include "reports/text/LongPlaysText.h"
 #include "reports/text/MoneyPlaysText.h"
@@ -19,20 +14,15 @@
 #include "reports/text/PlayBreakdownText.h"
 #include "reports/text/TacklesText.h"
 #include "reports/ui/DriveSummaryWindow.h"
-#include "reports/ui/Launcher.h"
 #include "reports/ui/ReportActions.h"
-#include "reports/ui/ReportWindow.h"
 #include "reports/xml/LongPlaysXml.h"
 #include "reports/xml/MoneyPlaysXml.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,8 +34,6 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QValidator>
-#include <exception>
-#include <stdexcept>
 
 namespace dunmarsh {
 
