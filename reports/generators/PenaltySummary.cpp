@@ -7,11 +7,6 @@
 
 namespace {
 
-int64_t teamKey(int32_t description, int32_t team)
-{
-    return (int64_t{description} << 32) | static_cast<uint32_t>(team);
-}
-
 void addPenalty(PenaltyTally& tally, const PenaltyRecord& penalty)
 {
     tally.count = saturatingAdd(tally.count, 1);
@@ -52,8 +47,9 @@ void tallyPenaltyTeam(PenaltyTallies& tallies, const TformLoadDir& db, const Pen
     fresh.team = penalty.team;
     fresh.code = penalty.code;
     fresh.description = penaltyDescriptionKey(db, penalty);
-    addPenalty(findOrAddTally(tallies.byTeam, tallies.teamPositions, teamKey(fresh.description, fresh.team), fresh),
-               penalty);
+    addPenalty(
+        findOrAddTally(tallies.byTeam, tallies.teamPositions, tallyPairKey(fresh.description, fresh.team), fresh),
+        penalty);
 }
 
 PenaltyTallies listPenalties(const ReportContext& context)
@@ -83,7 +79,7 @@ void sortPenaltyCodes(GalList<PenaltyTally>& list)
 
 int32_t penaltyTeamCount(const PenaltyTallies& tallies, int32_t team, int32_t description)
 {
-    const auto at = tallies.teamPositions.find(teamKey(description, team));
+    const auto at = tallies.teamPositions.find(tallyPairKey(description, team));
     if (at == tallies.teamPositions.end())
         return 0;
     return tallies.byTeam.item(at->second)->count;

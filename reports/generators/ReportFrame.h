@@ -74,6 +74,13 @@ template <class T, class Match> T& findOrAddTally(GalList<T>& list, Match matche
     return *list.item(list.count() - 1);
 }
 
+// The index key of a pair of ids (a team and a player): the first in the
+// high half, the second's 32 bits in the low half, so no two pairs share one.
+inline int64_t tallyPairKey(int32_t high, int32_t low)
+{
+    return (int64_t{high} << 32) | static_cast<uint32_t>(low);
+}
+
 // The same through an index of the list's positions by key, for lists of
 // thousands of tallies; the index holds while the list is not reordered.
 template <class T>

@@ -8,11 +8,6 @@
 
 namespace {
 
-int64_t tacklerKey(int32_t team, int32_t player)
-{
-    return (int64_t{team} << 32) | static_cast<uint32_t>(player);
-}
-
 void bump(int32_t& counter)
 {
     counter = saturatingAdd(counter, 1);
@@ -89,7 +84,7 @@ void tallyTackler(TackleTallies& tallies, const TackleRecord& tackle)
     fresh.team = tackle.team;
     fresh.player = tackle.player;
     TackleTally& tally =
-        findOrAddTally(tallies.tacklers, tallies.positions, tacklerKey(tackle.team, tackle.player), fresh);
+        findOrAddTally(tallies.tacklers, tallies.positions, tallyPairKey(tackle.team, tackle.player), fresh);
     bump(tally.total);
     bump(tallies.totals.total);
     bump(tackleColumn(tally, tackle));
