@@ -1,14 +1,8 @@
 #include "reports/generators/DownBreakdown.h"
 
 #include "platform/Format.h"
-#include "platform/Numbers.h"
 
 namespace {
-
-void bump(int32_t& counter)
-{
-    counter = saturatingAdd(counter, 1);
-}
 
 void tallyInto(const PlayRecord& play, DownTable& table)
 {
@@ -17,15 +11,15 @@ void tallyInto(const PlayRecord& play, DownTable& table)
     const auto column = static_cast<size_t>(downGainColumn(play.gain));
     const bool conversion = play.first != 0 || play.score != 0;
     if (row != 0) {
-        bump(table.plays[down][row][column]);
-        bump(table.plays[down][row][DownTable::colAttempts]);
+        bumpCount(table.plays[down][row][column]);
+        bumpCount(table.plays[down][row][DownTable::colAttempts]);
         if (conversion)
-            bump(table.conversions[down][row]);
+            bumpCount(table.conversions[down][row]);
     }
-    bump(table.plays[down][0][column]);
-    bump(table.plays[down][0][DownTable::colAttempts]);
+    bumpCount(table.plays[down][0][column]);
+    bumpCount(table.plays[down][0][DownTable::colAttempts]);
     if (conversion)
-        bump(table.conversions[down][0]);
+        bumpCount(table.conversions[down][0]);
 }
 
 ReportRow downRow(const std::string& label, const DownTable& table, int down, int row)

@@ -9,7 +9,7 @@ namespace {
 
 void addPenalty(PenaltyTally& tally, const PenaltyRecord& penalty)
 {
-    tally.count = saturatingAdd(tally.count, 1);
+    bumpCount(tally.count);
     tally.yards = saturatingAdd(tally.yards, penalty.yards);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/GalList.h"
+#include "platform/Numbers.h"
 #include "playdb/PlayFileLoader.h"
 #include "reports/generators/ReportSettings.h"
 
@@ -72,6 +73,12 @@ template <class T, class Match> T& findOrAddTally(GalList<T>& list, Match matche
     }
     list.add(fresh);
     return *list.item(list.count() - 1);
+}
+
+// One more in a count; a count at the 32-bit limit stays there.
+inline void bumpCount(int32_t& counter)
+{
+    counter = saturatingAdd(counter, 1);
 }
 
 // The index key of a pair of ids (a team and a player): the first in the

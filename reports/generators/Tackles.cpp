@@ -8,11 +8,6 @@
 
 namespace {
 
-void bump(int32_t& counter)
-{
-    counter = saturatingAdd(counter, 1);
-}
-
 // The one column a tackle counts in besides the total.
 int32_t& tackleColumn(TackleTally& tally, const TackleRecord& tackle)
 {
@@ -85,10 +80,10 @@ void tallyTackler(TackleTallies& tallies, const TackleRecord& tackle)
     fresh.player = tackle.player;
     TackleTally& tally =
         findOrAddTally(tallies.tacklers, tallies.positions, tallyPairKey(tackle.team, tackle.player), fresh);
-    bump(tally.total);
-    bump(tallies.totals.total);
-    bump(tackleColumn(tally, tackle));
-    bump(tackleColumn(tallies.totals, tackle));
+    bumpCount(tally.total);
+    bumpCount(tallies.totals.total);
+    bumpCount(tackleColumn(tally, tackle));
+    bumpCount(tackleColumn(tallies.totals, tackle));
 }
 
 TackleTallies collectTackles(const ReportContext& context)
