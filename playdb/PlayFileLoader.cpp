@@ -296,13 +296,13 @@ void TformLoadDir::readPlay(TXmlEventParser& parser)
     playContext.game = gameIndex(*this, currentGameId);
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("qtr"))
-            playContext.quarter = leadingInt(a.value());
+            playContext.quarter = a.number();
         else if (a.is("down"))
-            playContext.down = leadingInt(a.value());
+            playContext.down = a.number();
         else if (a.is("togo"))
-            playContext.toGo = leadingInt(a.value());
+            playContext.toGo = a.number();
         else if (a.is("ballon"))
-            playContext.ballOn = leadingInt(a.value());
+            playContext.ballOn = a.number();
         else if (a.is("dcontext"))
             playContext.downContext = downContextOf(a.value());
     });
@@ -320,7 +320,7 @@ void TformLoadDir::readPlayRecord(TXmlEventParser& parser, int32_t type)
         } else if (a.is("name")) {
             play.player = internName(a.value());
         } else if (a.is("gain")) {
-            play.gain = leadingInt(a.value());
+            play.gain = a.number();
         } else if (a.is("first")) {
             if (readsFirst)
                 play.first = yesFlag(a.value());
@@ -357,7 +357,7 @@ void TformLoadDir::readContinuation(TXmlEventParser& parser)
         else if (a.is("name"))
             more.player = internName(a.value());
         else if (a.is("gain"))
-            more.gain = leadingInt(a.value());
+            more.gain = a.number();
         else if (a.is("first"))
             more.first = yesFlag(a.value());
         else if (a.is("score"))
@@ -392,7 +392,7 @@ void TformLoadDir::readPenalty(TXmlEventParser& parser)
         } else if (a.is("special")) {
             penalty.special = firstCharacterCode(a.value());
         } else if (a.is("yards")) {
-            penalty.yards = leadingInt(a.value());
+            penalty.yards = a.number();
         } else if (a.is("first")) {
             penalty.first = yesFlag(a.value());
         }

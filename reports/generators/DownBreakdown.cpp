@@ -1,14 +1,8 @@
 #include "reports/generators/DownBreakdown.h"
 
 #include "platform/Format.h"
-#include "platform/Numbers.h"
 
 namespace {
-
-void bump(int32_t& counter)
-{
-    counter = saturatingAdd(counter, 1);
-}
 
 void tallyInto(const PlayRecord& play, DownTable& table)
 {
@@ -17,31 +11,26 @@ void tallyInto(const PlayRecord& play, DownTable& table)
     const auto column = static_cast<size_t>(downGainColumn(play.gain));
     const bool conversion = play.first != 0 || play.score != 0;
     if (row != 0) {
-        bump(table.plays[down][row][column]);
-        bump(table.plays[down][row][DownTable::colAttempts]);
+        bumpCount(table.plays[down][row][column]);
+        bumpCount(table.plays[down][row][DownTable::colAttempts]);
         if (conversion)
-            bump(table.conversions[down][row]);
+            bumpCount(table.conversions[down][row]);
     }
-    bump(table.plays[down][0][column]);
-    bump(table.plays[down][0][DownTable::colAttempts]);
+    bumpCount(table.plays[down][0][column]);
+    bumpCount(table.plays[down][0][DownTable::colAttempts]);
     if (conversion)
-        bump(table.conversions[down][0]);
-}
-
-std::string number(int32_t value)
-{
-    return strFormat("%i", value);
+        bumpCount(table.conversions[down][0]);
 }
 
 ReportRow downRow(const std::string& label, const DownTable& table, int down, int row)
 {
     const auto& plays = table.plays[static_cast<size_t>(down)][static_cast<size_t>(row)];
     ReportRow line;
-    line.cells = {label, number(plays[DownTable::colLoss])};
+    line.cells = {label, reportNumber(plays[DownTable::colLoss])};
     for (int column = 0; column <= DownTable::col20Plus; ++column)
-        line.cells.push_back(number(plays[static_cast<size_t>(column)]));
-    line.cells.push_back(number(table.conversions[static_cast<size_t>(down)][static_cast<size_t>(row)]));
-    line.cells.push_back(number(plays[DownTable::colAttempts]));
+        line.cells.push_back(reportNumber(plays[static_cast<size_t>(column)]));
+    line.cells.push_back(reportNumber(table.conversions[static_cast<size_t>(down)][static_cast<size_t>(row)]));
+    line.cells.push_back(reportNumber(plays[DownTable::colAttempts]));
     line.total = row == 0;
     return line;
 }
@@ -50,7 +39,7 @@ std::vector<std::string> downHeads()
 {
     std::vector<std::string> heads{"Down/Gain", "Loss"};
     for (int yards = 0; yards <= 10; ++yards)
-        heads.push_back(number(yards));
+        heads.push_back(reportNumber(yards));
     heads.insert(heads.end(), {"11+", "20+", "Cnv", "Att"});
     return heads;
 }

@@ -276,20 +276,16 @@ std::vector<const PlayRecord*> selectLongestPlays(const ReportContext& context, 
     return listed;
 }
 
-std::string number(int32_t value)
-{
-    return strFormat("%i", value);
-}
-
 ReportRow countsRow(const std::string& label, int32_t count, int32_t touchdowns, bool total = false)
 {
-    return ReportRow{{label, number(count), number(touchdowns)}, total};
+    return ReportRow{{label, reportNumber(count), reportNumber(touchdowns)}, total};
 }
 
 ReportRow playerRow(const std::string& name, const LongPlayTally& t, bool total = false)
 {
-    return ReportRow{{name, number(t.count), number(t.touchdowns), number(t.rush), number(t.pass), number(t.kickReturn),
-                      number(t.puntReturn), number(t.interceptionReturn), number(t.fumbleReturn + t.fieldGoalReturn)},
+    return ReportRow{{name, reportNumber(t.count), reportNumber(t.touchdowns), reportNumber(t.rush),
+                      reportNumber(t.pass), reportNumber(t.kickReturn), reportNumber(t.puntReturn),
+                      reportNumber(t.interceptionReturn), reportNumber(t.fumbleReturn + t.fieldGoalReturn)},
                      total};
 }
 
@@ -320,9 +316,10 @@ LongPlaysTally listLongPlays(const ReportContext& context, int32_t mask, int32_t
         tallyLongPlayer(run.tallies, play.context.team, play.player, play.type, play.score);
         if (form.listedRows >= 0 && static_cast<int>(run.list.rows.size()) >= form.listedRows)
             continue;
-        run.list.rows.push_back(ReportRow{{number(play.gain), play.score != 0 ? "*" : " ", playTypeLabel(db, play.type),
-                                           longPlayerText(db, play, flags), opponentName(db, play)},
-                                          false});
+        run.list.rows.push_back(
+            ReportRow{{reportNumber(play.gain), play.score != 0 ? "*" : " ", playTypeLabel(db, play.type),
+                       longPlayerText(db, play, flags), opponentName(db, play)},
+                      false});
     }
     return run;
 }
@@ -375,13 +372,13 @@ ReportSection listLongestPlays(const ReportContext& context, int32_t mask, int c
         const std::string opponent = opponentName(db, *play);
         const std::string date = gameDate(db, *play);
         if ((flags & longFlagPasser) != 0)
-            table.rows.push_back(ReportRow{{number(play->gain),
+            table.rows.push_back(ReportRow{{reportNumber(play->gain),
                                             strFormat("%s from %s", player.c_str(), nameAt(db, play->passer).c_str()),
                                             strFormat("vs %s (%s)", opponent.c_str(), date.c_str())},
                                            false});
         else
             table.rows.push_back(ReportRow{
-                {number(play->gain), strFormat("%s vs %s (%s)", player.c_str(), opponent.c_str(), date.c_str())},
+                {reportNumber(play->gain), strFormat("%s vs %s (%s)", player.c_str(), opponent.c_str(), date.c_str())},
                 false});
     }
     return ReportSection{longestPlaysTitleText(mask, flags, context), {std::move(table)}, {}, {}};

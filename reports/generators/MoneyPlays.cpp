@@ -5,11 +5,6 @@
 
 namespace {
 
-std::string number(int32_t value)
-{
-    return strFormat("%i", value);
-}
-
 // What a rushing or a receiving table reads of a record.
 struct MoneyRole {
     BreakdownBlock firstDowns;
@@ -46,11 +41,11 @@ ReportRow moneyRow(const ReportContext& context, const MoneyRole& role, const st
     ReportRow row{{name}, total};
     if (cells.team)
         row.cells.push_back(teamIdAt(*context.database, record.team));
-    row.cells.push_back(number(record.at(role.firstDowns, column)));
-    row.cells.push_back(number(record.at(role.touchdowns, column)));
-    row.cells.push_back(number(record.at(role.money, column)));
+    row.cells.push_back(reportNumber(record.at(role.firstDowns, column)));
+    row.cells.push_back(reportNumber(record.at(role.touchdowns, column)));
+    row.cells.push_back(reportNumber(record.at(role.money, column)));
     if (cells.attempts)
-        row.cells.push_back(number(record.at(role.attempts, column)));
+        row.cells.push_back(reportNumber(record.at(role.attempts, column)));
     if (cells.percent)
         row.cells.push_back(moneyPercentText(record.at(role.money, column), record.at(role.attempts, column)));
     return row;

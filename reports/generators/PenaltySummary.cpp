@@ -1,6 +1,5 @@
 #include "reports/generators/PenaltySummary.h"
 
-#include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "playdb/PlayLookups.h"
 
@@ -8,20 +7,10 @@
 
 namespace {
 
-int64_t teamKey(int32_t description, int32_t team)
-{
-    return (int64_t{description} << 32) | static_cast<uint32_t>(team);
-}
-
 void addPenalty(PenaltyTally& tally, const PenaltyRecord& penalty)
 {
-    tally.count = saturatingAdd(tally.count, 1);
+    bumpCount(tally.count);
     tally.yards = saturatingAdd(tally.yards, penalty.yards);
-}
-
-std::string number(int32_t value)
-{
-    return strFormat("%i", value);
 }
 
 // The conference teams of teamList, in list order: the team columns.
@@ -58,8 +47,9 @@ void tallyPenaltyTeam(PenaltyTallies& tallies, const TformLoadDir& db, const Pen
     fresh.team = penalty.team;
     fresh.code = penalty.code;
     fresh.description = penaltyDescriptionKey(db, penalty);
-    addPenalty(findOrAddTally(tallies.byTeam, tallies.teamPositions, teamKey(fresh.description, fresh.team), fresh),
-               penalty);
+    addPenalty(
+        findOrAddTally(tallies.byTeam, tallies.teamPositions, tallyPairKey(fresh.description, fresh.team), fresh),
+        penalty);
 }
 
 PenaltyTallies listPenalties(const ReportContext& context)
@@ -89,7 +79,7 @@ void sortPenaltyCodes(GalList<PenaltyTally>& list)
 
 int32_t penaltyTeamCount(const PenaltyTallies& tallies, int32_t team, int32_t description)
 {
-    const auto at = tallies.teamPositions.find(teamKey(description, team));
+    const auto at = tallies.teamPositions.find(tallyPairKey(description, team));
     if (at == tallies.teamPositions.end())
         return 0;
     return tallies.byTeam.item(at->second)->count;
@@ -110,9 +100,9 @@ ReportTable penaltySummaryTable(const ReportContext& context, PenaltyTallies& ta
     sortPenaltyCodes(tallies.byDescription);
     for (const PenaltyTally& tally : tallies.byDescription) {
         ReportRow row;
-        row.cells = {number(tally.count), number(tally.yards)};
+        row.cells = {reportNumber(tally.count), reportNumber(tally.yards)};
         for (const int32_t team : teams)
-            row.cells.push_back(number(penaltyTeamCount(tallies, team, tally.description)));
+            row.cells.push_back(reportNumber(penaltyTeamCount(tallies, team, tally.description)));
         row.cells.push_back(nameAt(db, tally.code));
         row.cells.push_back(nameAt(db, tally.description));
         table.rows.push_back(std::move(row));

@@ -69,11 +69,6 @@ PassCount passCountOf(const PlayRecord& play)
     }
 }
 
-uint64_t pairKey(int32_t team, int32_t player)
-{
-    return (static_cast<uint64_t>(static_cast<uint32_t>(team)) << 32) | static_cast<uint32_t>(player);
-}
-
 } // namespace
 
 int32_t PlayerBreakdown::at(BreakdownBlock block, int column) const
@@ -95,7 +90,7 @@ int32_t PlayerBreakdown::passAttempts(int column) const
 
 PlayerBreakdown& PlayBreakdown::recordOf(int32_t team, int32_t player)
 {
-    const auto [it, added] = positions_.try_emplace(pairKey(team, player), breakdownList.count());
+    const auto [it, added] = positions_.try_emplace(tallyPairKey(team, player), breakdownList.count());
     if (added) {
         PlayerBreakdown fresh;
         fresh.team = team;

@@ -95,7 +95,7 @@ public:
 private:
     // (team, player) -> position in breakdownList, so that a play finds its
     // record without searching the list.
-    std::unordered_map<uint64_t, int32_t> positions_;
+    std::unordered_map<int64_t, int32_t> positions_;
 };
 
 // The money value of a play: 1 when it gained a first down or scored.

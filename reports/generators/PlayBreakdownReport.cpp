@@ -16,40 +16,35 @@ int32_t truncatedPercent(int32_t part, int32_t whole)
     return static_cast<int32_t>(std::trunc(percent));
 }
 
-std::string number(int32_t value)
-{
-    return strFormat("%i", value);
-}
-
 // The cells of one statistic for one record and one column.
 using GroupCells = void (*)(std::vector<std::string>& cells, const PlayerBreakdown& record,
                             const PlayerBreakdown& totals, int column);
 
 void passingCells(std::vector<std::string>& cells, const PlayerBreakdown& r, const PlayerBreakdown&, int c)
 {
-    cells.push_back(number(r.at(BreakdownBlock::completions, c)));
-    cells.push_back(number(r.passAttempts(c)));
-    cells.push_back(number(completionPct(r, c)));
-    cells.push_back(number(r.at(BreakdownBlock::passingFirstDowns, c)));
-    cells.push_back(number(r.at(BreakdownBlock::passingTouchdowns, c)));
+    cells.push_back(reportNumber(r.at(BreakdownBlock::completions, c)));
+    cells.push_back(reportNumber(r.passAttempts(c)));
+    cells.push_back(reportNumber(completionPct(r, c)));
+    cells.push_back(reportNumber(r.at(BreakdownBlock::passingFirstDowns, c)));
+    cells.push_back(reportNumber(r.at(BreakdownBlock::passingTouchdowns, c)));
 }
 
 void receivingCells(std::vector<std::string>& cells, const PlayerBreakdown& r, const PlayerBreakdown& totals, int c)
 {
-    cells.push_back(number(r.at(BreakdownBlock::receptions, c)));
-    cells.push_back(number(r.targets(c)));
-    cells.push_back(number(targetSharePct(r, totals, c)));
-    cells.push_back(number(r.at(BreakdownBlock::receivingFirstDowns, c)));
-    cells.push_back(number(r.at(BreakdownBlock::receivingTouchdowns, c)));
+    cells.push_back(reportNumber(r.at(BreakdownBlock::receptions, c)));
+    cells.push_back(reportNumber(r.targets(c)));
+    cells.push_back(reportNumber(targetSharePct(r, totals, c)));
+    cells.push_back(reportNumber(r.at(BreakdownBlock::receivingFirstDowns, c)));
+    cells.push_back(reportNumber(r.at(BreakdownBlock::receivingTouchdowns, c)));
 }
 
 void rushingCells(std::vector<std::string>& cells, const PlayerBreakdown& r, const PlayerBreakdown&, int c)
 {
-    cells.push_back(number(r.at(BreakdownBlock::rushAttempts, c)));
+    cells.push_back(reportNumber(r.at(BreakdownBlock::rushAttempts, c)));
     cells.push_back(
         strFormat("%.1f", safeRatio(r.at(BreakdownBlock::rushYards, c), r.at(BreakdownBlock::rushAttempts, c))));
-    cells.push_back(number(r.at(BreakdownBlock::rushFirstDowns, c)));
-    cells.push_back(number(r.at(BreakdownBlock::rushTouchdowns, c)));
+    cells.push_back(reportNumber(r.at(BreakdownBlock::rushFirstDowns, c)));
+    cells.push_back(reportNumber(r.at(BreakdownBlock::rushTouchdowns, c)));
 }
 
 struct Statistic {

@@ -90,6 +90,11 @@ double safeRatio(int32_t a, int32_t b)
     return b == 0 ? 0.0 : static_cast<double>(a) / static_cast<double>(b);
 }
 
+std::string reportNumber(int32_t value)
+{
+    return strFormat("%i", value);
+}
+
 namespace {
 
 bool writable(const fs::path& path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/GalList.h"
+#include "platform/Numbers.h"
 #include "playdb/PlayFileLoader.h"
 #include "reports/generators/ReportSettings.h"
 
@@ -74,6 +75,19 @@ template <class T, class Match> T& findOrAddTally(GalList<T>& list, Match matche
     return *list.item(list.count() - 1);
 }
 
+// One more in a count; a count at the 32-bit limit stays there.
+inline void bumpCount(int32_t& counter)
+{
+    counter = saturatingAdd(counter, 1);
+}
+
+// The index key of a pair of ids (a team and a player): the first in the
+// high half, the second's 32 bits in the low half, so no two pairs share one.
+inline int64_t tallyPairKey(int32_t high, int32_t low)
+{
+    return (int64_t{high} << 32) | static_cast<uint32_t>(low);
+}
+
 // The same through an index of the list's positions by key, for lists of
 // thousands of tallies; the index holds while the list is not reordered.
 template <class T>
@@ -116,6 +130,9 @@ void ensurePlaysSortedByGain(TformLoadDir& database);
 
 // a / b, 0 when b is 0.
 double safeRatio(int32_t a, int32_t b);
+
+// A count as a report cell holds it: its "%i" text.
+std::string reportNumber(int32_t value);
 
 // --- The report file ---------------------------------------------------------
 

@@ -8,16 +8,6 @@
 
 namespace {
 
-int64_t tacklerKey(int32_t team, int32_t player)
-{
-    return (int64_t{team} << 32) | static_cast<uint32_t>(player);
-}
-
-void bump(int32_t& counter)
-{
-    counter = saturatingAdd(counter, 1);
-}
-
 // The one column a tackle counts in besides the total.
 int32_t& tackleColumn(TackleTally& tally, const TackleRecord& tackle)
 {
@@ -41,11 +31,6 @@ int32_t& tackleColumn(TackleTally& tally, const TackleRecord& tackle)
     default:
         return tally.other;
     }
-}
-
-std::string number(int32_t value)
-{
-    return strFormat("%i", value);
 }
 
 std::string puntHead(const ReportContext& context)
@@ -83,7 +68,7 @@ ReportSection oneCountSection(const ReportContext& context, const TackleTallies&
     return tacklersSection(
         context, tallies, std::move(title), tacklesByKindTable, {"Player", "No."},
         [count](const TackleTally& t) { return t.*count != 0; },
-        [count](const TackleTally& t) { return std::vector<std::string>{number(t.*count)}; });
+        [count](const TackleTally& t) { return std::vector<std::string>{reportNumber(t.*count)}; });
 }
 
 } // namespace
@@ -94,11 +79,11 @@ void tallyTackler(TackleTallies& tallies, const TackleRecord& tackle)
     fresh.team = tackle.team;
     fresh.player = tackle.player;
     TackleTally& tally =
-        findOrAddTally(tallies.tacklers, tallies.positions, tacklerKey(tackle.team, tackle.player), fresh);
-    bump(tally.total);
-    bump(tallies.totals.total);
-    bump(tackleColumn(tally, tackle));
-    bump(tackleColumn(tallies.totals, tackle));
+        findOrAddTally(tallies.tacklers, tallies.positions, tallyPairKey(tackle.team, tackle.player), fresh);
+    bumpCount(tally.total);
+    bumpCount(tallies.totals.total);
+    bumpCount(tackleColumn(tally, tackle));
+    bumpCount(tackleColumn(tallies.totals, tackle));
 }
 
 TackleTallies collectTackles(const ReportContext& context)
@@ -184,9 +169,11 @@ ReportSection allTacklesTable(const ReportContext& context, TackleTallies& talli
         {"Player", "Total", "Rush", "Pass", "Sack", "KO", puntHead(context), "Int", "Fumb", "FF", "Other"},
         [](const TackleTally& t) { return t.total != 0; },
         [](const TackleTally& t) {
-            return std::vector<std::string>{
-                number(t.total), number(t.rush),         number(t.pass),   number(t.sack),         number(t.kickoff),
-                number(t.punt),  number(t.interception), number(t.fumble), number(t.forcedFumble), number(t.other)};
+            return std::vector<std::string>{reportNumber(t.total),        reportNumber(t.rush),
+                                            reportNumber(t.pass),         reportNumber(t.sack),
+                                            reportNumber(t.kickoff),      reportNumber(t.punt),
+                                            reportNumber(t.interception), reportNumber(t.fumble),
+                                            reportNumber(t.forcedFumble), reportNumber(t.other)};
         });
 }
 
@@ -209,7 +196,8 @@ ReportSection specialTeamsTacklesTable(const ReportContext& context, TackleTalli
         context, tallies, "SPECIAL TEAMS TACKLES", tacklesSpecialTable, {"Player", "Total", "KO", puntHead(context)},
         [](const TackleTally& t) { return t.kickoff != 0 || t.punt != 0; },
         [](const TackleTally& t) {
-            return std::vector<std::string>{number(specialTeamsTackles(t)), number(t.kickoff), number(t.punt)};
+            return std::vector<std::string>{reportNumber(specialTeamsTackles(t)), reportNumber(t.kickoff),
+                                            reportNumber(t.punt)};
         });
 }
 

@@ -1,6 +1,7 @@
 #include "reports/text/ReportText.h"
 
 #include "common/GalText.h"
+#include "reports/generators/MoneyPlays.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -26,7 +27,7 @@ void writePageHeader(std::ostream& out, const PageHeader& header)
     if (header.moneyDefinition) {
         out << "<size=7>\n"
             << "<lpi=6>\n"
-            << centredText("Money plays are defined as plays resulting in first down or a touchdown", 140) << '\n';
+            << centredText(moneyPlaysDefinition, 140) << '\n';
     }
     out << "<size=" << header.bodySize << ">\n"
         << "<lpi=" << header.bodyLpi << ">\n"

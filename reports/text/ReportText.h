@@ -22,7 +22,7 @@ struct PageHeader {
     int width = 80;      // the centring width W
     int bodySize = 10;   // "<size=B>" after the titles
     int bodyLpi = 6;     // "<lpi=L>"
-    bool moneyDefinition = false;
+    bool moneyDefinition = false; // moneyPlaysDefinition under the titles
 };
 
 // The text centred in the width (trailing blanks removed; a text not shorter

@@ -1,17 +1,12 @@
 #include "reports/ui/MainWindow.h"
 
-#include "common/GalText.h"
 #include "common/Settings.h"
-#include "platform/Files.h"
-#include "platform/MessageBox.h"
-#include "platform/Paths.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/WidgetKit.h"
 #include "playdb/PlayFileLoader.h"
 #include "reports/MainSettings.h"
-#include "reports/generators/ReportFrame.h"
 #include "reports/text/DownBreakdownText.h"
 #include "reports/text/LongPlaysText.h"
 #include "reports/text/MoneyPlaysText.h"
@@ -19,20 +14,15 @@
 #include "reports/text/PlayBreakdownText.h"
 #include "reports/text/TacklesText.h"
 #include "reports/ui/DriveSummaryWindow.h"
-#include "reports/ui/Launcher.h"
 #include "reports/ui/ReportActions.h"
-#include "reports/ui/ReportWindow.h"
 #include "reports/xml/LongPlaysXml.h"
 #include "reports/xml/MoneyPlaysXml.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,8 +34,6 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QValidator>
-#include <exception>
-#include <stdexcept>
 
 namespace dunmarsh {
 
@@ -59,19 +47,6 @@ namespace {
 
 constexpr int designedWidth = 627;
 constexpr int designedHeight = 455;
-
-// Handlers run inside Qt's event loop, which exceptions must not cross: the
-// standard exception box tells, and the program goes on.
-template <class Work> void guarded(Work work)
-{
-    try {
-        work();
-    } catch (const std::exception& e) {
-        GalApplication::showException(e.what());
-    } catch (...) {
-        GalApplication::showException("Unknown exception");
-    }
-}
 
 // At most `limit` typed characters. A longer text set by the program stays
 // whole, and the user may still shorten it.
@@ -349,7 +324,7 @@ void TformMain::reloadDatabase(bool clearFirst)
     if (clearFirst)
         database_.ClearDatabase();
     const BusyCursor busy;
-    guarded([this] {
+    GalApplication::runShowingExceptions([this] {
         database_.LoadDatabase();
         qCInfo(dunmarshLoad, "%s: %d games, %d teams, %d plays", database_.loadDirPath.c_str(),
                database_.gameList.count(), database_.teamList.count(), database_.playList.count());
@@ -436,6 +411,10 @@ QPushButton* TformMain::reportButton(ReportCommandId id) const
 
 ReportCommandActions TformMain::reportActions(ReportCommandId id)
 {
+    // A generator that reads the controls as they stand at the click.
+    const auto withSettings = [this](bool (*generate)(TformLoadDir&, const std::string&, const ReportSettings&)) {
+        return [this, generate](const std::string& path) { return generate(database_, path, reportSettings()); };
+    };
     ReportCommandActions actions = reportWindowActions();
     switch (id) {
     case ReportCommandId::LongPlays:
@@ -450,40 +429,26 @@ ReportCommandActions TformMain::reportActions(ReportCommandId id)
         };
         break;
     case ReportCommandId::PlayBreakdown:
-        actions.writeText = [this](const std::string& path) {
-            return playBreakdownReport(database_, path, reportSettings());
-        };
+        actions.writeText = withSettings(playBreakdownReport);
         break;
     case ReportCommandId::MoneyTeam:
-        actions.writeText = [this](const std::string& path) {
-            return moneyTeamReport(database_, path, reportSettings());
-        };
-        actions.writeXml = [this](const std::string& path) {
-            return moneyTeamReportXml(database_, path, reportSettings());
-        };
+        actions.writeText = withSettings(moneyTeamReport);
+        actions.writeXml = withSettings(moneyTeamReportXml);
         break;
     case ReportCommandId::MoneyConference:
-        actions.writeText = [this](const std::string& path) {
-            return moneyConferenceReport(database_, path, reportSettings());
-        };
+        actions.writeText = withSettings(moneyConferenceReport);
         break;
     case ReportCommandId::PenaltySummary:
-        actions.writeText = [this](const std::string& path) {
-            return penaltySummaryReport(database_, path, reportSettings());
-        };
+        actions.writeText = withSettings(penaltySummaryReport);
         break;
     case ReportCommandId::DownBreakdown:
-        actions.writeText = [this](const std::string& path) {
-            return downBreakdownReport(database_, path, reportSettings());
-        };
+        actions.writeText = withSettings(downBreakdownReport);
         break;
     case ReportCommandId::TackleTeam:
-        actions.writeText = [this](const std::string& path) {
-            return tacklesReport(database_, path, reportSettings());
-        };
+        actions.writeText = withSettings(tacklesReport);
         break;
-    default:
-        // Built by later work; the button stays disabled until then.
+    case ReportCommandId::Drives:
+        // Its Summary runs from the drive summary window, which has the games.
         break;
     }
     actions.useExternalViewer = [this] { return useExternalViewer(tabStopsChecked()); };
@@ -495,7 +460,7 @@ void TformMain::runReport(ReportCommandId id)
     const ReportCommandActions actions = reportActions(id);
     if (!actions.writeText)
         return;
-    guarded([&] { runReportCommand(reportCommand(id), dataDir, actions); });
+    GalApplication::runShowingExceptions([&] { runReportCommand(reportCommand(id), dataDir, actions); });
 }
 
 void TformMain::btnLongPlaysClick()

@@ -10,7 +10,6 @@
 #include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -50,7 +49,7 @@ std::optional<QByteArray> bitmapBytes(const std::string& path)
 
 } // namespace
 
-QtReportCanvas::QtReportCanvas(QPainter& painter, QPrinter* printer) : painter_(painter), printer_(printer) {}
+QtReportCanvas::QtReportCanvas(QPainter& painter) : painter_(painter) {}
 
 int QtReportCanvas::dpiX() const
 {
@@ -98,10 +97,6 @@ void QtReportCanvas::drawImage(const ReportImage& image, int x, int y, int width
         painter_.drawImage(QRect(x, y, width, height), qtImage->image());
 }
 
-void QtReportCanvas::newPage()
-{
-    if (printer_ != nullptr)
-        printer_->newPage();
-}
+void QtReportCanvas::newPage() {}
 
 } // namespace dunmarsh

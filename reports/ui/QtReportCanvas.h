@@ -5,16 +5,15 @@
 #include <QFont>
 
 class QPainter;
-class QPrinter;
 
 namespace dunmarsh {
 
 // The report renderer's canvas over a QPainter: the report window on the
-// screen, or a printer (which also starts the new sheets). The resolution is
-// the painter's device's.
+// screen, or one printed page (the print loop starts the sheets, so a new
+// page draws nothing here). The resolution is the painter's device's.
 class QtReportCanvas : public ReportCanvas {
 public:
-    explicit QtReportCanvas(QPainter& painter, QPrinter* printer = nullptr);
+    explicit QtReportCanvas(QPainter& painter);
 
     int dpiX() const override;
     int dpiY() const override;
@@ -30,7 +29,6 @@ public:
 
 private:
     QPainter& painter_;
-    QPrinter* printer_;
 };
 
 } // namespace dunmarsh

@@ -28,7 +28,6 @@ public:
     {
         reach(x + width, y + height);
     }
-    void newPage() override {}
 
     double right = 0;
     double bottom = 0;

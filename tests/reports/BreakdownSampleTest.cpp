@@ -10,13 +10,13 @@
 #include "reports/text/MoneyPlaysText.h"
 #include "reports/text/PlayBreakdownText.h"
 #include "reports/xml/MoneyPlaysXml.h"
+#include "tests/reports/ReportTextLines.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,15 +24,6 @@
 namespace {
 
 const std::string sampleData = pathJoin(QV_SOURCE_DIR, "samples/data");
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 const std::string* firstLineStartingWith(const std::vector<std::string>& lines, const std::string& start)
 {

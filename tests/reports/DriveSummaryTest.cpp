@@ -4,6 +4,7 @@
 #include "reports/text/DriveSummaryText.h"
 #include "tests/reports/CaseName.h"
 #include "tests/reports/DriveSummaryFixture.h"
+#include "tests/reports/ReportTextLines.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -16,19 +17,6 @@ namespace {
 using reportcases::operator<<;
 
 constexpr int32_t int32Max = std::numeric_limits<int32_t>::max();
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
-}
 
 ReportRow row(const char* label, const char* ownCount, const char* ownAverage, const char* oppCount,
               const char* oppAverage, bool total = false)

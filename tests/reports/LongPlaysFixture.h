@@ -5,12 +5,12 @@
 #include "playdb/PlayFileLoader.h"
 #include "playdb/PlayLookups.h"
 #include "reports/generators/ReportSettings.h"
+#include "tests/reports/ReportTextLines.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,15 +112,6 @@ public:
     }
 
     std::string reportPath() const { return temp.file("data/reports/long.sum"); }
-
-    static std::vector<std::string> linesOf(const std::string& text)
-    {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
-    }
 
     TempDir temp;
     MessageRecorder messages;

@@ -6,8 +6,10 @@
 
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -282,6 +284,24 @@ TEST(ReportFrameRatio, AZeroDivisorGivesZero)
     EXPECT_EQ(safeRatio(2, 3), 2.0 / 3.0);
     EXPECT_EQ(safeRatio(5, 0), 0.0);
     EXPECT_EQ(safeRatio(0, 0), 0.0);
+}
+
+TEST(ReportFrameTallies, ACountStopsAtTheLimit)
+{
+    int32_t count = std::numeric_limits<int32_t>::max() - 1;
+    bumpCount(count);
+    EXPECT_EQ(count, std::numeric_limits<int32_t>::max());
+    bumpCount(count);
+    EXPECT_EQ(count, std::numeric_limits<int32_t>::max());
+}
+
+TEST(ReportFrameTallies, NoTwoPairsShareAKey)
+{
+    const std::vector<std::pair<int32_t, int32_t>> pairs{{0, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, -1}};
+    std::set<int64_t> keys;
+    for (const auto& [high, low] : pairs)
+        keys.insert(tallyPairKey(high, low));
+    EXPECT_EQ(keys.size(), pairs.size());
 }
 
 TEST_F(ReportFrame, WhereAReportFileCanBeWritten)

@@ -28,11 +28,6 @@ namespace fs = std::filesystem;
 
 const std::string sampleData = pathJoin(QV_SOURCE_DIR, "samples/data");
 
-std::vector<std::string> linesOf(const std::string& text)
-{
-    return LongPlaysFixture::linesOf(text);
-}
-
 std::vector<std::string> fields(const std::string& line)
 {
     std::vector<std::string> out;
