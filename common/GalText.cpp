@@ -214,19 +214,24 @@ int GalReadLines(const std::string& path, GalList<std::string>& list)
     return 0;
 }
 
-GalList<std::string> GalSplitLines(std::string_view text)
+void GalAppendLines(std::string_view text, GalList<std::string>& lines)
 {
-    GalList<std::string> lines;
     while (!text.empty()) {
         const size_t end = text.find('\n');
-        std::string line(text.substr(0, end));
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.add(std::move(line));
+        std::string_view line = text.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.emplace(line);
         if (end == std::string_view::npos)
             break;
         text.remove_prefix(end + 1);
     }
+}
+
+GalList<std::string> GalSplitLines(std::string_view text)
+{
+    GalList<std::string> lines;
+    GalAppendLines(text, lines);
     return lines;
 }
 

@@ -99,6 +99,8 @@ int GalReadLines(const std::string& path, GalList<std::string>& list);
 // before one removed. A last line without a line feed counts; an empty text
 // has no lines.
 GalList<std::string> GalSplitLines(std::string_view text);
+// The same lines, appended to a list.
+void GalAppendLines(std::string_view text, GalList<std::string>& lines);
 
 // Empties the list and fills it with the regular files of the directory that
 // match the pattern (without regard to letter case), sorted by name; 0 when

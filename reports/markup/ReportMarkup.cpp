@@ -1,5 +1,6 @@
 #include "reports/markup/ReportMarkup.h"
 
+#include "common/GalText.h"
 #include "common/ReportLists.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
@@ -121,16 +122,7 @@ std::string reportSaveText(const GalList<std::string>& lines)
 
 void splitReportLines(std::string_view text, GalList<std::string>& lines)
 {
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.emplace(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
+    GalAppendLines(text, lines);
 }
 
 bool readReportLines(const std::string& path, GalList<std::string>& lines)

@@ -317,12 +317,8 @@ struct HandBuiltLists : ViewerCommandsTest {
             if (findSlot(lp.side, uniform) == nullptr)
                 game.player(lp.side, lp.uniform, lp.shortName, lp.name);
             giveFigures(*findSlot(lp.side, uniform), lp.list);
-            if (std::string_view(lp.list).ends_with("fga")) {
-                FieldGoalAttempt& attempt = game.model->fgAttempts[static_cast<size_t>(++game.model->fgAttemptCount)];
-                attempt.team = lp.side;
-                attempt.qtr = 1, attempt.clockMin = 5, attempt.distance = 30, attempt.result = 'G';
-                attempt.kicker = uniform;
-            }
+            if (std::string_view(lp.list).ends_with("fga"))
+                game.addFieldGoal(lp.side, uniform, 1, 5, 0, 30, 'G');
         }
         handLoader = std::make_unique<TformLoadGame>(*game.model);
         viewer->setLoader(*handLoader);
