@@ -43,32 +43,48 @@ const char* pluralSuffix(int n)
     return n == 1 || n == -1 ? "" : "s";
 }
 
+namespace {
+
+// Each kind of return and its figures.
+struct ReturnFields {
+    int kind;
+    int32_t StatLine::*count;
+    int32_t StatLine::*yards;
+};
+constexpr ReturnFields returnKinds[] = {
+    {RETURN_KICK, &StatLine::krNo, &StatLine::krYds},
+    {RETURN_PUNT, &StatLine::prNo, &StatLine::prYds},
+    {RETURN_FUMBLE, &StatLine::frNo, &StatLine::frYds},
+    {RETURN_INTERCEPTION, &StatLine::irNo, &StatLine::irYds},
+};
+
+int sumOfReturns(const StatLine& line, int kinds, int32_t StatLine::*ReturnFields::*figure)
+{
+    int64_t sum = 0;
+    for (const ReturnFields& kind : returnKinds)
+        if (kinds & kind.kind)
+            sum += line.*(kind.*figure);
+    return saturate32(sum);
+}
+
+} // namespace
+
+int returnCountOf(const StatLine& line, int kinds)
+{
+    return sumOfReturns(line, kinds, &ReturnFields::count);
+}
+
+int returnYardsOf(const StatLine& line, int kinds)
+{
+    return sumOfReturns(line, kinds, &ReturnFields::yards);
+}
+
 int teamReturnCount(int team, int kinds, const GameModel& model)
 {
-    const StatLine& t = model.teamTotals[static_cast<size_t>(GameModel::clampSide(team))];
-    int64_t sum = 0;
-    if (kinds & RETURN_KICK)
-        sum += t.krNo;
-    if (kinds & RETURN_PUNT)
-        sum += t.prNo;
-    if (kinds & RETURN_FUMBLE)
-        sum += t.frNo;
-    if (kinds & RETURN_INTERCEPTION)
-        sum += t.irNo;
-    return saturate32(sum);
+    return returnCountOf(model.teamTotals[static_cast<size_t>(GameModel::clampSide(team))], kinds);
 }
 
 int teamReturnYards(int team, int kinds, const GameModel& model)
 {
-    const StatLine& t = model.teamTotals[static_cast<size_t>(GameModel::clampSide(team))];
-    int64_t sum = 0;
-    if (kinds & RETURN_KICK)
-        sum += t.krYds;
-    if (kinds & RETURN_PUNT)
-        sum += t.prYds;
-    if (kinds & RETURN_FUMBLE)
-        sum += t.frYds;
-    if (kinds & RETURN_INTERCEPTION)
-        sum += t.irYds;
-    return saturate32(sum);
+    return returnYardsOf(model.teamTotals[static_cast<size_t>(GameModel::clampSide(team))], kinds);
 }

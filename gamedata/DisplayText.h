@@ -22,6 +22,9 @@ inline constexpr int RETURN_PUNT = 2;
 inline constexpr int RETURN_FUMBLE = 4;
 inline constexpr int RETURN_INTERCEPTION = 8;
 
-// Sums over the chosen kinds of the team's totals line.
+// Sums over the chosen kinds of a statistics line (saturating).
+int returnCountOf(const StatLine& line, int kinds);
+int returnYardsOf(const StatLine& line, int kinds);
+// The same over the team's totals line.
 int teamReturnCount(int team, int kinds, const GameModel& model);
 int teamReturnYards(int team, int kinds, const GameModel& model);

@@ -27,28 +27,6 @@ int other(int team)
     return GameModel::clampSide(team) == 0 ? 1 : 0;
 }
 
-// Each kind of return and its figures.
-struct ReturnFields {
-    int kind;
-    int32_t StatLine::*count;
-    int32_t StatLine::*yards;
-};
-constexpr ReturnFields returnKinds[] = {
-    {RETURN_KICK, &StatLine::krNo, &StatLine::krYds},
-    {RETURN_PUNT, &StatLine::prNo, &StatLine::prYds},
-    {RETURN_FUMBLE, &StatLine::frNo, &StatLine::frYds},
-    {RETURN_INTERCEPTION, &StatLine::irNo, &StatLine::irYds},
-};
-
-int32_t sumOfReturns(const StatLine& line, int kinds, int32_t StatLine::*ReturnFields::*figure)
-{
-    int64_t sum = 0;
-    for (const ReturnFields& kind : returnKinds)
-        if (kinds & kind.kind)
-            sum += line.*(kind.*figure);
-    return saturate32(sum);
-}
-
 template <class T> void addSaturating(T& into, T from)
 {
     if constexpr (std::is_same_v<T, uint8_t>)
@@ -241,12 +219,12 @@ int32_t totalOffenseYards(int team, const TeamLines& lines)
 
 int32_t returnCount(int team, const TeamLines& lines, int kinds)
 {
-    return sumOfReturns(lineOf(lines, team), kinds, &ReturnFields::count);
+    return returnCountOf(lineOf(lines, team), kinds);
 }
 
 int32_t returnYards(int team, const TeamLines& lines, int kinds)
 {
-    return sumOfReturns(lineOf(lines, team), kinds, &ReturnFields::yards);
+    return returnYardsOf(lineOf(lines, team), kinds);
 }
 
 void sumHalfStats(GameModel& model, int firstPeriod)
