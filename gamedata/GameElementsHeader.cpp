@@ -111,11 +111,11 @@ void TformLoadGame::ReadNote(TXmlEventParser& parser)
 
 void TformLoadGame::ReadRules(TXmlEventParser& parser)
 {
-    context.arenaRules(false);
+    arenaRules_ = false;
     GameRules& rules = model_.gameRules;
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("arena")) {
-            context.arenaRules(isYes(a.value()));
+            arenaRules_ = isYes(a.value());
             return;
         }
         const std::string_view name = a.lowerName();

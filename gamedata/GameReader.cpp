@@ -263,23 +263,42 @@ bool TformLoadGame::LoadGameFile(const std::string& path)
         return false;
     complete = false;
     sourcePath = path;
-    // The file is read once; the working copy is written from those bytes and
-    // they are what is parsed, so the copy always holds what was shown even
-    // while the scoring program rewrites the file.
+    // The file is read once; those bytes are parsed and, once the parse is
+    // whole, written as the working copy, so the copy always holds what is
+    // shown even while the scoring program rewrites the file.
     size_t length = 0;
     int error = 0;
     const GameFileRead outcome = readGameFile(path, sourceBytes_, length, error);
     if (outcome == GameFileRead::missing)
         return false;
     workPath = pathJoin(context.programDir, context.workFile);
-    const std::string_view text(sourceBytes_.data(), length);
-    if (outcome == GameFileRead::unreadable || !workingCopy_.write(workPath, text, error)) {
+    const auto copyFailed = [&] {
         context.status("Error copying " + path + " to " + workPath + ": " + systemErrorText(error));
+    };
+    if (outcome == GameFileRead::unreadable) {
+        copyFailed();
         return false;
     }
 
     BusyGuard guard(busy);
-    return ParseGameText(text);
+    const std::string_view text(sourceBytes_.data(), length);
+    ReaderOutputs shown = outputs();
+    parseIntoSpare(text, shown);
+    if (!complete || !workingCopy_.write(workPath, text, error)) {
+        // Before any whole game, a parse that is not whole stays as read;
+        // a copy that failed gives back what was there, as if never read.
+        const bool copyFailure = complete;
+        if (gameShown_ || copyFailure)
+            dropParse(std::move(shown));
+        else
+            keepParse();
+        if (copyFailure)
+            copyFailed();
+        complete = false;
+        return false;
+    }
+    keepParse();
+    return true;
 }
 
 bool TformLoadGame::ParseGameText(std::string_view text)
@@ -287,20 +306,83 @@ bool TformLoadGame::ParseGameText(std::string_view text)
     // Safe to call on its own: busy may already be set by LoadGameFile.
     const bool wasBusy = busy;
     busy = true;
-    // However the parse ends: busy back as it was, the last play's text taken.
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } restore{busy, wasBusy};
+
+    ReaderOutputs shown = outputs();
+    parseIntoSpare(text, shown);
+    if (complete || !gameShown_)
+        keepParse();
+    else
+        dropParse(std::move(shown));
+    return complete;
+}
+
+TformLoadGame::ReaderOutputs TformLoadGame::outputs() const
+{
+    return {fbgameSource, fbgameVersion, fbgameGenerated, gameId,       conf,
+            lastPlayText, spotText,      clockText,       curQtr,       possTeam,
+            down,         togo,          textCount,       summaryCount, timeoutsLeft};
+}
+
+void TformLoadGame::restoreOutputs(ReaderOutputs&& kept)
+{
+    fbgameSource = std::move(kept.fbgameSource);
+    fbgameVersion = std::move(kept.fbgameVersion);
+    fbgameGenerated = std::move(kept.fbgameGenerated);
+    gameId = std::move(kept.gameId);
+    conf = std::move(kept.conf);
+    lastPlayText = std::move(kept.lastPlayText);
+    spotText = std::move(kept.spotText);
+    clockText = std::move(kept.clockText);
+    curQtr = kept.curQtr;
+    possTeam = kept.possTeam;
+    down = kept.down;
+    togo = kept.togo;
+    textCount = kept.textCount;
+    summaryCount = kept.summaryCount;
+    timeoutsLeft = kept.timeoutsLeft;
+}
+
+void TformLoadGame::exchangeWithSpare()
+{
+    std::swap(model_, spare_->model);
+    std::swap(playLists, spare_->playLists);
+    std::swap(playTexts, spare_->playTexts);
+    // The index views the names of the model it was made from.
+    rosterChanged();
+}
+
+void TformLoadGame::parseIntoSpare(std::string_view text, ReaderOutputs& shown)
+{
+    // The spares hold an older game, whose room the parse reuses; the
+    // defaults carry from the game shown into the next reset.
+    exchangeWithSpare();
+    model_.defaultRules = spare_->model.defaultRules;
+
+    // However the parse ends: the lists cut to what it filled, the last
+    // play's text taken; a parse that throws is not kept once a game was.
     struct Finish {
         TformLoadGame& reader;
-        bool wasBusy;
+        ReaderOutputs& shown;
+        bool settled = false;
         ~Finish()
         {
             reader.endPlayLists();
             if (const std::string* text = reader.lastPlay())
                 reader.lastPlayText = *text;
-            reader.busy = wasBusy;
+            if (!settled && reader.gameShown_) {
+                reader.complete = false;
+                reader.dropParse(std::move(shown));
+            }
         }
-    } finish{*this, wasBusy};
+    } finish{*this, shown};
 
     complete = false;
+    arenaRules_.reset();
     model_.gameReset(RESET_ALL);
     rosterChanged();
     // The state as a reset leaves it, but with the lists' items kept for reuse.
@@ -310,7 +392,20 @@ bool TformLoadGame::ParseGameText(std::string_view text)
     parserGame.FlushOnEOL = false;
     parserGame.PreserveWhiteSpace = false;
     parserGame.setInputText(text);
-    return complete;
+    finish.settled = true;
+}
+
+void TformLoadGame::keepParse()
+{
+    if (arenaRules_)
+        context.arenaRules(*arenaRules_);
+    gameShown_ = gameShown_ || complete;
+}
+
+void TformLoadGame::dropParse(ReaderOutputs&& shown)
+{
+    exchangeWithSpare();
+    restoreOutputs(std::move(shown));
 }
 
 const std::string& TformLoadGame::playText(const PlayLine& line) const

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,14 +62,19 @@ public:
     GalList<std::string> playTexts;                                  // by a line's textIndex
 
     // Loads a game file; true only when the whole document was read (the end
-    // of fbgame seen). A missing file or a failed copy leaves the model as it
-    // was (a failed copy tells the status line where to and why: "Error
-    // copying <file> to <copy>: <reason>"); any other failure leaves a
-    // reset, partly filled model. Returns
-    // false at once while a load is under way.
+    // of fbgame seen) and the working copy written from the same bytes. A
+    // load that fails leaves the model, the play lists and texts, the live
+    // situation, the arena flag and the working copy as the last complete
+    // load left them: the scoring program rewrites the file while it is
+    // followed, so a load can meet half a file. Before any load of this
+    // reader has completed, a failed parse leaves what it read (a reset,
+    // partly filled model). A failed copy tells the status line where to
+    // and why: "Error copying <file> to <copy>: <reason>". Returns false at
+    // once while a load is under way.
     bool LoadGameFile(const std::string& path);
-    // Resets the model and the reader state and parses a whole game text: the
-    // part of LoadGameFile after the file has been read and copied.
+    // Resets the model and the reader state and parses a whole game text,
+    // keeping the last complete game when the text is not whole, as
+    // LoadGameFile does: the part of LoadGameFile after the file was read.
     bool ParseGameText(std::string_view text);
     void ResetLoadState();
 
@@ -130,6 +137,31 @@ public:
     void ReadDowntogo(TXmlEventParser& parser);
 
 private:
+    // What a parse fills that the viewer reads, but for the model and the
+    // play lists and texts, which are exchanged whole with their spares.
+    struct ReaderOutputs {
+        std::string fbgameSource, fbgameVersion, fbgameGenerated, gameId, conf;
+        std::string lastPlayText, spotText, clockText;
+        int32_t curQtr = 1, possTeam = 1, down = 0, togo = 0, textCount = 0, summaryCount = 0;
+        std::array<int32_t, 2> timeoutsLeft{3, 3};
+    };
+    ReaderOutputs outputs() const;
+    void restoreOutputs(ReaderOutputs&& kept);
+    // A parse goes into the spares, which then change places with what is
+    // shown: one exchange when the parse is whole, two when it is not.
+    struct SpareGame {
+        GameModel model;
+        std::array<GalList<PlayLine>, GameModel::periodSlots> playLists;
+        GalList<std::string> playTexts;
+    };
+    void exchangeWithSpare();
+    // Parses into the spares, now in place of the game shown (whose outputs
+    // are kept in shown); complete tells whether it was whole. keepParse or
+    // dropParse settles it; a parse that throws is dropped once a game was shown.
+    void parseIntoSpare(std::string_view text, ReaderOutputs& shown);
+    void keepParse();
+    void dropParse(ReaderOutputs&& shown);
+
     // ResetLoadState but for the play lists and texts.
     void resetReaderState();
     // The slot of curTeam and curPlayer, or a scratch line once the side's
@@ -199,6 +231,11 @@ private:
     mutable std::array<std::array<CheckKeyCache, GameModel::playerSlots>, GameModel::sides> checkKeys_;
 
     GameModel& model_;
+    std::unique_ptr<SpareGame> spare_ = std::make_unique<SpareGame>();
+    bool gameShown_ = false; // a load of this reader has completed
+    // The arena flag of the parse's rules element, handed on once the parse
+    // is kept; none without a rules element.
+    std::optional<bool> arenaRules_;
     StatLine scratchPlayer_;
     std::vector<char> sourceBytes_; // the game file's bytes, room kept between loads
     WorkingCopy workingCopy_;

@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sys/stat.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -302,4 +303,159 @@ TEST_F(GameLoad, NothingOfAnEarlierGamesPlayersShowsInALaterOne)
     EXPECT_EQ(p.gp, 0);
     EXPECT_EQ(p.gs, 0);
     EXPECT_EQ(p.rushAtt, 0);
+}
+
+namespace {
+
+// What a load leaves for the viewer to show, as one text: two loads that
+// leave the same text leave the same game on every page.
+std::string shownGame(const TformLoadGame& reader, const GameModel& m)
+{
+    std::string text;
+    const auto add = [&](std::string_view name, const auto& value) {
+        text += name;
+        text += '=';
+        if constexpr (std::is_convertible_v<decltype(value), std::string_view>)
+            text += value;
+        else
+            text += std::to_string(value);
+        text += '\n';
+    };
+    for (int t = 0; t < GameModel::sides; ++t) {
+        add("team", m.teamId(t) + "/" + m.teamName(t));
+        for (int q = 0; q < GameModel::periodSlots; ++q)
+            add("score", m.lineScore[t][q]);
+        add("totals rush", m.teamTotals[t].rushYds);
+        add("summary first downs", m.teamSummary[t].firstDowns);
+        add("quarter 1 rushes", m.qtrLines[1][t].rushAtt);
+        for (const StatLine& p : m.players[t])
+            if (!p.name.empty())
+                add("player", p.uniform + " " + p.name + " " + std::to_string(p.rushYds) + " " +
+                                  std::to_string(p.passYds) + " " + std::to_string(p.tackSolo));
+    }
+    add("periods", m.periodsPlayed);
+    add("scoring plays", m.scoringPlayCount);
+    add("attempts", m.fgAttemptCount);
+    add("drives", m.driveCount);
+    if (m.driveCount > 0)
+        add("last drive yards", m.driveEntries[static_cast<size_t>(m.driveCount)].yards);
+    add("date", m.gameHeader.date);
+    add("qtrs rule", m.gameRules.qtrs);
+    add("sackrush default", m.defaultRules.sackrush);
+    add("situation", std::to_string(m.situation.down) + "&" + std::to_string(m.situation.togo) + " at " +
+                         std::to_string(m.situation.ballOn));
+    add("source", reader.fbgameSource);
+    add("game id", reader.gameId);
+    add("last play", reader.lastPlayText);
+    add("live", std::to_string(reader.possTeam) + " " + std::to_string(reader.down) + "&" +
+                    std::to_string(reader.togo) + " " + reader.spotText + " " + reader.clockText);
+    add("timeouts", std::to_string(reader.timeoutsLeft[0]) + "," + std::to_string(reader.timeoutsLeft[1]));
+    add("line score periods", reader.curQtr);
+    add("quarter summaries", reader.summaryCount);
+    add("texts", reader.textCount);
+    for (size_t q = 0; q < reader.playLists.size(); ++q)
+        for (const PlayLine& line : reader.playLists[q])
+            add("line", std::to_string(q) + " " + static_cast<char>(line.kind) + " " + reader.playText(line));
+    return text;
+}
+
+const std::string& firstVersion()
+{
+    static const std::string text = bigGameXml(BigGameShape{.playersPerTeam = 8, .playsPerPeriod = 12});
+    return text;
+}
+
+const std::string& secondVersion()
+{
+    static const std::string text = bigGameXml(BigGameShape{.playersPerTeam = 9, .playsPerPeriod = 14, .seed = 7});
+    return text;
+}
+
+} // namespace
+
+TEST_F(GameLoad, AReloadThatFailsKeepsTheLastWholeGameAndItsCopy)
+{
+    const std::string path = dir.file("game.xml");
+    const std::string& first = firstVersion();
+    const std::string& second = secondVersion();
+    ASSERT_NE(first, second);
+
+    // The first load of all, caught half written: no copy is put in place.
+    dir.write("game.xml", first.substr(0, first.size() / 2));
+    EXPECT_FALSE(reader().LoadGameFile(path));
+    EXPECT_FALSE(fs::exists(dir.file("zelfb1.xml")));
+
+    dir.write("game.xml", first);
+    ASSERT_TRUE(reader().LoadGameFile(path));
+    const std::string shown = shownGame(reader(), model());
+
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const size_t playTag = second.find("<play ", second.size() / 2);
+    for (const Case& c :
+         {Case{"the next version half written", second.substr(0, second.size() / 2)},
+          Case{"cut inside a play's tag", second.substr(0, playTag + 9)},
+          Case{"no end of the root", second.substr(0, second.rfind("</fbgame>"))}, Case{"an empty file", ""},
+          Case{"another root", "<fbseas><team vh=\"V\" name=\"Rams\"/></fbseas>"},
+          Case{"noise", std::string("\0\xff<<</>\x01<fbgame", 14)}}) {
+        SCOPED_TRACE(c.name);
+        dir.write("game.xml", c.text);
+        EXPECT_FALSE(reader().LoadGameFile(path));
+        EXPECT_FALSE(reader().complete);
+        EXPECT_FALSE(reader().busy);
+        EXPECT_EQ(shownGame(reader(), model()), shown);
+        EXPECT_EQ(readFile(dir.file("zelfb1.xml")), first);
+        EXPECT_EQ(status, "");
+    }
+
+    // The whole next version shows as it would on its own.
+    dir.write("game.xml", second);
+    ASSERT_TRUE(reader().LoadGameFile(path));
+    EXPECT_EQ(readFile(dir.file("zelfb1.xml")), second);
+    auto alone = std::make_unique<GameModel>();
+    TformLoadGame aloneReader(*alone);
+    ASSERT_TRUE(aloneReader.ParseGameText(second));
+    EXPECT_EQ(shownGame(reader(), model()), shownGame(aloneReader, *alone));
+    EXPECT_NE(shownGame(reader(), model()), shown);
+}
+
+TEST_F(GameLoad, AHalfParseKeepsTheArenaFlagAndTheRuleDefaultsOfTheLastWholeGame)
+{
+    ASSERT_TRUE(parse(R"(<rules arena="Y" sackrush="N" qtrs="4"/><team vh="V" name="Rams"/>)"));
+    ASSERT_TRUE(arenaRules);
+    const std::string shown = shownGame(reader(), model());
+    EXPECT_FALSE(parse(R"(<rules arena="N" sackrush="Y" qtrs="5"/><team vh="V" name="Cows"/>)", false));
+    EXPECT_TRUE(arenaRules);
+    EXPECT_EQ(model().defaultRules.sackrush, 'N');
+    EXPECT_EQ(shownGame(reader(), model()), shown);
+
+    ASSERT_TRUE(parse(R"(<rules arena="N" sackrush="Y"/><team vh="V" name="Cows"/>)"));
+    EXPECT_FALSE(arenaRules);
+    EXPECT_EQ(model().teamName(0), "Cows");
+}
+
+TEST_F(GameLoad, ACopyThatFailsAfterAWholeParseKeepsTheGameBefore)
+{
+    const std::string path = dir.write("game.xml", firstVersion());
+    ASSERT_TRUE(reader().LoadGameFile(path));
+    const std::string shown = shownGame(reader(), model());
+    dir.write("game.xml", secondVersion());
+    reader().context.programDir = dir.file("no/such/dir");
+    EXPECT_FALSE(reader().LoadGameFile(path));
+    EXPECT_FALSE(reader().complete);
+    EXPECT_EQ(status,
+              "Error copying " + path + " to " + dir.file("no/such/dir/zelfb1.xml") + ": No such file or directory");
+    EXPECT_EQ(shownGame(reader(), model()), shown);
+    EXPECT_EQ(readFile(dir.file("zelfb1.xml")), firstVersion());
+
+    // The first load of a run whose copy fails leaves the reset model as it was.
+    auto fresh = std::make_unique<GameModel>();
+    TformLoadGame freshReader(*fresh);
+    freshReader.context.programDir = dir.file("no/such/dir");
+    freshReader.context.workFile = "zelfb1.xml";
+    const std::string untouched = shownGame(freshReader, *fresh);
+    EXPECT_FALSE(freshReader.LoadGameFile(path));
+    EXPECT_EQ(shownGame(freshReader, *fresh), untouched);
 }

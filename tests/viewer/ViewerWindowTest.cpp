@@ -751,7 +751,7 @@ TEST_F(ViewerTest, IncompleteReloadRedrawsNothingAndEverythingStaysInBounds)
     for (QPushButton* b : {viewer->btn1st, viewer->btn2nd, viewer->btn3rd, viewer->btn4th, viewer->btnOt})
         b->click();
     EXPECT_EQ(viewer->playsQuarter, 5);
-    // A quarter button shows that quarter of the game read so far.
+    // A quarter button shows that quarter of the last whole game.
     EXPECT_EQ(viewer->lbPlays->count(), 0);
     viewer->btn2nd->click();
     EXPECT_EQ(viewer->lbPlays->count(), 1);
