@@ -82,10 +82,9 @@ void liveFollowTick(LiveFollowState& state, LiveViewer& viewer, LiveClock& clock
     if (viewer.viewerLive() && state.aliveTicks > 5) {
         state.aliveTicks = 0;
         const std::string aliveFile = viewer.aliveFile();
-        // The heartbeat goes only where the program may write: its own
-        // folder or the current one. Anywhere else is passed over like a
-        // file that cannot be opened.
-        if (!aliveFile.empty() && pathInsideWritableDirs(aliveFile, viewer.programDir(), files.currentDir()))
+        // The user's own setting names the file, in whatever folder an
+        // observer watches; one that cannot be written is passed over.
+        if (!aliveFile.empty())
             files.writeText(aliveFile, heartbeatText(clock.shortTime(), clock.shortDate(), viewer.gameFile(),
                                                      viewer.activePageCaption()));
     }

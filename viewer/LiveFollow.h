@@ -63,7 +63,6 @@ public:
     virtual bool updatePressed() const = 0;
     virtual std::string aliveFile() const = 0;
     virtual std::string gameFile() const = 0;
-    virtual std::string programDir() const = 0;
     // The active page's tab caption, "&" included.
     virtual std::string activePageCaption() const = 0;
     virtual void reloadGame() = 0;

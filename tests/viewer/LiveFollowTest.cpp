@@ -13,7 +13,6 @@
 namespace {
 
 constexpr char cwd[] = "/nonexistent-h10/run";
-constexpr char programDir[] = "/nonexistent-h10/velmora";
 
 class FakeClock : public LiveClock {
 public:
@@ -73,7 +72,6 @@ public:
     bool updatePressed() const override { return update; }
     std::string aliveFile() const override { return alive; }
     std::string gameFile() const override { return game; }
-    std::string programDir() const override { return ::programDir; }
     std::string activePageCaption() const override { return caption; }
     void reloadGame() override
     {
@@ -238,29 +236,57 @@ TEST_F(LiveFollowTest, NoHeartbeatWhileTheViewerIsClosed)
     EXPECT_EQ(state.aliveTicks, 17);
 }
 
-TEST_F(LiveFollowTest, HeartbeatOnlyInsideTheProgramAndCurrentDirectories)
+TEST_F(LiveFollowTest, HeartbeatWhereverAlivePoints)
 {
     struct Case {
         const char* name;
         const char* alive;
-        bool written;
     };
-    for (const Case& c : {Case{"relative name: the current directory", "alive.txt", true},
-                          Case{"a folder below the current directory", "status/alive.txt", true},
-                          Case{"absolute in the current directory", "/nonexistent-h10/run/alive.txt", true},
-                          Case{"the program directory", "/nonexistent-h10/velmora/alive.txt", true},
-                          Case{"climbing out of the current directory", "../alive.txt", false},
-                          Case{"climbing out and back in elsewhere", "sub/../../velmora2/alive.txt", false},
-                          Case{"a system file", "/etc/alive.txt", false},
-                          Case{"a sibling with a common prefix", "/nonexistent-h10/runner/alive.txt", false}}) {
+    for (const Case& c : {Case{"relative name: the current directory", "alive.txt"},
+                          Case{"a folder below the current directory", "status/alive.txt"},
+                          Case{"absolute in the current directory", "/nonexistent-h10/run/alive.txt"},
+                          Case{"the program directory", "/nonexistent-h10/velmora/alive.txt"},
+                          Case{"climbing out of the current directory", "../alive.txt"},
+                          Case{"climbing out and back in elsewhere", "sub/../../velmora2/alive.txt"},
+                          Case{"a shared folder", "/srv/share/scores/alive.txt"},
+                          Case{"a sibling with a common prefix", "/nonexistent-h10/runner/alive.txt"}}) {
         SCOPED_TRACE(c.name);
         files.written.clear();
         state.aliveTicks = 5;
         viewer.alive = c.alive;
         tick();
-        EXPECT_EQ(files.written.size(), c.written ? 1u : 0u);
-        EXPECT_EQ(state.aliveTicks, 0); // the count restarts either way
+        ASSERT_EQ(files.written.size(), 1u);
+        EXPECT_EQ(files.written[0].path, c.alive);
+        EXPECT_EQ(state.aliveTicks, 0);
     }
+}
+
+// The real files: a folder an observer watches, neither the program's nor
+// the current one.
+TEST_F(LiveFollowTest, HeartbeatOnDiskInAnotherFolder)
+{
+    TempDir here; // the current directory
+    const TempDir watched("qvwatched", TempDir::Move::Stay);
+    DiskLiveFiles disk;
+    viewer.alive = watched.file("alive.txt");
+    liveFollowTick(state, viewer, clock, disk, fetcher);
+    EXPECT_EQ(readFile(watched.file("alive.txt")), "9:41 PM\n10/18/14\nfbgame.xml\n&Stats summary\n");
+    EXPECT_EQ(state.aliveTicks, 0);
+}
+
+TEST_F(LiveFollowTest, HeartbeatIntoAMissingFolderIsPassedOver)
+{
+    namespace fs = std::filesystem;
+    TempDir here;
+    const TempDir watched("qvwatched", TempDir::Move::Stay);
+    DiskLiveFiles disk;
+    viewer.alive = watched.file("gone/alive.txt");
+    for (int t = 1; t <= 7; ++t) // written, or tried, on ticks 1 and 7
+        liveFollowTick(state, viewer, clock, disk, fetcher);
+    EXPECT_FALSE(fs::exists(watched.file("gone")));
+    EXPECT_EQ(state.aliveTicks, 0);
+    liveFollowTick(state, viewer, clock, disk, fetcher);
+    EXPECT_EQ(state.aliveTicks, 1);
 }
 
 TEST_F(LiveFollowTest, WebSourceFetchedOnTheFirstTickThenEverySixteenth)

@@ -3,14 +3,17 @@
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Color.h"
 #include "platform/qt/Encoding.h"
+#include "platform/qt/Printing.h"
 #include "tests/viewer/HandBuiltGame.h"
 #include "viewer/ViewerCommandTable.h"
 #include "viewer/ui/WindowPrinting.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QPageSize>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRectF>
 #include <QTabWidget>
 
 #include <functional>
@@ -173,6 +176,27 @@ TEST_F(ViewerCommandsTest, WithoutAPrinterTheWindowGoesToAPdfNamedInOneBox)
     EXPECT_TRUE(readFile(pdf).starts_with("%PDF"));
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"No printer is installed: the viewer window was printed to " + pdf});
+}
+
+// At the start size the viewer is wider than an A4 portrait page, and more
+// so zoomed in: the whole window goes on the page, in its proportions.
+TEST_F(ViewerCommandsTest, PrintPutsTheWholeViewerOnAnA4PortraitPage)
+{
+    DefaultPrinter job("viewer", "velmora-viewer.pdf");
+    QPrinter& printer = job.printer();
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QRectF area(0, 0, printer.width(), printer.height());
+    for (int stepsIn : {0, 2}) {
+        SCOPED_TRACE(stepsIn);
+        for (int i = 0; i < stepsIn; ++i)
+            viewer->btnPlus->click();
+        const QImage image(viewer->size(), QImage::Format_RGB32);
+        ASSERT_GT(image.width() * printer.logicalDpiX() / 96.0, area.width());
+        const QRectF drawn = velmora::printedImageRect(image, printer);
+        EXPECT_TRUE(area.contains(drawn)) << drawn.width() << " x " << drawn.height();
+        EXPECT_DOUBLE_EQ(drawn.width(), area.width());
+        EXPECT_DOUBLE_EQ(drawn.height() / drawn.width(), static_cast<double>(image.height()) / image.width());
+    }
 }
 
 TEST_F(ViewerCommandsTest, APrintThatFailsSaysWhyInOneBoxAndTheViewerStays)

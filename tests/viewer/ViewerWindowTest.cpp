@@ -658,13 +658,17 @@ TEST_F(ViewerTest, HeartbeatWrittenOnTheFirstTickWhileShown)
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
 }
 
-TEST_F(ViewerTest, HeartbeatOutsideTheAllowedFoldersIsNotWritten)
+TEST_F(ViewerTest, HeartbeatWrittenOutsideTheProgramAndCurrentFolders)
 {
-    TempDir outside; // moves the current directory
-    fs::current_path(dir.path());
+    const TempDir outside("qvwatched", TempDir::Move::Stay);
     host.aliveFile = outside.file("alive.txt");
+    host.gameFile = "@lookup.txt";
     viewAndClose(dir.write("game1.xml", fixtureGame()), [this] { viewer->timerMonitorTimer(); });
-    EXPECT_FALSE(pathExists(outside.file("alive.txt")));
+    const std::string text = readFile(outside.file("alive.txt"));
+    const std::string tail = "\n@lookup.txt\n&Stats summary\n";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
     EXPECT_EQ(viewer->live.aliveTicks, 0);
 }
 

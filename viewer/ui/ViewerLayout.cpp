@@ -21,8 +21,8 @@ namespace velmora {
 
 namespace {
 
-using Parts = ViewerComponents;
-using Parent = QWidget* Parts::*;
+using Components = ViewerComponents;
+using Parent = QWidget* Components::*;
 
 constexpr int windowWidth = 800;
 constexpr int windowHeight = 600;
@@ -77,8 +77,8 @@ QFont lookFont(Look look)
     return fixedPitchFont(8, true);
 }
 
-using Member =
-    std::variant<QLabel * Parts::*, QListWidget * Parts::*, QPushButton * Parts::*, QPlainTextEdit * Parts::*>;
+using Member = std::variant<QLabel * Components::*, QListWidget * Components::*, QPushButton * Components::*,
+                            QPlainTextEdit * Components::*>;
 
 // One component: where it goes, its bounds (null: a layout or
 // placeDriveChartsAsText places it), how it looks, its text or caption.
@@ -91,156 +91,164 @@ struct Row {
     const char* text = "";
 };
 
-// Each row names its member once: PART(lblPlays) gives the member and its name.
-#define PART(member) &Parts::member, #member
+// Each row names its member once: COMPONENT(lblPlays) gives the member and its name.
+#define COMPONENT(member) &Components::member, #member
 
 // In the order the components are made (the order the focus moves in).
 const Row scoreboardRows[] = {
-    {PART(lblBoardVisid), &Parts::pnlTop, {8, 4, 110, 24}, Look::BoardId},
-    {PART(lblBoardVscore), &Parts::pnlTop, {120, 4, 48, 24}, Look::BoardId},
-    {PART(lblBoardVhasball), &Parts::pnlTop, {170, 4, 24, 24}, Look::BoardSymbol},
-    {PART(lblBoardVtol), &Parts::pnlTop, {196, 9, 64, 18}, Look::BoardSmall},
-    {PART(lblBoardHomeid), &Parts::pnlTop, {8, 30, 110, 24}, Look::BoardId},
-    {PART(lblBoardHscore), &Parts::pnlTop, {120, 30, 48, 24}, Look::BoardId},
-    {PART(lblBoardHhasball), &Parts::pnlTop, {170, 30, 24, 24}, Look::BoardSymbol},
-    {PART(lblBoardHtol), &Parts::pnlTop, {196, 35, 64, 18}, Look::BoardSmall},
-    {PART(lblBoardQtrHdg), &Parts::pnlTop, {268, 4, 40, 16}, Look::BoardHeading, "Qtr"},
-    {PART(lblBoardQtr), &Parts::pnlTop, {268, 22, 40, 22}, Look::BoardValue},
-    {PART(lblBoardDownHdg), &Parts::pnlTop, {312, 4, 52, 16}, Look::BoardHeading, "Down:"},
-    {PART(lblBoardDown), &Parts::pnlTop, {312, 22, 52, 22}, Look::BoardValue},
-    {PART(lblBoardToGoHdg), &Parts::pnlTop, {368, 4, 56, 16}, Look::BoardHeading, "To Go:"},
-    {PART(lblBoardToGo), &Parts::pnlTop, {368, 22, 56, 22}, Look::BoardValue},
-    {PART(lblBoardBallOnHdg), &Parts::pnlTop, {428, 4, 130, 16}, Look::BoardHeading, "Ball On:"},
-    {PART(lblBoardBallOn), &Parts::pnlTop, {428, 22, 130, 22}, Look::BoardValue},
-    {PART(lblBoardDriveHdg), &Parts::pnlTop, {8, 58, 40, 16}, Look::BoardHeading, "Drive:"},
-    {PART(lblBoardDrive), &Parts::pnlTop, {50, 58, 330, 18}, Look::BoardDrive},
-    {PART(lblBoardLastPlay), &Parts::pnlTop, {384, 48, 408, 30}, Look::BoardLastPlay},
-    {PART(lblPaused), &Parts::pnlTop, {564, 2, 228, 44}, Look::BoardSmall},
+    {COMPONENT(lblBoardVisid), &Components::pnlTop, {8, 4, 110, 24}, Look::BoardId},
+    {COMPONENT(lblBoardVscore), &Components::pnlTop, {120, 4, 48, 24}, Look::BoardId},
+    {COMPONENT(lblBoardVhasball), &Components::pnlTop, {170, 4, 24, 24}, Look::BoardSymbol},
+    {COMPONENT(lblBoardVtol), &Components::pnlTop, {196, 9, 64, 18}, Look::BoardSmall},
+    {COMPONENT(lblBoardHomeid), &Components::pnlTop, {8, 30, 110, 24}, Look::BoardId},
+    {COMPONENT(lblBoardHscore), &Components::pnlTop, {120, 30, 48, 24}, Look::BoardId},
+    {COMPONENT(lblBoardHhasball), &Components::pnlTop, {170, 30, 24, 24}, Look::BoardSymbol},
+    {COMPONENT(lblBoardHtol), &Components::pnlTop, {196, 35, 64, 18}, Look::BoardSmall},
+    {COMPONENT(lblBoardQtrHdg), &Components::pnlTop, {268, 4, 40, 16}, Look::BoardHeading, "Qtr"},
+    {COMPONENT(lblBoardQtr), &Components::pnlTop, {268, 22, 40, 22}, Look::BoardValue},
+    {COMPONENT(lblBoardDownHdg), &Components::pnlTop, {312, 4, 52, 16}, Look::BoardHeading, "Down:"},
+    {COMPONENT(lblBoardDown), &Components::pnlTop, {312, 22, 52, 22}, Look::BoardValue},
+    {COMPONENT(lblBoardToGoHdg), &Components::pnlTop, {368, 4, 56, 16}, Look::BoardHeading, "To Go:"},
+    {COMPONENT(lblBoardToGo), &Components::pnlTop, {368, 22, 56, 22}, Look::BoardValue},
+    {COMPONENT(lblBoardBallOnHdg), &Components::pnlTop, {428, 4, 130, 16}, Look::BoardHeading, "Ball On:"},
+    {COMPONENT(lblBoardBallOn), &Components::pnlTop, {428, 22, 130, 22}, Look::BoardValue},
+    {COMPONENT(lblBoardDriveHdg), &Components::pnlTop, {8, 58, 40, 16}, Look::BoardHeading, "Drive:"},
+    {COMPONENT(lblBoardDrive), &Components::pnlTop, {50, 58, 330, 18}, Look::BoardDrive},
+    {COMPONENT(lblBoardLastPlay), &Components::pnlTop, {384, 48, 408, 30}, Look::BoardLastPlay},
+    {COMPONENT(lblPaused), &Components::pnlTop, {564, 2, 228, 44}, Look::BoardSmall},
 };
 
 // Placed by the status line's row.
 const Row statusRows[] = {
-    {PART(lblInfo), &Parts::pnlBot, {}, Look::Status, "No data"},
-    {PART(btnPause), &Parts::pnlBot, {}, Look::Button, "Pause"},
-    {PART(btnColors), &Parts::pnlBot, {}, Look::Button, "Colors"},
-    {PART(btnUpdate), &Parts::pnlBot, {}, Look::Button, "Update"},
-    {PART(btnPrint), &Parts::pnlBot, {}, Look::Button, "Print"},
-    {PART(btnCopy), &Parts::pnlBot, {}, Look::Button, "Copy"},
-    {PART(btnMinus), &Parts::pnlBot, {}, Look::Button, "-"},
-    {PART(btnPlus), &Parts::pnlBot, {}, Look::Button, "+"},
-    {PART(btnHelp), &Parts::pnlBot, {}, Look::Button, "Help"},
+    {COMPONENT(lblInfo), &Components::pnlBot, {}, Look::Status, "No data"},
+    {COMPONENT(btnPause), &Components::pnlBot, {}, Look::Button, "Pause"},
+    {COMPONENT(btnColors), &Components::pnlBot, {}, Look::Button, "Colors"},
+    {COMPONENT(btnUpdate), &Components::pnlBot, {}, Look::Button, "Update"},
+    {COMPONENT(btnPrint), &Components::pnlBot, {}, Look::Button, "Print"},
+    {COMPONENT(btnCopy), &Components::pnlBot, {}, Look::Button, "Copy"},
+    {COMPONENT(btnMinus), &Components::pnlBot, {}, Look::Button, "-"},
+    {COMPONENT(btnPlus), &Components::pnlBot, {}, Look::Button, "+"},
+    {COMPONENT(btnHelp), &Components::pnlBot, {}, Look::Button, "Help"},
 };
 
 struct PageRow {
-    QWidget* Parts::*page;
+    QWidget* Components::*page;
     const char* name;
     const char* caption;
-    QWidget* Parts::*panel; // fills the page; null for none
+    QWidget* Components::*panel; // fills the page; null for none
     const char* panelName;
 };
 
 const PageRow pageRows[] = {
-    {PART(tbSummary), "&General info", PART(pnlSummary)},  {PART(tbStats), "&Stats summary", nullptr, ""},
-    {PART(tbScoring), "S&coring", PART(pnlScoring)},       {PART(tbTeam), "&Team", PART(pnlTeam)},
-    {PART(tbOffense), "&Offense", PART(pnlOffense)},       {PART(tbDefense), "&Defense", PART(pnlDefense)},
-    {PART(tbSpecial), "Sp&ecial teams", PART(pnlSpecial)}, {PART(tbDrives), "Dri&ve charts", PART(pnlDrives)},
-    {PART(tbPlays), "&Play-by-play", PART(pnlPlays)},
+    {COMPONENT(tbSummary), "&General info", COMPONENT(pnlSummary)},
+    {COMPONENT(tbStats), "&Stats summary", nullptr, ""},
+    {COMPONENT(tbScoring), "S&coring", COMPONENT(pnlScoring)},
+    {COMPONENT(tbTeam), "&Team", COMPONENT(pnlTeam)},
+    {COMPONENT(tbOffense), "&Offense", COMPONENT(pnlOffense)},
+    {COMPONENT(tbDefense), "&Defense", COMPONENT(pnlDefense)},
+    {COMPONENT(tbSpecial), "Sp&ecial teams", COMPONENT(pnlSpecial)},
+    {COMPONENT(tbDrives), "Dri&ve charts", COMPONENT(pnlDrives)},
+    {COMPONENT(tbPlays), "&Play-by-play", COMPONENT(pnlPlays)},
 };
 
 const Row pageContentRows[] = {
     // General info and rosters.
-    {PART(lblSummaryTeams), &Parts::pnlSummary, {4, 4, fullWidth, 30}, Look::Page},
-    {PART(lblSummaryGeneral), &Parts::pnlSummary, {4, 39, fullWidth, 44}, Look::Page},
-    {PART(lblSummaryOfficials), &Parts::pnlSummary, {4, 88, fullWidth, 44}, Look::Page},
-    {PART(lblSummaryNotes), &Parts::pnlSummary, {4, 137, fullWidth, 72}, Look::Page},
-    {PART(lblSummaryVroster), &Parts::pnlSummary, {4, 214, halfWidth, 16}, Look::Page},
-    {PART(lblSummaryHroster), &Parts::pnlSummary, {homeLeft, 214, halfWidth, 16}, Look::Page},
-    {PART(lbVroster), &Parts::pnlSummary, {4, 230, halfWidth, 230}, Look::Page},
-    {PART(lbHroster), &Parts::pnlSummary, {homeLeft, 230, halfWidth, 230}, Look::Page},
+    {COMPONENT(lblSummaryTeams), &Components::pnlSummary, {4, 4, fullWidth, 30}, Look::Page},
+    {COMPONENT(lblSummaryGeneral), &Components::pnlSummary, {4, 39, fullWidth, 44}, Look::Page},
+    {COMPONENT(lblSummaryOfficials), &Components::pnlSummary, {4, 88, fullWidth, 44}, Look::Page},
+    {COMPONENT(lblSummaryNotes), &Components::pnlSummary, {4, 137, fullWidth, 72}, Look::Page},
+    {COMPONENT(lblSummaryVroster), &Components::pnlSummary, {4, 214, halfWidth, 16}, Look::Page},
+    {COMPONENT(lblSummaryHroster), &Components::pnlSummary, {homeLeft, 214, halfWidth, 16}, Look::Page},
+    {COMPONENT(lbVroster), &Components::pnlSummary, {4, 230, halfWidth, 230}, Look::Page},
+    {COMPONENT(lbHroster), &Components::pnlSummary, {homeLeft, 230, halfWidth, 230}, Look::Page},
     // Stats summary.
-    {PART(memoStatsSummary), &Parts::tbStats, {0, 0, pageWidth, 466}, Look::Memo},
+    {COMPONENT(memoStatsSummary), &Components::tbStats, {0, 0, pageWidth, 466}, Look::Memo},
     // Scoring.
-    {PART(lblScoringLine), &Parts::pnlScoring, {4, 4, fullWidth, 80}, Look::Page},
-    {PART(lblScoringSummary), &Parts::pnlScoring, {4, 88, fullWidth, 16}, Look::Page},
-    {PART(lbScoringSummary), &Parts::pnlScoring, {4, 104, fullWidth, 356}, Look::Marked},
+    {COMPONENT(lblScoringLine), &Components::pnlScoring, {4, 4, fullWidth, 80}, Look::Page},
+    {COMPONENT(lblScoringSummary), &Components::pnlScoring, {4, 88, fullWidth, 16}, Look::Page},
+    {COMPONENT(lbScoringSummary), &Components::pnlScoring, {4, 104, fullWidth, 356}, Look::Marked},
     // Team: the period, its buttons left to right, the two lists.
-    {PART(lblTeamQuarter), &Parts::pnlTeam, {4, 4, 300, 26}, Look::PageTitle},
-    {PART(btnTeamTotals), &Parts::pnlTeam, {4, 34, 64, 22}, Look::Button, "Totals"},
-    {PART(btnTeam1st), &Parts::pnlTeam, {72, 34, 64, 22}, Look::Button, "1st qtr"},
-    {PART(btnTeam2nd), &Parts::pnlTeam, {140, 34, 64, 22}, Look::Button, "2nd qtr"},
-    {PART(btn1stHalf), &Parts::pnlTeam, {208, 34, 64, 22}, Look::Button, "Half"},
-    {PART(btnTeam3rd), &Parts::pnlTeam, {276, 34, 64, 22}, Look::Button, "3rd qtr"},
-    {PART(btnTeam4th), &Parts::pnlTeam, {344, 34, 64, 22}, Look::Button, "4th qtr"},
-    {PART(btn2ndHalf), &Parts::pnlTeam, {412, 34, 64, 22}, Look::Button, "Half"},
-    {PART(btnTeamOt), &Parts::pnlTeam, {480, 34, 64, 22}, Look::Button, "OT"},
-    {PART(lblTeamOffense), &Parts::pnlTeam, {4, 62, halfWidth, 16}, Look::Page, " Offense statistics"},
-    {PART(lblTeamOther), &Parts::pnlTeam, {homeLeft, 62, halfWidth, 16}, Look::Page, " Other statistics"},
-    {PART(lbTeamOffense), &Parts::pnlTeam, {4, 78, halfWidth, 382}, Look::Page},
-    {PART(lbTeamOther), &Parts::pnlTeam, {homeLeft, 78, halfWidth, 382}, Look::Page},
+    {COMPONENT(lblTeamQuarter), &Components::pnlTeam, {4, 4, 300, 26}, Look::PageTitle},
+    {COMPONENT(btnTeamTotals), &Components::pnlTeam, {4, 34, 64, 22}, Look::Button, "Totals"},
+    {COMPONENT(btnTeam1st), &Components::pnlTeam, {72, 34, 64, 22}, Look::Button, "1st qtr"},
+    {COMPONENT(btnTeam2nd), &Components::pnlTeam, {140, 34, 64, 22}, Look::Button, "2nd qtr"},
+    {COMPONENT(btn1stHalf), &Components::pnlTeam, {208, 34, 64, 22}, Look::Button, "Half"},
+    {COMPONENT(btnTeam3rd), &Components::pnlTeam, {276, 34, 64, 22}, Look::Button, "3rd qtr"},
+    {COMPONENT(btnTeam4th), &Components::pnlTeam, {344, 34, 64, 22}, Look::Button, "4th qtr"},
+    {COMPONENT(btn2ndHalf), &Components::pnlTeam, {412, 34, 64, 22}, Look::Button, "Half"},
+    {COMPONENT(btnTeamOt), &Components::pnlTeam, {480, 34, 64, 22}, Look::Button, "OT"},
+    {COMPONENT(lblTeamOffense), &Components::pnlTeam, {4, 62, halfWidth, 16}, Look::Page, " Offense statistics"},
+    {COMPONENT(lblTeamOther), &Components::pnlTeam, {homeLeft, 62, halfWidth, 16}, Look::Page, " Other statistics"},
+    {COMPONENT(lbTeamOffense), &Components::pnlTeam, {4, 78, halfWidth, 382}, Look::Page},
+    {COMPONENT(lbTeamOther), &Components::pnlTeam, {homeLeft, 78, halfWidth, 382}, Look::Page},
     // Offense: each side's three headed lists one under another.
-    {PART(lblOffenseVteam), &Parts::pnlOffense, {4, 2, halfWidth, 16}, Look::Page},
-    {PART(lblOffenseHteam), &Parts::pnlOffense, {homeLeft, 2, halfWidth, 16}, Look::Page},
-    {PART(lblOffenseVpassing), &Parts::pnlOffense, {4, 20, halfWidth, 14}, Look::Page},
-    {PART(lbOffenseVpassing), &Parts::pnlOffense, {4, 34, halfWidth, 130}, Look::Page},
-    {PART(lblOffenseHpassing), &Parts::pnlOffense, {homeLeft, 20, halfWidth, 14}, Look::Page},
-    {PART(lbOffenseHpassing), &Parts::pnlOffense, {homeLeft, 34, halfWidth, 130}, Look::Page},
-    {PART(lblOffenseVrushing), &Parts::pnlOffense, {4, 168, halfWidth, 14}, Look::Page},
-    {PART(lbOffenseVrushing), &Parts::pnlOffense, {4, 182, halfWidth, 130}, Look::Page},
-    {PART(lblOffenseHrushing), &Parts::pnlOffense, {homeLeft, 168, halfWidth, 14}, Look::Page},
-    {PART(lbOffenseHrushing), &Parts::pnlOffense, {homeLeft, 182, halfWidth, 130}, Look::Page},
-    {PART(lblOffenseVrcv), &Parts::pnlOffense, {4, 316, halfWidth, 14}, Look::Page},
-    {PART(lbOffenseVrcv), &Parts::pnlOffense, {4, 330, halfWidth, 130}, Look::Page},
-    {PART(lblOffenseHrcv), &Parts::pnlOffense, {homeLeft, 316, halfWidth, 14}, Look::Page},
-    {PART(lbOffenseHrcv), &Parts::pnlOffense, {homeLeft, 330, halfWidth, 130}, Look::Page},
+    {COMPONENT(lblOffenseVteam), &Components::pnlOffense, {4, 2, halfWidth, 16}, Look::Page},
+    {COMPONENT(lblOffenseHteam), &Components::pnlOffense, {homeLeft, 2, halfWidth, 16}, Look::Page},
+    {COMPONENT(lblOffenseVpassing), &Components::pnlOffense, {4, 20, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbOffenseVpassing), &Components::pnlOffense, {4, 34, halfWidth, 130}, Look::Page},
+    {COMPONENT(lblOffenseHpassing), &Components::pnlOffense, {homeLeft, 20, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbOffenseHpassing), &Components::pnlOffense, {homeLeft, 34, halfWidth, 130}, Look::Page},
+    {COMPONENT(lblOffenseVrushing), &Components::pnlOffense, {4, 168, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbOffenseVrushing), &Components::pnlOffense, {4, 182, halfWidth, 130}, Look::Page},
+    {COMPONENT(lblOffenseHrushing), &Components::pnlOffense, {homeLeft, 168, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbOffenseHrushing), &Components::pnlOffense, {homeLeft, 182, halfWidth, 130}, Look::Page},
+    {COMPONENT(lblOffenseVrcv), &Components::pnlOffense, {4, 316, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbOffenseVrcv), &Components::pnlOffense, {4, 330, halfWidth, 130}, Look::Page},
+    {COMPONENT(lblOffenseHrcv), &Components::pnlOffense, {homeLeft, 316, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbOffenseHrcv), &Components::pnlOffense, {homeLeft, 330, halfWidth, 130}, Look::Page},
     // Defense: one wide list per team, visitor above home.
-    {PART(lblDefenseVteam), &Parts::pnlDefense, {4, 2, fullWidth, 16}, Look::Page},
-    {PART(lblDefenseVdefense), &Parts::pnlDefense, {4, 20, fullWidth, 14}, Look::Page},
-    {PART(lbDefenseVdefense), &Parts::pnlDefense, {4, 34, fullWidth, 190}, Look::Page},
-    {PART(lblDefenseHteam), &Parts::pnlDefense, {4, 230, fullWidth, 16}, Look::Page},
-    {PART(lblDefenseHdefense), &Parts::pnlDefense, {4, 248, fullWidth, 14}, Look::Page},
-    {PART(lbDefenseHdefense), &Parts::pnlDefense, {4, 262, fullWidth, 198}, Look::Page},
+    {COMPONENT(lblDefenseVteam), &Components::pnlDefense, {4, 2, fullWidth, 16}, Look::Page},
+    {COMPONENT(lblDefenseVdefense), &Components::pnlDefense, {4, 20, fullWidth, 14}, Look::Page},
+    {COMPONENT(lbDefenseVdefense), &Components::pnlDefense, {4, 34, fullWidth, 190}, Look::Page},
+    {COMPONENT(lblDefenseHteam), &Components::pnlDefense, {4, 230, fullWidth, 16}, Look::Page},
+    {COMPONENT(lblDefenseHdefense), &Components::pnlDefense, {4, 248, fullWidth, 14}, Look::Page},
+    {COMPONENT(lbDefenseHdefense), &Components::pnlDefense, {4, 262, fullWidth, 198}, Look::Page},
     // Special teams: five headed lists per side.
-    {PART(lblSpecialVteam), &Parts::pnlSpecial, {4, 2, halfWidth, 16}, Look::Page},
-    {PART(lblSpecialHteam), &Parts::pnlSpecial, {homeLeft, 2, halfWidth, 16}, Look::Page},
-    {PART(lblSpecialVpunting), &Parts::pnlSpecial, {4, 20, halfWidth, 14}, Look::Page},
-    {PART(lbSpecialVpunting), &Parts::pnlSpecial, {4, 34, halfWidth, 72}, Look::Page},
-    {PART(lblSpecialHpunting), &Parts::pnlSpecial, {homeLeft, 20, halfWidth, 14}, Look::Page},
-    {PART(lbSpecialHpunting), &Parts::pnlSpecial, {homeLeft, 34, halfWidth, 72}, Look::Page},
-    {PART(lblSpecialVpret), &Parts::pnlSpecial, {4, 108, halfWidth, 14}, Look::Page},
-    {PART(lbSpecialVpret), &Parts::pnlSpecial, {4, 122, halfWidth, 72}, Look::Page},
-    {PART(lblSpecialHpret), &Parts::pnlSpecial, {homeLeft, 108, halfWidth, 14}, Look::Page},
-    {PART(lbSpecialHpret), &Parts::pnlSpecial, {homeLeft, 122, halfWidth, 72}, Look::Page},
-    {PART(lblSpecialVkret), &Parts::pnlSpecial, {4, 196, halfWidth, 14}, Look::Page},
-    {PART(lbSpecialVkret), &Parts::pnlSpecial, {4, 210, halfWidth, 72}, Look::Page},
-    {PART(lblSpecialHkret), &Parts::pnlSpecial, {homeLeft, 196, halfWidth, 14}, Look::Page},
-    {PART(lbSpecialHkret), &Parts::pnlSpecial, {homeLeft, 210, halfWidth, 72}, Look::Page},
-    {PART(lblSpecialViret), &Parts::pnlSpecial, {4, 284, halfWidth, 14}, Look::Page},
-    {PART(lbSpecialViret), &Parts::pnlSpecial, {4, 298, halfWidth, 72}, Look::Page},
-    {PART(lblSpecialHiret), &Parts::pnlSpecial, {homeLeft, 284, halfWidth, 14}, Look::Page},
-    {PART(lbSpecialHiret), &Parts::pnlSpecial, {homeLeft, 298, halfWidth, 72}, Look::Page},
-    {PART(lblSpecialVfga), &Parts::pnlSpecial, {4, 372, halfWidth, 14}, Look::Page, " Field goal attempts "},
-    {PART(lbSpecialVfga), &Parts::pnlSpecial, {4, 386, halfWidth, 72}, Look::Page},
-    {PART(lblSpecialHfga), &Parts::pnlSpecial, {homeLeft, 372, halfWidth, 14}, Look::Page, " Field goal attempts "},
-    {PART(lbSpecialHfga), &Parts::pnlSpecial, {homeLeft, 386, halfWidth, 72}, Look::Page},
+    {COMPONENT(lblSpecialVteam), &Components::pnlSpecial, {4, 2, halfWidth, 16}, Look::Page},
+    {COMPONENT(lblSpecialHteam), &Components::pnlSpecial, {homeLeft, 2, halfWidth, 16}, Look::Page},
+    {COMPONENT(lblSpecialVpunting), &Components::pnlSpecial, {4, 20, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbSpecialVpunting), &Components::pnlSpecial, {4, 34, halfWidth, 72}, Look::Page},
+    {COMPONENT(lblSpecialHpunting), &Components::pnlSpecial, {homeLeft, 20, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbSpecialHpunting), &Components::pnlSpecial, {homeLeft, 34, halfWidth, 72}, Look::Page},
+    {COMPONENT(lblSpecialVpret), &Components::pnlSpecial, {4, 108, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbSpecialVpret), &Components::pnlSpecial, {4, 122, halfWidth, 72}, Look::Page},
+    {COMPONENT(lblSpecialHpret), &Components::pnlSpecial, {homeLeft, 108, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbSpecialHpret), &Components::pnlSpecial, {homeLeft, 122, halfWidth, 72}, Look::Page},
+    {COMPONENT(lblSpecialVkret), &Components::pnlSpecial, {4, 196, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbSpecialVkret), &Components::pnlSpecial, {4, 210, halfWidth, 72}, Look::Page},
+    {COMPONENT(lblSpecialHkret), &Components::pnlSpecial, {homeLeft, 196, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbSpecialHkret), &Components::pnlSpecial, {homeLeft, 210, halfWidth, 72}, Look::Page},
+    {COMPONENT(lblSpecialViret), &Components::pnlSpecial, {4, 284, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbSpecialViret), &Components::pnlSpecial, {4, 298, halfWidth, 72}, Look::Page},
+    {COMPONENT(lblSpecialHiret), &Components::pnlSpecial, {homeLeft, 284, halfWidth, 14}, Look::Page},
+    {COMPONENT(lbSpecialHiret), &Components::pnlSpecial, {homeLeft, 298, halfWidth, 72}, Look::Page},
+    {COMPONENT(lblSpecialVfga), &Components::pnlSpecial, {4, 372, halfWidth, 14}, Look::Page, " Field goal attempts "},
+    {COMPONENT(lbSpecialVfga), &Components::pnlSpecial, {4, 386, halfWidth, 72}, Look::Page},
+    {COMPONENT(lblSpecialHfga),
+     &Components::pnlSpecial,
+     {homeLeft, 372, halfWidth, 14},
+     Look::Page,
+     " Field goal attempts "},
+    {COMPONENT(lbSpecialHfga), &Components::pnlSpecial, {homeLeft, 386, halfWidth, 72}, Look::Page},
     // Drive charts: the home team's under the visitor's; placeDriveChartsAsText
     // gives the lists their heights and the home team's their tops.
-    {PART(lblDrivesVteam), &Parts::pnlDrives, {4, 2, fullWidth, 16}, Look::Page},
-    {PART(lblDrivesVdrives), &Parts::pnlDrives, {4, 20, fullWidth, 14}, Look::Page},
-    {PART(lbDrivesVdrives), &Parts::pnlDrives, {4, 34, fullWidth, 0}, Look::DriveChart},
-    {PART(lblDrivesHteam), &Parts::pnlDrives, {4, 0, fullWidth, 16}, Look::Page},
-    {PART(lblDrivesHdrives), &Parts::pnlDrives, {4, 0, fullWidth, 14}, Look::Page},
-    {PART(lbDrivesHdrives), &Parts::pnlDrives, {4, 0, fullWidth, 0}, Look::DriveChart},
+    {COMPONENT(lblDrivesVteam), &Components::pnlDrives, {4, 2, fullWidth, 16}, Look::Page},
+    {COMPONENT(lblDrivesVdrives), &Components::pnlDrives, {4, 20, fullWidth, 14}, Look::Page},
+    {COMPONENT(lbDrivesVdrives), &Components::pnlDrives, {4, 34, fullWidth, 0}, Look::DriveChart},
+    {COMPONENT(lblDrivesHteam), &Components::pnlDrives, {4, 0, fullWidth, 16}, Look::Page},
+    {COMPONENT(lblDrivesHdrives), &Components::pnlDrives, {4, 0, fullWidth, 14}, Look::Page},
+    {COMPONENT(lbDrivesHdrives), &Components::pnlDrives, {4, 0, fullWidth, 0}, Look::DriveChart},
     // Play-by-play: the quarter, its buttons, the plays.
-    {PART(lblPlays), &Parts::pnlPlays, {4, 2, 420, 26}, Look::PageTitle},
-    {PART(btn1st), &Parts::pnlPlays, {440, 4, 64, 22}, Look::Button, "1st"},
-    {PART(btn2nd), &Parts::pnlPlays, {508, 4, 64, 22}, Look::Button, "2nd"},
-    {PART(btn3rd), &Parts::pnlPlays, {576, 4, 64, 22}, Look::Button, "3rd"},
-    {PART(btn4th), &Parts::pnlPlays, {644, 4, 64, 22}, Look::Button, "4th"},
-    {PART(btnOt), &Parts::pnlPlays, {712, 4, 64, 22}, Look::Button, "OT"},
-    {PART(lbPlays), &Parts::pnlPlays, {4, 32, fullWidth, 428}, Look::Marked},
+    {COMPONENT(lblPlays), &Components::pnlPlays, {4, 2, 420, 26}, Look::PageTitle},
+    {COMPONENT(btn1st), &Components::pnlPlays, {440, 4, 64, 22}, Look::Button, "1st"},
+    {COMPONENT(btn2nd), &Components::pnlPlays, {508, 4, 64, 22}, Look::Button, "2nd"},
+    {COMPONENT(btn3rd), &Components::pnlPlays, {576, 4, 64, 22}, Look::Button, "3rd"},
+    {COMPONENT(btn4th), &Components::pnlPlays, {644, 4, 64, 22}, Look::Button, "4th"},
+    {COMPONENT(btnOt), &Components::pnlPlays, {712, 4, 64, 22}, Look::Button, "OT"},
+    {COMPONENT(lbPlays), &Components::pnlPlays, {4, 32, fullWidth, 428}, Look::Marked},
 };
 
-#undef PART
+#undef COMPONENT
 
 QLabel* makePageLabel(QWidget* parent, const Row& row)
 {
@@ -287,17 +295,17 @@ QPlainTextEdit* makePageMemo(QWidget* parent, const Row& row)
     return memo;
 }
 
-template <size_t count> void build(Parts& parts, const Row (&rows)[count], const DriveTextSize& driveText)
+template <size_t count> void build(Components& parts, const Row (&rows)[count], const DriveTextSize& driveText)
 {
     struct Maker {
-        Parts& parts;
+        Components& parts;
         const Row& row;
         const DriveTextSize& driveText;
         QWidget* parent() const { return parts.*row.parent; }
-        void operator()(QLabel* Parts::*m) const { parts.*m = makePageLabel(parent(), row); }
-        void operator()(QListWidget* Parts::*m) const { parts.*m = makeList(parent(), row, driveText); }
-        void operator()(QPushButton* Parts::*m) const { parts.*m = makePageButton(parent(), row); }
-        void operator()(QPlainTextEdit* Parts::*m) const { parts.*m = makePageMemo(parent(), row); }
+        void operator()(QLabel* Components::*m) const { parts.*m = makePageLabel(parent(), row); }
+        void operator()(QListWidget* Components::*m) const { parts.*m = makeList(parent(), row, driveText); }
+        void operator()(QPushButton* Components::*m) const { parts.*m = makePageButton(parent(), row); }
+        void operator()(QPlainTextEdit* Components::*m) const { parts.*m = makePageMemo(parent(), row); }
     };
     for (const Row& row : rows)
         std::visit(Maker{parts, row, driveText}, row.member);
@@ -311,7 +319,7 @@ QWidget* makePanel(QWidget* parent, const char* name, int height)
     return panel;
 }
 
-void finishScoreboard(Parts& parts)
+void finishScoreboard(Components& parts)
 {
     for (QLabel* label : parts.pnlTop->findChildren<QLabel*>())
         colourWidget(label, std::nullopt, clWhite);
@@ -322,7 +330,7 @@ void finishScoreboard(Parts& parts)
 }
 
 // The status label, then the buttons at their widths.
-void arrangeStatusLine(Parts& parts)
+void arrangeStatusLine(Components& parts)
 {
     auto* row = new QHBoxLayout(parts.pnlBot);
     row->setContentsMargins(4, 2, 4, 2);
@@ -335,7 +343,7 @@ void arrangeStatusLine(Parts& parts)
     }
 }
 
-void buildPages(Parts& parts)
+void buildPages(Components& parts)
 {
     for (const PageRow& row : pageRows) {
         QWidget* page = parts.*row.page = new QWidget;

@@ -22,7 +22,6 @@ public:
     bool updatePressed() const override { return viewer_.updatePressed; }
     std::string aliveFile() const override { return viewer_.host().aliveFile; }
     std::string gameFile() const override { return viewer_.host().gameFile; }
-    std::string programDir() const override { return viewer_.host().programDir; }
     std::string activePageCaption() const override { return viewer_.activePageCaption(); }
     void reloadGame() override { viewer_.ReloadGame(); }
 

@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Printing.h"
+#include "viewer/PrintedImageSize.h"
 #include "viewer/ViewerCommandTable.h"
 
 #include <QImage>
@@ -41,13 +42,24 @@ std::string printImageOnDefaultPrinter(const QImage& image, const std::string& j
         QPainter painter(&printer);
         if (!painter.isActive())
             throw std::runtime_error(jobFailure(job));
-        // About its size on the screen: screen pixels at the printer's resolution.
-        const double scale = printer.logicalDpiX() / 96.0;
-        painter.drawImage(QRectF(0, 0, image.width() * scale, image.height() * scale), image);
+        drawWindowImage(painter, image);
     }
     if (job.failed())
         throw std::runtime_error(jobFailure(job));
     return job.pdfWritten();
+}
+
+QRectF printedImageRect(const QImage& image, const QPaintDevice& page)
+{
+    const PrintSize imageSize{static_cast<double>(image.width()), static_cast<double>(image.height())};
+    const PrintSize area{static_cast<double>(page.width()), static_cast<double>(page.height())};
+    const PrintSize size = printedImageSize(imageSize, page.logicalDpiX(), area);
+    return QRectF(0, 0, size.width, size.height);
+}
+
+void drawWindowImage(QPainter& painter, const QImage& image)
+{
+    painter.drawImage(printedImageRect(image, *painter.device()), image);
 }
 
 void printWindow(QWidget& window, const std::string& pdfFileName, std::string_view what,
