@@ -29,6 +29,12 @@ std::string readMainSetting(MainKey id)
     return readSetting(k.section, k.key, k.defaultValue);
 }
 
+void readReportSettingsFiles(ReportSettings& settings)
+{
+    settings.heading = readMainSetting(MainKey::Heading);
+    settings.longThreshText = readMainSetting(MainKey::LongThresh);
+}
+
 void writeAnalysisText(MainKey id, std::string_view editText)
 {
     const MainSettingKey& k = mainSettingKey(id);

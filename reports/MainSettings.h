@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/GalList.h"
+#include "reports/generators/ReportSettings.h"
 
 #include <array>
 #include <string>
@@ -22,7 +23,8 @@ inline constexpr int shortEditLength = 3;
 inline constexpr size_t teamIdWidth = 8;
 
 // Every key of zelfb.ini [Options] and [Analysis] and of fbgames.ini that
-// Dunmarsh reads, in one table: the main window's and the generators'.
+// Dunmarsh reads, in one table: the main window's and those its report
+// snapshot takes for the generators.
 enum class MainKey {
     Directory,
     LongThresh,
@@ -72,6 +74,9 @@ const MainSettingKey& mainSettingKey(MainKey id);
 
 // The value of a key from its file (readSetting or readDirSetting), or its default.
 std::string readMainSetting(MainKey id);
+// The snapshot's values from the settings files, read anew for every report:
+// the directory setting Heading and the program setting LongThresh.
+void readReportSettingsFiles(ReportSettings& settings);
 // Writes an [Analysis] value of an edit box: its leading integer as "%i",
 // so a text that is no number is kept as 0. Keys of fbgames.ini are never written.
 void writeAnalysisText(MainKey id, std::string_view editText);

@@ -1,7 +1,5 @@
 #include "viewer/ZoomRules.h"
 
-#include "viewer/pages/DriveChartBars.h"
-
 #include <algorithm>
 
 std::optional<int> zoomLevelAfter(int level, int step)
@@ -45,5 +43,5 @@ ZoomBounds zoomedBounds(ZoomRule rule, const ZoomBounds& start, int level, const
 
 int driveChartsFontSize(bool anyGraphic, int textFontSize)
 {
-    return anyGraphic ? velmora::pages::driveGraphicFontSize : textFontSize;
+    return anyGraphic ? driveGraphicFontSize : textFontSize;
 }

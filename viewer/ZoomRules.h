@@ -43,6 +43,9 @@ int zoomedItemHeight(int startHeight, int level);
 ZoomBounds zoomedBounds(ZoomRule rule, const ZoomBounds& start, int level,
                         const std::optional<ZoomBounds>& heading = std::nullopt);
 
+// The graphic drive chart's font size, which no zoom step changes.
+inline constexpr int driveGraphicFontSize = 7;
+
 // The drive charts' font size: the graphic chart's while either list shows
 // bars, else the text size.
 int driveChartsFontSize(bool anyGraphic, int textFontSize);

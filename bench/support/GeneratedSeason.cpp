@@ -157,7 +157,6 @@ GeneratedSeason::GeneratedSeason()
         writeFileAtomically(pathJoin(dbaDirectoryOf(dataDir), strFormat("G%03d.xpl", game)), playFile(game, rng));
     programIniPath = pathJoin(dataDir, "zelfb.ini");
     dirIniPath = pathJoin(dataDir, "fbgames.ini");
-    writeFileAtomically(dirIniPath, "[Options]\nHeading=Generated League 2014\n");
     // Sixteen of the twenty teams make the conference of the penalty summary.
     std::string conference;
     for (int t = 0; t < 16; ++t)
@@ -170,6 +169,7 @@ GeneratedSeason::GeneratedSeason()
     for (const PlayRecord& play : loader.playList)
         loadOrder.push_back(play);
     settings.selectedTeamId = generatedTeam(3);
+    settings.heading = "Generated League 2014";
 }
 
 void GeneratedSeason::unsort()

@@ -114,7 +114,7 @@ Report buildDownBreakdown(const ReportContext& context)
         {"OVERALL", &tables.overall}, {"RUSHING", &tables.rushing}, {"PASSING", &tables.passing}};
     for (const auto& [name, table] : pages) {
         ReportPage page;
-        page.heading = reportHeading();
+        page.heading = context.heading;
         page.title = title;
         ReportColumn column;
         column.sections.push_back(downTableSection(name, *table));

@@ -64,6 +64,6 @@ DownBreakdownTables collectDownBreakdown(const ReportContext& context);
 ReportSection downTableSection(const std::string& title, const DownTable& table);
 
 // The report value: three pages titled "<team> - Down Breakdown", with the
-// yard-line suffix while the window applies, each with one section. The
-// heading is read from the directory settings for each page.
+// yard-line suffix while the window applies, each with one section. Each
+// page carries the context's heading.
 Report buildDownBreakdown(const ReportContext& context);

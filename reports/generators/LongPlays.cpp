@@ -1,9 +1,7 @@
 #include "reports/generators/LongPlays.h"
 
 #include "platform/Format.h"
-#include "platform/Numbers.h"
 #include "playdb/PlayLookups.h"
-#include "reports/MainSettings.h"
 
 int compareLongPlayers(const LongPlayTally& left, const LongPlayTally& right)
 {
@@ -390,7 +388,7 @@ Report buildLongPlays(const ReportContext& context, int32_t threshold, int32_t t
                       const LongPlaysForm& form)
 {
     ReportPage page;
-    page.heading = reportHeading();
+    page.heading = context.heading;
     page.title = strFormat("%s - Long Plays", reportTeamName(context).c_str());
 
     LongPlaysTally run = listLongPlays(context, longPlayKinds, threshold, longFlagPasser, form);
@@ -413,9 +411,4 @@ Report buildLongPlays(const ReportContext& context, int32_t threshold, int32_t t
 
     page.bands.push_back(ReportBand{{std::move(left), std::move(right)}});
     return Report{{std::move(page)}};
-}
-
-int32_t longPlaysTitleThreshold()
-{
-    return leadingInt(readMainSetting(MainKey::LongThresh));
 }

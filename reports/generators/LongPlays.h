@@ -104,10 +104,7 @@ int longPlayKindSlot(int32_t kind);
 //   PLAYER" (player, count, touchdowns, and the kinds R, P, KR, PR, IR, FR),
 //   and "LONGEST PLAYS OF THE YEAR", whose subsections each hold one
 //   "longest" table: rows of the gain and one or two texts, "None" for none.
-// The heading is read from the directory settings; the database's playList
-// is left sorted by gain.
+// The heading is the context's; the database's playList is left sorted by
+// gain.
 Report buildLongPlays(const ReportContext& context, int32_t threshold, int32_t titleThreshold,
                       const LongPlaysForm& form);
-
-// [Analysis] LongThresh, read at every run: the threshold the titles name.
-int32_t longPlaysTitleThreshold();

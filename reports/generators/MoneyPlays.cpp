@@ -188,7 +188,7 @@ ReportSection moneyCatchPctLeaders(const ReportContext& context, const PlayBreak
 
 Report buildMoneyTeam(const ReportContext& context, const PlayBreakdown& breakdown)
 {
-    ReportPage page{reportHeading(), reportTeamName(context) + " - \"Money\" Plays" + yardlineSuffix(context), {}};
+    ReportPage page{context.heading, reportTeamName(context) + " - \"Money\" Plays" + yardlineSuffix(context), {}};
     for (int column = 0; column < moneyColumns; ++column) {
         page.bands.push_back(sideBySide(titled(column, moneyRushersTable(context, breakdown, column)),
                                         titled(column, moneyReceiversTable(context, breakdown, column))));
@@ -202,7 +202,7 @@ Report buildMoneyConference(const ReportContext& context, const PlayBreakdown& b
                             int32_t minReceptions)
 {
     const std::string title = "\"Money\" Play Leaders" + yardlineSuffix(context);
-    ReportPage leaders{reportHeading(), title, {}};
+    ReportPage leaders{context.heading, title, {}};
     for (int column = 0; column < moneyColumns; ++column) {
         leaders.bands.push_back(sideBySide(titled(column, moneyRushLeaders(context, breakdown, column)),
                                            titled(column, moneyCatchLeaders(context, breakdown, column))));
@@ -210,7 +210,7 @@ Report buildMoneyConference(const ReportContext& context, const PlayBreakdown& b
     ReportColumn lists;
     lists.sections.push_back(moneyRushPctLeaders(context, breakdown, 0, minRushes));
     lists.sections.push_back(moneyCatchPctLeaders(context, breakdown, 0, minReceptions));
-    ReportPage percentages{reportHeading(), title, {}};
+    ReportPage percentages{context.heading, title, {}};
     percentages.bands.emplace_back();
     percentages.bands.back().columns.push_back(std::move(lists));
     Report report;

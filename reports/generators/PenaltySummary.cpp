@@ -114,7 +114,7 @@ Report buildPenaltySummary(const ReportContext& context)
 {
     PenaltyTallies tallies = listPenalties(context);
     ReportPage page;
-    page.heading = reportHeading();
+    page.heading = context.heading;
     page.title = "Penalty Summary";
     ReportColumn column;
     column.sections.push_back(ReportSection{"PENALTY SUMMARY", {penaltySummaryTable(context, tallies)}, {}, {}});

@@ -60,6 +60,5 @@ int32_t penaltyTeamCount(const PenaltyTallies& tallies, int32_t team, int32_t de
 ReportTable penaltySummaryTable(const ReportContext& context, PenaltyTallies& tallies);
 
 // The report value: one page titled "Penalty Summary" holding the section
-// "PENALTY SUMMARY" with the table. The heading is read from the directory
-// settings.
+// "PENALTY SUMMARY" with the table, under the context's heading.
 Report buildPenaltySummary(const ReportContext& context);

@@ -112,9 +112,9 @@ ReportSection statisticSection(const ReportContext& context, const PlayBreakdown
 }
 
 // A page of one column holding the sections; moved in, not copied.
-ReportPage columnPage(const std::string& title, std::vector<ReportSection> sections)
+ReportPage columnPage(const ReportContext& context, const std::string& title, std::vector<ReportSection> sections)
 {
-    ReportPage page{reportHeading(), title, {}};
+    ReportPage page{context.heading, title, {}};
     ReportColumn column;
     column.sections = std::move(sections);
     page.bands.emplace_back();
@@ -159,7 +159,7 @@ Report buildPlayBreakdown(const ReportContext& context, const PlayBreakdown& bre
     std::vector<ReportSection> rushes;
     rushes.push_back(rushingBreakdown(context, breakdown));
     Report report;
-    report.pages.push_back(columnPage(title, std::move(passes)));
-    report.pages.push_back(columnPage(title, std::move(rushes)));
+    report.pages.push_back(columnPage(context, title, std::move(passes)));
+    report.pages.push_back(columnPage(context, title, std::move(rushes)));
     return report;
 }

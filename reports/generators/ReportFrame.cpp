@@ -4,7 +4,6 @@
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "playdb/PlayLookups.h"
-#include "reports/MainSettings.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -23,6 +22,7 @@ ReportContext makeReportContext(TformLoadDir& database, const ReportSettings& se
     context.tabStops = settings.tabStops;
     context.arenaRules = settings.arenaRules;
     context.canadianRules = settings.canadianRules;
+    context.heading = settings.heading;
     return context;
 }
 
@@ -66,11 +66,6 @@ std::string yardlineSuffix(const ReportContext& context)
     if (context.entireField)
         return {};
     return strFormat(" [Yardlines %i to %i]", context.yardlineFrom, context.yardlineTo);
-}
-
-std::string reportHeading()
-{
-    return readMainSetting(MainKey::Heading);
 }
 
 void ensurePlaysSortedByGain(TformLoadDir& database)

@@ -30,9 +30,12 @@ struct ReportContext {
     bool tabStops = false;
     bool arenaRules = false;
     bool canadianRules = false;
+    // The first title line of every page, as the snapshot holds it.
+    std::string heading;
 };
 
-// What every entry takes first: the database, the team copy and the window.
+// What every entry takes first: the database, the team copy, the window and
+// the heading.
 ReportContext makeReportContext(TformLoadDir& database, const ReportSettings& settings);
 
 // --- Record tests ------------------------------------------------------------
@@ -57,9 +60,6 @@ bool passesYardlineWindow(const ReportContext& context, int32_t ballOn);
 std::string reportTeamName(const ReportContext& context);
 // " [Yardlines <from> to <to>]" while the window applies, else "".
 std::string yardlineSuffix(const ReportContext& context);
-// The directory setting [Options] Heading, read anew at every call: the
-// first title line of every page.
-std::string reportHeading();
 
 // --- Tallies and sorting -----------------------------------------------------
 

@@ -58,7 +58,7 @@ struct ReportBand {
 
 // One page: the two title lines at its top and its bands.
 struct ReportPage {
-    std::string heading; // the directory setting [Options] Heading, read for this page
+    std::string heading; // the directory setting [Options] Heading, as the snapshot holds it
     std::string title;
     std::vector<ReportBand> bands;
 

@@ -218,7 +218,7 @@ Report buildTackles(const ReportContext& context)
 {
     TackleTallies tallies = collectTackles(context);
     const std::string title = strFormat("%s - Tackles Breakdown", reportTeamName(context).c_str());
-    auto page = [&](std::vector<ReportBand> bands) { return ReportPage{reportHeading(), title, std::move(bands)}; };
+    auto page = [&](std::vector<ReportBand> bands) { return ReportPage{context.heading, title, std::move(bands)}; };
     auto column = [](ReportSection section) { return ReportColumn{{std::move(section)}}; };
 
     Report report;

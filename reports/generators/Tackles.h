@@ -88,5 +88,5 @@ ReportSection puntReturnTacklesTable(const ReportContext& context, TackleTallies
 // The report value: three pages titled "<team> - Tackles Breakdown": all
 // tackles; rushing beside passing; special teams above kickoff returns
 // beside punt returns. A page band of two columns sets its tables side by
-// side. The heading is read from the directory settings for each page.
+// side. Each page carries the context's heading.
 Report buildTackles(const ReportContext& context);

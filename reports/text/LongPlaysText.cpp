@@ -109,7 +109,7 @@ std::string longPlaysText(const Report& report, bool tabStops)
 bool longPlaysReport(TformLoadDir& database, const std::string& path, int32_t threshold, const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
-    const int32_t titleThreshold = longPlaysTitleThreshold();
+    const int32_t titleThreshold = settings.longPlaysTitleThreshold();
     if (!canWriteReportFile(path))
         return false;
     const Report report = buildLongPlays(context, threshold, titleThreshold, longPlaysTextForm);

@@ -15,8 +15,8 @@
 std::string longPlaysText(const Report& report, bool tabStops);
 
 // The entry (true when the file was written): writes the report to the path, complete, or leaves the path as it
-// was when it cannot be written there. The title threshold comes from
-// [Analysis] LongThresh, read at every run; the selection uses `threshold`.
+// was when it cannot be written there. The title threshold is the snapshot's
+// LongThresh; the selection uses `threshold`.
 // Leaves playList sorted by gain.
 bool longPlaysReport(TformLoadDir& database, const std::string& path, int32_t threshold,
                      const ReportSettings& settings);

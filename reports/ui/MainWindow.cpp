@@ -293,6 +293,7 @@ ReportSettings TformMain::reportSettings() const
     settings.longPlayText = editText(edLongPlay);
     settings.minRushText = editText(edMinRush);
     settings.minRcvText = editText(edMinRcv);
+    readReportSettingsFiles(settings);
     return settings;
 }
 

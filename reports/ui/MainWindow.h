@@ -43,7 +43,8 @@ public:
     bool isCanadianRules() const override { return canadianRules; }
 
     bool tabStopsChecked() const;
-    // The controls as they stand, for a report about to run.
+    // The controls as they stand, and the settings the reports print, for a
+    // report about to run.
     ReportSettings reportSettings() const;
     // The directories and the team, for the drive summary.
     DriveSummaryInputs driveSummaryInputs() const;

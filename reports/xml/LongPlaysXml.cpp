@@ -190,7 +190,7 @@ bool longPlaysReportXml(TformLoadDir& database, const std::string& path, int32_t
                         const ReportSettings& settings)
 {
     const ReportContext context = makeReportContext(database, settings);
-    const int32_t titleThreshold = longPlaysTitleThreshold();
+    const int32_t titleThreshold = settings.longPlaysTitleThreshold();
     if (!canWriteReportFile(path))
         return false;
     const Report report = buildLongPlays(context, threshold, titleThreshold, longPlaysXmlForm);

@@ -36,7 +36,8 @@ CheckRun runCheck(const std::string& root)
 }
 
 // Every allowed arrow once: each layer on the ones below it, the window
-// folders on Qt and on other window folders, includes beside the file.
+// folders on Qt and on other window folders, includes beside the file, pages
+// on the viewer and windows on pages, the rest of reports on its generators.
 const std::vector<std::pair<std::string, std::string>> cleanTree = {
     {"platform/Files.h", "#pragma once\n#include <string>\n"},
     {"platform/qt/Encoding.h", "#include <QString>\n#include \"platform/Files.h\"\n"},
@@ -47,12 +48,20 @@ const std::vector<std::pair<std::string, std::string>> cleanTree = {
     {"gamedata/readers/GameReader.cpp", "#include \"../GameModel.h\"\n#include \"gamedata/GameModel.h\"\n"},
     {"playdb/PlayFileLoader.h", "#include \"common/GalText.h\"\n"},
     {"viewer/Scoreboard.h", "#include \"gamedata/GameModel.h\"\n#include \"Scoreboard.h\"\n"},
+    {"viewer/ZoomRules.h", "#include <optional>\n"},
+    {"viewer/pages/DriveChartBars.h",
+     "#include \"viewer/ZoomRules.h\"\n#include \"../Scoreboard.h\"\n#include \"viewer/pages/PageView.h\"\n"
+     "#include \"GameView.h\"\n"},
     {"viewer/ui/ViewerWindow.h", "#include <QWidget>\n#include <QtCore/QString>\n#include \"viewer/Scoreboard.h\"\n"
-                                 "#include \"common/qt/WindowPlacement.h\"\n#include \"ViewerLayout.h\"\n"},
+                                 "#include \"common/qt/WindowPlacement.h\"\n#include \"ViewerLayout.h\"\n"
+                                 "#include \"viewer/pages/DriveChartBars.h\"\n#include \"../pages/PageView.h\"\n"},
     {"reports/markup/ReportMarkup.h", "#include <string>\n#include <queue>\n"},
     {"reports/generators/LongPlays.h",
-     "#include \"playdb/PlayFileLoader.h\"\n#include \"reports/markup/ReportMarkup.h\"\n"
-     "// #include <QString> is left to the window\n"},
+     "#include \"playdb/PlayFileLoader.h\"\n#include \"reports/generators/ReportFrame.h\"\n"
+     "#include \"ReportValue.h\"\n// #include <QString> is left to the window\n"},
+    {"reports/text/LongPlaysText.h",
+     "#include \"reports/generators/LongPlays.h\"\n#include \"reports/markup/ReportMarkup.h\"\n"},
+    {"reports/MainSettings.h", "#include \"generators/ReportSettings.h\"\n"},
     {"reports/ui/ReportWindow.h", "#include <QMainWindow>\n#include \"reports/generators/LongPlays.h\"\n"},
 };
 
@@ -158,6 +167,21 @@ const BreakCase breakCases[] = {
     {"LogicIncludesItsWindowBesideIt", "viewer/LiveFollow.cpp", "#include \"ui/ViewerWindow.h\"",
      "viewer/LiveFollow.cpp:2: a file outside the ui/ and qt/ folders includes a window header: #include "
      "\"ui/ViewerWindow.h\""},
+    {"ViewerLogicIncludesAPage", "viewer/ZoomRules.cpp", "#include \"viewer/pages/DriveChartBars.h\"",
+     "viewer/ZoomRules.cpp:2: a viewer file outside pages/ and ui/ includes a page (pages build on the viewer): "
+     "#include \"viewer/pages/DriveChartBars.h\""},
+    {"ViewerLogicIncludesAPageBesideIt", "viewer/ZoomRules.cpp", "#include \"pages/DriveChartBars.h\"",
+     "viewer/ZoomRules.cpp:2: a viewer file outside pages/ and ui/ includes a page (pages build on the viewer): "
+     "#include \"pages/DriveChartBars.h\""},
+    {"DeepViewerLogicIncludesAPage", "viewer/live/Follow.cpp", "#include \"../pages/ScoringPage.h\"",
+     "viewer/live/Follow.cpp:2: a viewer file outside pages/ and ui/ includes a page (pages build on the viewer): "
+     "#include \"../pages/ScoringPage.h\""},
+    {"GeneratorIncludesTheMainSettings", "reports/generators/LongPlays.cpp", "#include \"reports/MainSettings.h\"",
+     "reports/generators/LongPlays.cpp:2: a report generator includes reports outside generators/ (generators read "
+     "only their inputs): #include \"reports/MainSettings.h\""},
+    {"GeneratorIncludesAFormBesideIt", "reports/generators/ReportFrame.cpp", "#include \"../text/ReportText.h\"",
+     "reports/generators/ReportFrame.cpp:2: a report generator includes reports outside generators/ (generators "
+     "read only their inputs): #include \"../text/ReportText.h\""},
     {"IndentedIncludeWithAComment", "common/Settings.cpp", "  #  include \"gamedata/GameModel.h\" // for the model",
      "common/Settings.cpp:2: common includes gamedata, a layer above it: #  include \"gamedata/GameModel.h\""},
 };

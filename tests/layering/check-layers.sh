@@ -7,7 +7,10 @@
 # A layer includes only itself and the layers below it; the two data layers
 # and the two programs' layers stay apart. Qt and window headers (the ui/ and
 # qt/ folders) belong to window files, and never to a page (viewer/pages) or a
-# report generator (reports/generators), which are plain functions.
+# report generator (reports/generators), which are plain functions. Inside a
+# layer, pages build on the viewer and not the reverse: only viewer/pages and
+# viewer/ui include a page. A report generator builds on its inputs alone and
+# includes nothing of reports outside reports/generators.
 # Every .h and .cpp at every depth is read; each break is printed as
 # "file:line: rule: include".
 #
@@ -100,6 +103,10 @@ function resolve(name, from,    parts, n, i, out, m, k, result) {
         next
     if (!window && isWindow(target))
         report("a file outside the ui/ and qt/ folders includes a window header")
+    if (layer == "viewer" && FILENAME !~ /^viewer\/(pages|ui)\// && target ~ /^viewer\/pages\//)
+        report("a viewer file outside pages/ and ui/ includes a page (pages build on the viewer)")
+    if (generator && other == "reports" && target !~ /^reports\/generators\//)
+        report("a report generator includes reports outside generators/ (generators read only their inputs)")
     if (other == layer)
         next
     if (rank[other] > rank[layer])

@@ -104,7 +104,7 @@ public:
         g2 += rush(0, "", 50, "T1", "Ward", 5);
         g2 += rush(1, "1", 50, "T3", "Bear", 20, true, true);
         writePlayFile("g2.xpl", g2);
-        temp.write("data/fbgames.ini", "[Options]\nHeading=Northern League 2014\n");
+        settings.heading = "Northern League 2014";
         loader.LoadDatabase();
     }
 

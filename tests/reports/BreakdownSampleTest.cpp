@@ -6,6 +6,7 @@
 #include "playdb/PlainLoadDirHost.h"
 #include "playdb/PlayFileLoader.h"
 #include "playdb/PlayLookups.h"
+#include "reports/MainSettings.h"
 #include "reports/generators/ReportSettings.h"
 #include "reports/text/MoneyPlaysText.h"
 #include "reports/text/PlayBreakdownText.h"
@@ -59,6 +60,8 @@ protected:
         loader.LoadDatabase();
         temp.write("reports/.keep", "");
         settings.selectedTeamId = "MIRE";
+        // The heading of the sample's directory settings, as the main window takes it.
+        readReportSettingsFiles(settings);
         team = teamIndex(loader, "MIRE");
         ASSERT_EQ(teamIdAt(loader, team), "MIRE");
     }

@@ -86,7 +86,7 @@ TEST_F(DownBreakdown, TheFormatOfTheHeadsAndARow)
 {
     EXPECT_EQ(rowLine(2, "10", Row{0, {{4, 1}}, 0, 1}),
               "2-10          0   0   0   0   0   1   0   0   0   0   0   0   0   0    0-1   ");
-    writeHeading();
+    setHeading();
     loadTwoGames();
     const std::vector<std::string> lines = linesOf(runReport());
     ASSERT_GT(lines.size(), 30u);
@@ -96,7 +96,7 @@ TEST_F(DownBreakdown, TheFormatOfTheHeadsAndARow)
 
 TEST_F(DownBreakdown, TheTwoGamesOnTheWholeField)
 {
-    writeHeading();
+    setHeading();
     loadTwoGames();
     // A 12-yard rush for a first down on 1st and 10, a 25-yard touchdown
     // pass on 1st and 10; a 4-yard rush on 2nd and 15 (the 10 row); a sack
@@ -127,7 +127,7 @@ TEST_F(DownBreakdown, TheTwoGamesOnTheWholeField)
 
 TEST_F(DownBreakdown, TheYardLineWindowKeepsThePlaysInsideIt)
 {
-    writeHeading();
+    setHeading();
     loadTwoGames();
     settings.entireField = false;
     settings.yardlineFromText = "60";
@@ -146,7 +146,7 @@ TEST_F(DownBreakdown, TheYardLineWindowKeepsThePlaysInsideIt)
 
 TEST_F(DownBreakdown, WithNoTeamSelectedEveryTeamCounts)
 {
-    writeHeading();
+    setHeading();
     loadTwoGames();
     settings.selectedTeamId = "";
     const Report report = buildDownBreakdown(makeReportContext(loader, settings));
@@ -161,7 +161,7 @@ TEST_F(DownBreakdown, WithNoTeamSelectedEveryTeamCounts)
 
 TEST_F(DownBreakdown, AnEmptySelectionGivesThreePagesOfZeros)
 {
-    writeHeading();
+    setHeading();
     loadTwoGames();
     settings.selectedTeamId = "T3";
     EXPECT_EQ(runReport(), joined(reportLines("Bears - Down Breakdown", {}, {}, {})));

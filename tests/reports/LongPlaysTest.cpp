@@ -50,7 +50,7 @@ protected:
 
 TEST_F(LongPlaysText, TheFixtureSeasonInTwoColumns)
 {
-    temp.write("data/fbgames.ini", "[Options]\nHeading=Northern League 2014\n");
+    settings.heading = "Northern League 2014";
     loadSeason();
     const std::string expected = joined({
         "<size=11>",
@@ -242,7 +242,7 @@ TEST_F(LongPlaysText, TheThresholdSelectsAndLongThreshTitles)
 
     struct Case {
         const char* name;
-        const char* longThresh; // "" leaves zelfb.ini without the key
+        const char* longThresh; // nullptr leaves the snapshot's default
         int32_t threshold;
         std::vector<std::string> present;
         std::vector<std::string> absent;
@@ -265,13 +265,11 @@ TEST_F(LongPlaysText, TheThresholdSelectsAndLongThreshTitles)
          20,
          {"45-YARD PLUS PLAYS", "45-YARD PLUS BY PLAYER", "\t 25\tRush\tRunner\tHawks"},
          {}},
-        {"no setting titles with 20", "", 10, {"20-YARD PLUS PLAYS", "\t 15\tRush\tDasher\tHawks"}, {}},
+        {"the default titles with 20", nullptr, 10, {"20-YARD PLUS PLAYS", "\t 15\tRush\tDasher\tHawks"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        removeFile(programIniPath);
-        if (*c.longThresh != '\0')
-            writeSetting("Analysis", "LongThresh", c.longThresh);
+        settings.longThreshText = c.longThresh != nullptr ? c.longThresh : ReportSettings{}.longThreshText;
         const std::vector<std::string> lines = reportLines(c.threshold);
         for (const std::string& line : c.present)
             EXPECT_TRUE(contains(lines, line)) << line;
@@ -280,12 +278,12 @@ TEST_F(LongPlaysText, TheThresholdSelectsAndLongThreshTitles)
     }
 }
 
-TEST_F(LongPlaysText, HeadingIsReadAtEveryRun)
+TEST_F(LongPlaysText, HeadingIsTheSnapshotsOfEachRun)
 {
     loadSeason();
-    temp.write("data/fbgames.ini", "[Options]\nHeading=First\n");
+    settings.heading = "First";
     EXPECT_EQ(reportLines()[2], std::string(37, ' ') + "First");
-    temp.write("data/fbgames.ini", "[Options]\nHeading=Second Heading\n");
+    settings.heading = "Second Heading";
     EXPECT_EQ(reportLines()[2], std::string(33, ' ') + "Second Heading");
 }
 

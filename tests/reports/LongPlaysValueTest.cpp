@@ -53,7 +53,7 @@ protected:
 
 TEST_F(LongPlaysValue, TheFixtureSeasonSectionBySection)
 {
-    temp.write("data/fbgames.ini", "[Options]\nHeading=Northern League 2014\n");
+    settings.heading = "Northern League 2014";
     loadSeason();
     const Report report = build(longPlaysTextForm, 20, 25);
     ASSERT_EQ(report.pages.size(), 1u);

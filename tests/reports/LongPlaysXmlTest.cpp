@@ -83,7 +83,7 @@ protected:
 
 TEST_F(LongPlaysXml, TheFixtureSeason)
 {
-    temp.write("data/fbgames.ini", "[Options]\nHeading=Northern League 2014\n");
+    settings.heading = "Northern League 2014";
     loadSeason();
     const std::string expected =
         "<report>\n"

@@ -197,6 +197,8 @@ TEST(MainWindowSettings, ValuesAsTheSettingsGiveThem)
     EXPECT_EQ(settings.longPlayThreshold(), 30);
     EXPECT_EQ(settings.minRushes(), 5);
     EXPECT_EQ(settings.minReceptions(), 6);
+    EXPECT_EQ(settings.heading, "Test Conference");
+    EXPECT_EQ(settings.longPlaysTitleThreshold(), 30);
 }
 
 TEST(MainWindowSettings, MixedCaseDirectoryIsUsedAsWrittenAndShownInLowerCase)

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(PenaltySummary, TheTwoGamesLineByLine)
 {
-    writeHeading();
+    setHeading();
     loadTwoGames();
     std::vector<std::string> expected = header("Penalty Summary", 8, 7);
     for (const char* line : {

@@ -1,6 +1,8 @@
 #include "reports/ReportCommands.h"
 
+#include "common/Settings.h"
 #include "platform/Files.h"
+#include "reports/MainSettings.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,36 @@ TEST(ReportCommands, FilesCaptionsAndForms)
         EXPECT_EQ(command.landscape, row.landscape);
         EXPECT_EQ(command.reportXml, row.reportXml);
     }
+}
+
+// The heading and the titles' threshold of a report come from the two
+// settings files as they stand when the report runs.
+TEST(ReportSnapshot, HeadingAndLongThreshAreReadAtEveryCall)
+{
+    const TempDir dir;
+    const std::string savedProgramIni = programIniPath;
+    const std::string savedDirIni = dirIniPath;
+    programIniPath = dir.file("zelfb.ini");
+    dirIniPath = dir.file("fbgames.ini");
+
+    ReportSettings settings;
+    settings.heading = "left over";
+    settings.longThreshText = "99";
+    readReportSettingsFiles(settings);
+    EXPECT_EQ(settings.heading, "");
+    EXPECT_EQ(settings.longThreshText, "20");
+    EXPECT_EQ(settings.longPlaysTitleThreshold(), 20);
+
+    // The settings reader drops the value's trailing blanks.
+    dir.write("fbgames.ini", "[Options]\nHeading=Northern League 2014   \n[Analysis]\nLongThresh=5\n");
+    dir.write("zelfb.ini", "[Options]\nHeading=Not this one\n[Analysis]\nLongThresh=35x\n");
+    readReportSettingsFiles(settings);
+    EXPECT_EQ(settings.heading, "Northern League 2014");
+    EXPECT_EQ(settings.longThreshText, "35x");
+    EXPECT_EQ(settings.longPlaysTitleThreshold(), 35);
+
+    programIniPath = savedProgramIni;
+    dirIniPath = savedDirIni;
 }
 
 TEST(ReportCommands, DataDirectoryIsUsedAsWritten)

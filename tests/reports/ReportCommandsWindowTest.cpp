@@ -216,6 +216,63 @@ TEST_F(ReportCommandsWindow, ThresholdIsTheEditAtTheClick)
     EXPECT_NE(readFile(longSum).find("\n40-49\t0\t0\n"), std::string::npos) << readFile(longSum);
 }
 
+// The heading of fbgames.ini and the LongThresh of zelfb.ini are read when a
+// report runs: changed behind the window's back, the next report prints them.
+TEST_F(ReportCommandsWindow, HeadingAndTitleThresholdAreTheSettingsAtTheClick)
+{
+    dirs.writeStart("Tessary.ini", "[Tessary]\nEnabled=0\n");
+    window->cbTabStops->setChecked(true);
+    window->btnLongPlays->click();
+    EXPECT_TRUE(readFile(longSum).starts_with("<size=11>\n<lpi=5>\n" + std::string(32, ' ') + "Test Conference\n"))
+        << readFile(longSum);
+    EXPECT_NE(readFile(longSum).find("\n20-YARD PLUS PLAYS\n"), std::string::npos) << readFile(longSum);
+
+    dirs.writeData("fbgames.ini", "[Options]\nTeam=ABC12345\nHeading=Second Heading\n");
+    dirs.writeStart("zelfb.ini", "[Options]\nDirectory=../data\n[Analysis]\nLongThresh=50\n");
+    window->btnLongPlays->click();
+    const std::string text = readFile(longSum);
+    EXPECT_TRUE(text.starts_with("<size=11>\n<lpi=5>\n" + std::string(33, ' ') + "Second Heading\n")) << text;
+    // The titles name the setting, the selection takes the edit's 20.
+    EXPECT_EQ(fromQString(window->edLongPlay->text()), "20");
+    EXPECT_NE(text.find("\n50-YARD PLUS PLAYS\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n50-YARD PLUS BY PLAYER\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n\t*45\tRush\tSmith\tXylo State\n"), std::string::npos) << text;
+
+    dirs.writeStart("Tessary.ini", "[Tessary]\nEnabled=1\n");
+    window->cbTabStops->setChecked(false);
+    window->btnLongPlays->click();
+    const std::string xml = readFile(longSum);
+    EXPECT_NE(xml.find("<title center=\"3.8\" text=\"Second Heading\"/>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("text=\"50-YARD PLUS PLAYS\""), std::string::npos) << xml;
+
+    // Every other report's pages carry the same heading.
+    dirs.writeStart("Tessary.ini", "[Tessary]\nEnabled=0\n");
+    struct Row {
+        const char* name;
+        QPushButton* TformMain::*button;
+        const char* file;
+    };
+    const Row rows[] = {
+        {"penalty summary", &TformMain::btnPenSum, "penalty.sum"},
+        {"play breakdown", &TformMain::btnPlayBreakdown, "break.sum"},
+        {"team money plays", &TformMain::btnMoneyTeam, "money.tem"},
+        {"conference money plays", &TformMain::btnMoneyConf, "money.cnf"},
+        {"down breakdown", &TformMain::btnDownBreakdown, "down.sum"},
+        {"tackles", &TformMain::btnTackleTeam, "tackles.tem"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        (window.window.get()->*row.button)->click();
+        const std::string report = readFile(std::string("../data/reports/") + row.file);
+        const size_t start = std::string("<size=11>\n<lpi=5>\n").size();
+        const size_t end = report.find('\n', start);
+        ASSERT_NE(end, std::string::npos) << report;
+        const std::string heading = report.substr(start, end - start);
+        EXPECT_EQ(heading.substr(heading.find_first_not_of(' ')), "Second Heading") << report;
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST_F(ReportCommandsWindow, OutsideProgramThatCannotStartIsNamed)
 {
     launcher.succeeds = false;

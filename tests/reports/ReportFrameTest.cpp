@@ -23,10 +23,10 @@ protected:
     // T1 and T3 in the conference; a line shorter than its id's field never matches.
     void writeDataFileForConference() { temp.write("data/$conf$.fdr", "T1       Tigers\nT2\nT3       Bears\n"); }
 
-    // The header of a page built now: its heading read from the settings.
+    // The header of a page built now: its heading the context's.
     std::string header(PageHeader h)
     {
-        h.heading = reportHeading();
+        h.heading = context().heading;
         std::ostringstream out;
         writePageHeader(out, h);
         return out.str();
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(ReportFrame, TheHeaderBlock)
 {
-    temp.write("data/fbgames.ini", "[Options]\nHeading=Northern League   \n");
+    settings.heading = "Northern League   ";
     PageHeader h;
     h.title = "Tigers - Down Breakdown [Yardlines 20 to 50]";
     h.width = 80;
@@ -74,23 +74,23 @@ TEST_F(ReportFrame, TheMoneyHeaderCarriesTheDefinition)
 TEST_F(ReportFrame, AHeadingOfTheFullWidthIsWrittenUnchanged)
 {
     const std::string wide(80, 'H');
-    temp.write("data/fbgames.ini", "[Options]\nHeading=" + wide + "  \n");
+    settings.heading = wide;
     PageHeader h;
     h.title = std::string(90, 'T');
     EXPECT_EQ(linesOf(header(h))[2], wide);
     EXPECT_EQ(linesOf(header(h))[3], std::string(90, 'T'));
-    temp.write("data/fbgames.ini", "[Options]\nHeading=" + std::string(79, 'H') + "\n");
+    settings.heading = std::string(79, 'H');
     EXPECT_EQ(linesOf(header(h))[2], std::string(79, 'H'));
 }
 
-TEST_F(ReportFrame, HeadingIsReadForEveryPage)
+TEST_F(ReportFrame, HeadingIsTheSnapshotsForEveryPage)
 {
     PageHeader h;
     h.title = "T";
     EXPECT_EQ(linesOf(header(h))[2], std::string(40, ' '));
-    temp.write("data/fbgames.ini", "[Options]\nHeading=AB\n");
+    settings.heading = "AB";
     EXPECT_EQ(linesOf(header(h))[2], std::string(39, ' ') + "AB");
-    temp.write("data/fbgames.ini", "[Options]\nHeading=ABCD\n");
+    settings.heading = "ABCD";
     EXPECT_EQ(linesOf(header(h))[2], std::string(38, ' ') + "ABCD");
 }
 
@@ -100,8 +100,11 @@ TEST_F(ReportFrame, TheContextTakesTheSnapshotAsTheControlsShowIt)
     settings.entireField = false;
     settings.yardlineFromText = " 20abc";
     settings.yardlineToText = "x";
+    settings.heading = " Northern League  ";
     const ReportContext c = context();
     EXPECT_EQ(c.database, &loader);
+    // Kept as stored: the page header trims it when it centres it.
+    EXPECT_EQ(c.heading, " Northern League  ");
     EXPECT_EQ(c.selectedTeamId, "T1");
     EXPECT_FALSE(c.entireField);
     EXPECT_EQ(c.yardlineFrom, 20);

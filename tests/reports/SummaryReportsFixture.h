@@ -160,7 +160,7 @@ public:
                 strFormat("<lpi=%i>", lpi),
                 ""};
     }
-    void writeHeading() { temp.write("data/fbgames.ini", "[Options]\nHeading=Northern League 2014\n"); }
+    void setHeading() { settings.heading = "Northern League 2014"; }
 
     std::string summaryPath(std::string_view file) const { return temp.file("data/reports/" + std::string(file)); }
 };

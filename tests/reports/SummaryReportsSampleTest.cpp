@@ -7,6 +7,7 @@
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
 #include "playdb/PenaltyTypes.h"
+#include "reports/MainSettings.h"
 #include "tests/reports/CaseName.h"
 #include "tests/reports/SummaryReportsFixture.h"
 
@@ -56,6 +57,7 @@ protected:
         loader.setHost(&host);
         loader.LoadDatabase();
         settings.selectedTeamId = readDirSetting("Options", "Team", "");
+        readReportSettingsFiles(settings);
     }
     ~SampleSeasonReports() override
     {

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(Tackles, TheTwoGamesLineByLine)
 {
-    writeHeading();
+    setHeading();
     loadTwoGames();
     std::vector<std::string> expected = page({
         "                                          ALL TACKLES",

@@ -2,6 +2,7 @@
 
 #include "gamedata/GameModel.h"
 #include "viewer/Colors.h"
+#include "viewer/ZoomRules.h"
 
 #include <optional>
 #include <string>
@@ -27,8 +28,8 @@ inline constexpr TColor driveQuarterColor = 0xFFFF00; // cyan
 // The first item is taller: it carries the ruler above its bar.
 inline constexpr int driveFirstItemHeight = 35;
 inline constexpr int driveItemHeight = 16;
-// The graphic list's font size.
-inline constexpr int driveGraphicFontSize = 7;
+// The graphic list's font size: the zoom rules keep it.
+using ::driveGraphicFontSize;
 
 // The yard numbers and the ruler, one character a yard, the goal lines at
 // columns 12 and 112.
