@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const ScoringPlay& s = m.scoringPlays[i];
         check(s.type.size() <= ScoringPlay::typeWidth && s.how.size() <= ScoringPlay::howWidth);
         check(s.scorer.size() <= 2 && s.passer.size() <= 2 && s.patBy.size() <= 2);
-        total += findPlayer(s.team, s.scorer, m).rushYds != 0;
+        const StatLine* scorer = lookupPlayer(s.team, s.scorer, m);
+        total += scorer != nullptr && scorer->rushYds != 0;
         total += std::string_view(patTypeNames[s.patFlags & PAT_KIND_MASK]).size() +
                  std::string_view(quarterName(s.qtr)).size();
     }
@@ -86,10 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 check(piece.size() <= static_cast<size_t>(wrapper.width()));
         }
     }
-    if (size % 4 == 0) { // the sorts move every record: not on every input
-        sortByUniform(m);
-        sortByRushYards(m);
-        sortByTackles(m);
+    if (size % 4 == 0) { // the orders visit every slot: not on every input
+        for (int t = 0; t < 2; ++t) {
+            check(sortByUniform(m, t).size() == static_cast<size_t>(GameModel::playerSlots));
+            total += sortByRushYards(m, t).front()->rushYds != 0;
+            total += sortByTackles(m, t).front()->tackSolo != 0;
+        }
     }
     total += reader->UniForName(1, bytes.substr(0, 30)).size();
     total += findPlayer(0, bytes.substr(0, 3), m).passAtt;

@@ -234,15 +234,22 @@ void GameModel::lineScoreTotals(std::array<int32_t, sides>& out)
     }
 }
 
-void GameModel::teamTotalsFromPlayers()
+std::array<StatLine, GameModel::sides> GameModel::totalsOfPlayers() const
 {
+    std::array<StatLine, sides> totals = teamTotals;
     for (size_t t = 0; t < sides; ++t) {
-        StatLine& total = teamTotals[t];
+        StatLine& total = totals[t];
         clearStatFigures(total);
         total.shortName = "Totals...";
         for (const auto& slot : players[t])
             addStatFigures(total, slot, ByteSum::Saturate, true);
     }
+    return totals;
+}
+
+void GameModel::teamTotalsFromPlayers()
+{
+    teamTotals = totalsOfPlayers();
 }
 
 int32_t GameModel::teamPlays(int team) const

@@ -25,6 +25,8 @@ struct TeamEntry {
     char letter = 0;  // "V" or "H" after a reset; then the first character of the team's vh
     std::string id;   // team abbreviation
     std::string name; // team name
+
+    bool operator==(const TeamEntry&) const = default;
 };
 
 // One statistics line: a player, a team total, a team's quarter, a season item
@@ -86,6 +88,8 @@ struct StatLine {
     uint8_t patRetkMade = 0;
     uint8_t patRetfMade = 0;
     uint8_t rouges = 0;
+
+    bool operator==(const StatLine&) const = default;
 };
 
 // How a field of the statistics block combines when lines are added.
@@ -204,12 +208,16 @@ struct TeamSummary {
     uint8_t fumbles = 0, fumblesLost = 0;
     int32_t yds = 0;
     int32_t possessionSeconds = 0; // misc top as minutes * 60 + seconds
+
+    bool operator==(const TeamSummary&) const = default;
 };
 
 struct RedZoneLine {
     int32_t points = 0;
     uint8_t att = 0, scores = 0, tdRush = 0, tdPass = 0, fgMade = 0, endFga = 0, endDowns = 0, endInt = 0, endFumb = 0,
             endHalf = 0, endGame = 0;
+
+    bool operator==(const RedZoneLine&) const = default;
 };
 
 // patFlags of a scoring play.
@@ -233,6 +241,8 @@ struct ScoringPlay {
     std::string how;                                      // attribute text followed by ":", empty when blank
     std::string scorer, passer, patBy;                    // uniforms
     int32_t plays = 0, drive = 0, topMin = 0, topSec = 0; // the scoring drive
+
+    bool operator==(const ScoringPlay&) const = default;
 };
 
 struct FieldGoalAttempt {
@@ -242,6 +252,8 @@ struct FieldGoalAttempt {
     uint8_t qtr = 0, clockMin = 0, clockSec = 0, distance = 0;
     char result = 0;    // G good, B blocked, R returned, M missed, 4 four-pointer good, 1 single, V net recovery
     std::string kicker; // uniform
+
+    bool operator==(const FieldGoalAttempt&) const = default;
 };
 
 struct DriveEntry {
@@ -254,6 +266,8 @@ struct DriveEntry {
     int32_t endQtr = 0, endMin = 0, endSec = 0, endSpot = 0;
     std::string endHow; // with ":" appended
     uint8_t plays = 0;
+
+    bool operator==(const DriveEntry&) const = default;
 };
 
 // The rules of this game, one value per rule. The flag rules (sackrush,
@@ -264,6 +278,8 @@ struct GameRules {
     int32_t td = 0, fg = 0, pat = 0, patx = 0, saf = 0, defpat = 0, rouge = 0, field = 0;
     int32_t sackrush = 0, fgaplay = 0, fumbncaa = 0;
     int32_t toh = 0, netpunttb = 0;
+
+    bool operator==(const GameRules&) const = default;
 };
 
 // One rule by its rules attribute name; the first 19 are the ones with defaults.
@@ -304,6 +320,8 @@ struct GameHeader {
     std::array<std::string, 2> teamCodes;
     std::string schedNote;
     std::array<std::array<uint8_t, 3>, 2> confRecord{}; // wins, losses, ties per team
+
+    bool operator==(const GameHeader&) const = default;
 };
 
 inline constexpr int32_t GAME_LEAGUE = 1;
@@ -316,6 +334,8 @@ struct GameSituation {
     int32_t ballOn = 0; // yards from the possessing team's own goal line
     int32_t down = 0;
     int32_t togo = 0;
+
+    bool operator==(const GameSituation&) const = default;
 };
 
 // One entry of the game loader's per-quarter play-by-play lists.
@@ -369,6 +389,9 @@ public:
 
     GameModel();
 
+    // Field by field; the pages leave a model equal to what it was.
+    bool operator==(const GameModel&) const = default;
+
     std::array<TeamEntry, sides> teams;
     std::array<std::array<StatLine, playerSlots>, sides> players;
     std::array<StatLine, sides> teamTotals;
@@ -405,7 +428,10 @@ public:
 
     // Sums periods 1 to 5 per team into out and into the final score.
     void lineScoreTotals(std::array<int32_t, sides>& out);
-    // Rebuilds both team totals from the players; byte sums stop at 255.
+    // Both team totals as the sums of their players (the long fields their
+    // maxima, byte sums stopping at 255), the model left as it is.
+    std::array<StatLine, sides> totalsOfPlayers() const;
+    // Rebuilds both team totals from the players (totalsOfPlayers).
     void teamTotalsFromPlayers();
     int32_t teamPlays(int team) const;
     int32_t teamYards(int team) const;

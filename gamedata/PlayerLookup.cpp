@@ -39,6 +39,15 @@ StatLine& findPlayer(int team, std::string_view uniform, GameModel& model)
     return model.scratchLine;
 }
 
+const StatLine* lookupPlayer(int team, std::string_view uniform, const GameModel& model)
+{
+    const std::string key = uniformKey(uniform);
+    for (const StatLine& slot : model.players[static_cast<size_t>(GameModel::clampSide(team))])
+        if (uniformKey(slot.uniform) == key)
+            return &slot;
+    return nullptr;
+}
+
 namespace {
 
 std::string_view trimBlanks(std::string_view text)
@@ -108,69 +117,80 @@ const std::string& playerLabel(const StatLine& line)
 
 namespace {
 
-// Sorts both sides by a key, largest (or, ascending, smallest) first.
-template <class Key> void sortSides(GameModel& model, Key key, bool descending)
+// The side's slots ordered by a key, largest (or, ascending, smallest) first;
+// slots of equal keys stay in slot order.
+template <class Key> PlayerOrder orderSide(const GameModel& model, int team, Key key, bool descending)
 {
-    for (auto& slots : model.players) {
-        std::sort(slots.begin(), slots.end(),
-                  [&](const StatLine& a, const StatLine& b) { return descending ? key(b) < key(a) : key(a) < key(b); });
-    }
+    using Value = decltype(key(std::declval<const StatLine&>()));
+    const auto& slots = model.players[static_cast<size_t>(GameModel::clampSide(team))];
+    std::vector<std::pair<Value, const StatLine*>> keyed;
+    keyed.reserve(slots.size());
+    for (const StatLine& slot : slots)
+        keyed.emplace_back(key(slot), &slot);
+    std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+        return descending ? b.first < a.first : a.first < b.first;
+    });
+    PlayerOrder order;
+    order.reserve(keyed.size());
+    for (const auto& entry : keyed)
+        order.push_back(entry.second);
+    return order;
 }
 
 } // namespace
 
-void sortByRushYards(GameModel& model)
+PlayerOrder sortByRushYards(const GameModel& model, int team)
 {
-    sortSides(
-        model, [](const StatLine& l) { return l.rushAtt >= 1 ? int64_t{l.rushYds} : int64_t{-999}; }, true);
+    return orderSide(
+        model, team, [](const StatLine& l) { return l.rushAtt >= 1 ? int64_t{l.rushYds} : int64_t{-999}; }, true);
 }
 
-void sortByPassAttempts(GameModel& model)
+PlayerOrder sortByPassAttempts(const GameModel& model, int team)
 {
-    sortSides(
-        model, [](const StatLine& l) { return l.passAtt; }, true);
+    return orderSide(
+        model, team, [](const StatLine& l) { return l.passAtt; }, true);
 }
 
-void sortByReceptions(GameModel& model)
+PlayerOrder sortByReceptions(const GameModel& model, int team)
 {
-    sortSides(
-        model, [](const StatLine& l) { return std::pair(l.rcvNo, l.rcvYds); }, true);
+    return orderSide(
+        model, team, [](const StatLine& l) { return std::pair(l.rcvNo, l.rcvYds); }, true);
 }
 
-void sortByPunts(GameModel& model)
+PlayerOrder sortByPunts(const GameModel& model, int team)
 {
-    sortSides(
-        model, [](const StatLine& l) { return l.puntNo; }, true);
+    return orderSide(
+        model, team, [](const StatLine& l) { return l.puntNo; }, true);
 }
 
-void sortByTackles(GameModel& model)
+PlayerOrder sortByTackles(const GameModel& model, int team)
 {
-    sortSides(
-        model, [](const StatLine& l) { return std::pair(int64_t{l.tackSolo} + l.tackAst, l.tackSolo); }, true);
+    return orderSide(
+        model, team, [](const StatLine& l) { return std::pair(int64_t{l.tackSolo} + l.tackAst, l.tackSolo); }, true);
 }
 
-void sortByKickReturns(GameModel& model)
+PlayerOrder sortByKickReturns(const GameModel& model, int team)
 {
-    sortSides(
-        model, [](const StatLine& l) { return l.krNo; }, true);
+    return orderSide(
+        model, team, [](const StatLine& l) { return l.krNo; }, true);
 }
 
-void sortByPuntReturns(GameModel& model)
+PlayerOrder sortByPuntReturns(const GameModel& model, int team)
 {
-    sortSides(
-        model, [](const StatLine& l) { return l.prNo; }, true);
+    return orderSide(
+        model, team, [](const StatLine& l) { return l.prNo; }, true);
 }
 
-void sortByIntReturns(GameModel& model)
+PlayerOrder sortByIntReturns(const GameModel& model, int team)
 {
-    sortSides(
-        model, [](const StatLine& l) { return l.irNo; }, true);
+    return orderSide(
+        model, team, [](const StatLine& l) { return l.irNo; }, true);
 }
 
-void sortByUniform(GameModel& model)
+PlayerOrder sortByUniform(const GameModel& model, int team)
 {
-    sortSides(
-        model,
+    return orderSide(
+        model, team,
         [](const StatLine& l) {
             if (GalIsBlank(l.uniform))
                 return 999;

@@ -112,16 +112,19 @@ const std::vector<std::string> tinyBoxScore = {
 TEST_F(BoxScoreTest, TheWholeBoxScoreOfATinyGame)
 {
     TempDir dir;
+    const GameModel before = *game.model;
     ASSERT_TRUE(saveBoxScoreText(game.view(), "7.xml.txt"));
     std::string expected;
     for (const std::string& line : tinyBoxScore)
         expected += line + "\n";
     EXPECT_EQ(readFile("7.xml.txt"), expected);
-    // As the rest of the viewer sees it afterwards: totals rebuilt, the
-    // line score's totals stored, the players in receiving order.
-    EXPECT_EQ(game.model->teamTotals[1].rushYds, 107);
-    EXPECT_EQ(game.model->lineScore[0][0], 10);
-    EXPECT_EQ(game.model->players[1][0].shortName, "Vanderhoeven, M");
+    // The totals it shows were worked out aside: the model is as it was,
+    // its totals not rebuilt, its final scores not stored, its players in
+    // the file's order.
+    EXPECT_TRUE(*game.model == before);
+    EXPECT_EQ(game.model->teamTotals[1].rushYds, 0);
+    EXPECT_EQ(game.model->lineScore[0][0], 0);
+    EXPECT_EQ(game.model->players[1][0].shortName, "Calloway       ");
 }
 
 TEST_F(BoxScoreTest, BuiltInMemoryLineByLine)
@@ -154,8 +157,8 @@ TEST_F(BoxScoreTest, AFileThatCannotBeReplacedStaysAsItWas)
     EXPECT_FALSE(saveBoxScoreText(game.view(), name));
     EXPECT_EQ(readFile(name), "the earlier box score\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
-    // The totals are rebuilt all the same.
-    EXPECT_EQ(game.model->teamTotals[0].passYds, 150);
+    // The model's totals stay as the file gave them.
+    EXPECT_EQ(game.model->teamTotals[0].passYds, 0);
 }
 
 TEST_F(BoxScoreTest, NoPasserLeavesTheRightColumnEmpty)

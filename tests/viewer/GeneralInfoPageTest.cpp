@@ -120,7 +120,7 @@ TEST_F(GeneralInfoPageTest, RostersInUniformOrderWithoutSlotsThatHaveNoShortName
     game.player(0, "TM", "Team", "Team");
     StatLine& cox = game.player(0, "7", "A. Cox", "Al Cox");
     cox.offPos = "QB";
-    // A slot a uniform lookup claimed: a uniform, but no short name.
+    // A slot with a uniform but no short name.
     game.player(0, "15", "", "Left From Before");
     StatLine& dean = game.player(0, "A1", "B. Dean", "Bo Dean");
     dean.offPos = "WR";
@@ -137,9 +137,9 @@ TEST_F(GeneralInfoPageTest, RostersInUniformOrderWithoutSlotsThatHaveNoShortName
                                               "TM Team                          ",
                                           }));
     EXPECT_EQ(linesOf(page, "lbHroster"), (std::vector<std::string>{"10 Ray Boatman               DB  "}));
-    // The arrays stay in uniform order.
-    EXPECT_EQ(game.model->players[0][0].uniform, "A1");
-    EXPECT_EQ(game.model->players[0][2].uniform, "15");
+    // The arrays stay in the order the players were filled in.
+    EXPECT_EQ(game.model->players[0][0].uniform, "22");
+    EXPECT_EQ(game.model->players[0][3].uniform, "15");
 }
 
 TEST_F(GeneralInfoPageTest, AnEmptyRosterIsAnEmptyList)

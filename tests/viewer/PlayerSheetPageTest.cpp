@@ -271,6 +271,22 @@ TEST_F(PlayerSheetTest, AnEmptyUniformShowsNoPlayer)
             EXPECT_EQ(game.model->players[team][slot].uniform, before[team][slot].uniform);
 }
 
+TEST_F(PlayerSheetTest, AUniformNoPlayerWearsShowsNoPlayerAndClaimsNoSlot)
+{
+    // What an earlier game left in the free slots: the reset keeps names.
+    for (StatLine& slot : game.model->players[1])
+        if (slot.uniform == "  ")
+            slot.name = "Stale Name          ";
+    const GameModel before = *game.model;
+    const PlayerSheet s = sheet(1, "77");
+    EXPECT_EQ(s.caption, "Player stats");
+    EXPECT_EQ(label(s, "lblGameStats"), "Game statistics:");
+    EXPECT_EQ(label(s, "lblPlays"), "Game plays:");
+    EXPECT_TRUE(memo(s, "memoStats").empty());
+    EXPECT_TRUE(memo(s, "memoPlays").empty());
+    EXPECT_TRUE(*game.model == before);
+}
+
 TEST_F(PlayerSheetTest, APlayerWithoutANameShowsNoPlayerRatherThanEveryPlay)
 {
     StatLine& nameless = game.addPlayer(1, "60", "", "");

@@ -253,8 +253,8 @@ TEST_F(SpecialTeamsPageTest, AnAttemptsUnknownKickerAndQuarterShowBlanks)
     game.addFieldGoal(1, "8 ", 1, 0, 0, 0, 'G');
     const PageView page = specialTeamsPage(game.view());
     EXPECT_EQ(linesOf(page, "lbSpecialVfga"), (std::vector<std::string>{std::string(20, ' ') + "12:00 20 yds - U/I"}));
-    // The uniform claimed a slot of its team.
-    EXPECT_EQ(findPlayer(0, "77", m).shortName, std::string(15, ' '));
+    // The uniform claimed no slot of its team.
+    EXPECT_EQ(lookupPlayer(0, "77", m), nullptr);
     EXPECT_EQ(linesOf(page, "lbSpecialHfga"), (std::vector<std::string>{"M. Diaz         1st 00:00  0 yds - Good"}));
 }
 

@@ -149,8 +149,9 @@ TEST_F(ScoringPageTest, AUniformNoPlayerWearsShowsNoName)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(scoringPlayText(c.play, *game.model), c.text);
     }
-    // The lookup claimed a slot for each uniform it did not know, without a name shown.
-    EXPECT_EQ(findPlayer(0, "88", *game.model).shortName, std::string(15, ' '));
+    // The lookup claimed no slot for the uniforms it did not know.
+    for (const char* uniform : {"88", "77", "66"})
+        EXPECT_EQ(lookupPlayer(0, uniform, *game.model), nullptr) << uniform;
 }
 
 TEST_F(ScoringPageTest, WithEverySlotTakenAnUnknownUniformShowsNoName)
@@ -173,6 +174,7 @@ TEST_F(ScoringPageTest, WithEverySlotTakenAnUnknownUniformShowsNoName)
 TEST_F(ScoringPageTest, ScoreByQuarterForThePeriodsPlayed)
 {
     GameModel& m = *game.model;
+    // The total is the sum of the five periods, whatever final score the file gave.
     m.lineScore[0] = {34, 12, 7, 15, 0, 3};
     m.lineScore[1] = {24, 0, 14, 3, 7, 0};
     struct Case {
@@ -183,24 +185,24 @@ TEST_F(ScoringPageTest, ScoreByQuarterForThePeriodsPlayed)
     const Case cases[] = {
         {"two periods", 2,
          "Score-by-quarter      1  2 - Total\r"
-         "Brackwater Tech..... 12  7 -  34\r"
+         "Brackwater Tech..... 12  7 -  37\r"
          "Linden Vale.........  0 14 -  24"},
         {"four periods", 4,
          "Score-by-quarter      1  2  3  4 - Total\r"
-         "Brackwater Tech..... 12  7 15  0 -  34\r"
+         "Brackwater Tech..... 12  7 15  0 -  37\r"
          "Linden Vale.........  0 14  3  7 -  24"},
         {"five periods", 5,
          "Score-by-quarter      1  2  3  4  5 - Total\r"
-         "Brackwater Tech..... 12  7 15  0  3 -  34\r"
+         "Brackwater Tech..... 12  7 15  0  3 -  37\r"
          "Linden Vale.........  0 14  3  7  0 -  24"},
         // The line score keeps five periods.
         {"more periods than the line score keeps", 7,
          "Score-by-quarter      1  2  3  4  5 - Total\r"
-         "Brackwater Tech..... 12  7 15  0  3 -  34\r"
+         "Brackwater Tech..... 12  7 15  0  3 -  37\r"
          "Linden Vale.........  0 14  3  7  0 -  24"},
         {"no periods", 0,
          "Score-by-quarter     - Total\r"
-         "Brackwater Tech..... -  34\r"
+         "Brackwater Tech..... -  37\r"
          "Linden Vale......... -  24"},
     };
     for (const Case& c : cases) {
@@ -211,7 +213,7 @@ TEST_F(ScoringPageTest, ScoreByQuarterForThePeriodsPlayed)
     m.periodsPlayed = 2;
     m.teams[1].name = "Northern Saskatchewan";
     EXPECT_EQ(scoreByQuarterText(m), "Score-by-quarter      1  2 - Total\r"
-                                     "Brackwater Tech..... 12  7 -  34\r"
+                                     "Brackwater Tech..... 12  7 -  37\r"
                                      "Northern Saskatchewa  0 14 -  24");
 }
 

@@ -426,7 +426,7 @@ TEST(SumHalfStatsTest, CountsAreSummedTheRestStaysZero)
 {
     auto model = std::make_unique<GameModel>();
     GameModel& m = *model;
-    // Left over from an earlier half.
+    // What the file filed under quarter 0: neither summed nor touched.
     m.qtrLines[0][1].rushAtt = 99;
     m.qtrSummary[0][1].penalties = 99;
     for (int q : {3, 4}) {
@@ -451,8 +451,10 @@ TEST(SumHalfStatsTest, CountsAreSummedTheRestStaysZero)
     }
     m.qtrLines[1][1].rushAtt = 50; // the first half's, not summed
 
-    sumHalfStats(m, 3);
-    const StatLine& half = m.qtrLines[0][1];
+    const GameModel before = m;
+    const PeriodStats second = sumHalfStats(m, 3);
+    EXPECT_TRUE(m == before);
+    const StatLine& half = second.lines[1];
     EXPECT_EQ(half.rushAtt, 20);
     EXPECT_EQ(half.rushLoss, -6);
     EXPECT_EQ(half.passSacks, 2);
@@ -466,20 +468,20 @@ TEST(SumHalfStatsTest, CountsAreSummedTheRestStaysZero)
     EXPECT_EQ(half.fumblesLost, 0);
     EXPECT_EQ(half.scoreTd, 0);
     EXPECT_EQ(half.rouges, 0);
-    const TeamSummary& summary = m.qtrSummary[0][1];
+    const TeamSummary& summary = second.summary[1];
     EXPECT_EQ(summary.penalties, 4);
     EXPECT_EQ(summary.fumbles, 2);
     EXPECT_EQ(summary.possessionSeconds, 800);
-    EXPECT_EQ(m.qtrLines[0][0].rushAtt, 0);
+    EXPECT_EQ(second.lines[0].rushAtt, 0);
+    EXPECT_EQ(m.qtrLines[0][1].rushAtt, 99);
+    EXPECT_EQ(m.qtrSummary[0][1].penalties, 99);
 
     // A byte-wide count stops at 255; a first period that would reach past
     // the arrays sums the last two quarters there.
     m.qtrLines[4][1].tflAst = 250;
     m.qtrLines[5][1].tflAst = 250;
-    sumHalfStats(m, 4);
-    EXPECT_EQ(m.qtrLines[0][1].tflAst, 255);
-    sumHalfStats(m, 9);
-    EXPECT_EQ(m.qtrLines[0][1].tflAst, 255);
+    EXPECT_EQ(sumHalfStats(m, 4).lines[1].tflAst, 255);
+    EXPECT_EQ(sumHalfStats(m, 9).lines[1].tflAst, 255);
 }
 
 } // namespace

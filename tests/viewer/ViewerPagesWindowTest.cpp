@@ -121,6 +121,19 @@ TEST_F(ViewerPagesWindowTest, PeriodButtonsChooseThePeriodAndRefillTheTeamPage)
     EXPECT_EQ(items(viewer->lbTeamOffense)[4], gameRow);
 }
 
+TEST_F(ViewerPagesWindowTest, ARefreshAndTheRefillsAfterItLeaveTheModelAsLoaded)
+{
+    ASSERT_TRUE(loader->ParseGameText(readFile(std::string(QV_SOURCE_DIR) + "/samples/fbgame.xml")));
+    const GameModel loaded = *model;
+    viewer->RefreshDisplay();
+    EXPECT_TRUE(*model == loaded);
+    const std::vector<std::string> totals = items(viewer->lbTeamOther);
+    for (QPushButton* button : {viewer->btn1stHalf, viewer->btn2ndHalf, viewer->btn3rd, viewer->btnTeamTotals})
+        button->click();
+    EXPECT_TRUE(*model == loaded);
+    EXPECT_EQ(items(viewer->lbTeamOther), totals);
+}
+
 TEST_F(ViewerPagesWindowTest, AGameWithoutQuarterSummariesHidesThePeriodButtons)
 {
     viewer->teamPeriod = 3;

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "viewer/Scoreboard.h"
+#include "viewer/pages/TeamStatsPage.h"
 
 #include <algorithm>
 #include <array>
@@ -30,11 +31,6 @@ std::string cut(std::string text, int width)
     if (text.size() > static_cast<size_t>(width))
         text.resize(static_cast<size_t>(width));
     return text;
-}
-
-const StatLine& slotOf(const GameModel& model, int team, int slot)
-{
-    return model.players[static_cast<size_t>(GameModel::clampSide(team))][static_cast<size_t>(slot)];
 }
 
 std::string rushRcvRow(const StatLine& line, int32_t count, int32_t yards, int td)
@@ -74,19 +70,16 @@ std::string formatPasserLine(const GameModel& model, int team, const StatLine& l
                boxScorePasserWidth);
 }
 
-std::vector<std::string> buildRushRcvLines(GameModel& model, int team)
+std::vector<std::string> buildRushRcvLines(const GameModel& model, int team)
 {
     std::vector<std::string> rows;
-    // A heading, then every player with a count or yards of the kind, in the sort's order.
-    auto addKind = [&](const char* heading, void (*sort)(GameModel&), int32_t StatLine::*count,
+    // A heading, then every player with a count or yards of the kind, in the kind's order.
+    auto addKind = [&](const char* heading, PlayerOrder (*order)(const GameModel&, int), int32_t StatLine::*count,
                        int32_t StatLine::*yards, uint8_t StatLine::*td) {
         rows.emplace_back(heading);
-        sort(model);
-        for (int slot = 0; slot < GameModel::playerSlots; ++slot) {
-            const StatLine& p = slotOf(model, team, slot);
-            if (p.*count != 0 || p.*yards != 0)
-                rows.push_back(rushRcvRow(p, p.*count, p.*yards, p.*td));
-        }
+        for (const StatLine* p : order(model, team))
+            if (p->*count != 0 || p->*yards != 0)
+                rows.push_back(rushRcvRow(*p, p->*count, p->*yards, p->*td));
     };
     addKind("----RUSHING---- #-Yds TD", sortByRushYards, &StatLine::rushAtt, &StatLine::rushYds, &StatLine::rushTd);
     rows.emplace_back();
@@ -123,11 +116,9 @@ std::string situationLine(const GameModel& model, int which)
     }
 }
 
-std::string scoreLine(GameModel& model, int team)
+std::string scoreLine(const GameModel& model, int team)
 {
     team = GameModel::clampSide(team);
-    std::array<int32_t, GameModel::sides> totals{};
-    model.lineScoreTotals(totals);
     std::string id = model.teamId(team);
     GalTrimRight(id);
     GalPadRightWith(id, 8, '.');
@@ -135,7 +126,7 @@ std::string scoreLine(GameModel& model, int team)
     const int32_t periods = std::min(model.situation.qtr, scorePeriodsShown);
     for (int32_t q = 1; q <= periods; ++q)
         line += q < GameModel::periodSlots ? strFormat("%3i", model.lineScore[static_cast<size_t>(team)][q]) : "   ";
-    line += strFormat(" -%3i", totals[static_cast<size_t>(team)]);
+    line += strFormat(" -%3i", lineScoreTotal(model, team));
     return line;
 }
 
@@ -148,11 +139,15 @@ std::string formatStatRow(const std::string& label, std::string visitor, std::st
 
 std::vector<std::string> buildTeamStatsLines(const GameModel& model, bool arenaMode)
 {
-    auto total = [&](int team) -> const StatLine& { return model.teamTotals[static_cast<size_t>(team)]; };
+    const TeamLines totals = model.totalsOfPlayers();
+    const bool sacksCountAsRushes = model.defaultRules.sackrush != 'N';
+    auto total = [&](int team) -> const StatLine& { return totals[static_cast<size_t>(team)]; };
     auto summary = [&](int team) -> const TeamSummary& { return model.teamSummary[static_cast<size_t>(team)]; };
+    auto plays = [&](int team) { return playsFromScrimmage(team, totals, sacksCountAsRushes); };
+    auto yards = [&](int team) { return totalOffenseYards(team, totals); };
     auto returns = [&](int kinds) {
-        return [&model, kinds](int team) {
-            return strFormat("%i-%i", teamReturnCount(team, kinds, model), teamReturnYards(team, kinds, model));
+        return [&totals, kinds](int team) {
+            return strFormat("%i-%i", returnCount(team, totals, kinds), returnYards(team, totals, kinds));
         };
     };
     std::vector<std::string> rows;
@@ -164,11 +159,9 @@ std::vector<std::string> buildTeamStatsLines(const GameModel& model, bool arenaM
     rows.push_back(statRow("Passing", [&](int team) {
         return strFormat("%i-%i-%i", total(team).passComp, total(team).passAtt, total(team).passInt);
     }));
+    rows.push_back(statRow("Plays", [&](int team) { return strFormat("%i-%i", plays(team), yards(team)); }));
     rows.push_back(
-        statRow("Plays", [&](int team) { return strFormat("%i-%i", model.teamPlays(team), model.teamYards(team)); }));
-    rows.push_back(statRow("Avg/play", [&](int team) {
-        return strFormat("%.1f", safeRatio(model.teamYards(team), model.teamPlays(team)));
-    }));
+        statRow("Avg/play", [&](int team) { return strFormat("%.1f", safeRatio(yards(team), plays(team))); }));
     rows.push_back(statRow("Kick ret", returns(RETURN_KICK)));
     rows.push_back(statRow(arenaMode ? "MFG ret" : "Punt ret", returns(RETURN_PUNT)));
     rows.push_back(statRow("Int ret", returns(RETURN_INTERCEPTION)));
@@ -191,15 +184,17 @@ std::vector<std::string> buildTeamStatsLines(const GameModel& model, bool arenaM
     return rows;
 }
 
-std::vector<std::string> writeBoxScoreText(GameModel& model, bool arenaMode)
+std::vector<std::string> writeBoxScoreText(const GameModel& model, bool arenaMode)
 {
+    // The two of each team with the most attempts, packed from the top.
     std::array<std::string, passerRows> passers;
     size_t filled = 0;
-    sortByPassAttempts(model);
-    for (int team = 0; team < GameModel::sides; ++team)
-        for (int slot = 0; slot < 2; ++slot)
-            if (std::string row = formatPasserLine(model, team, slotOf(model, team, slot)); !row.empty())
+    for (int team = 0; team < GameModel::sides; ++team) {
+        const PlayerOrder order = sortByPassAttempts(model, team);
+        for (size_t rank = 0; rank < 2; ++rank)
+            if (std::string row = formatPasserLine(model, team, *order[rank]); !row.empty())
                 passers[filled++] = std::move(row);
+    }
 
     std::vector<std::string> lines;
     lines.reserve(boxScoreLineCount);
@@ -227,10 +222,8 @@ std::vector<std::string> writeBoxScoreText(GameModel& model, bool arenaMode)
 
 bool saveBoxScoreText(const GameView& view, const std::string& path)
 {
-    GameModel& model = view.model;
-    model.teamTotalsFromPlayers();
     std::string text;
-    for (const std::string& line : writeBoxScoreText(model, view.viewer.arenaMode)) {
+    for (const std::string& line : writeBoxScoreText(view.model, view.viewer.arenaMode)) {
         text += line;
         text += '\n';
     }

@@ -12,9 +12,9 @@ namespace velmora::pages {
 // lines) that every refresh writes and the stats summary page reads back:
 // the live situation and the line score at the top left, the leading
 // passers at the top right, the team names, then the team statistics beside
-// each team's rushers and receivers. Writing it sorts both teams' players
-// (they end in receiving order) and rebuilds the team totals and the line
-// score totals.
+// each team's rushers and receivers. Its team statistics are those of the
+// team totals rebuilt from the players, and its scores the sums of the
+// periods, both worked out aside: the model is left as it is.
 
 inline constexpr int boxScoreLineCount = 23;
 inline constexpr int boxScoreLeftWidth = 36;    // lines 1-5, left of the bar
@@ -27,12 +27,11 @@ inline constexpr int boxScoreRowsPerColumn = 17;
 
 // Builds the box score in memory and replaces the file (a path, relative to
 // the current directory) with it whole; false when the file could not be
-// written, which leaves the file of an earlier refresh as it was. The team
-// totals are rebuilt whether or not the file is written.
+// written, which leaves the file of an earlier refresh as it was.
 bool saveBoxScoreText(const GameView& view, const std::string& path);
 
 // The 23 lines.
-std::vector<std::string> writeBoxScoreText(GameModel& model, bool arenaMode);
+std::vector<std::string> writeBoxScoreText(const GameModel& model, bool arenaMode);
 
 // The line cut or padded to 36, then "| " and the right part.
 std::string& appendRightColumn(std::string& line, const std::string& right);
@@ -41,23 +40,24 @@ std::string& appendRightColumn(std::string& line, const std::string& right);
 // at most 42 wide); empty when the player threw no pass.
 std::string formatPasserLine(const GameModel& model, int team, const StatLine& line);
 
-// A team's rushing and then receiving rows, each at most 24 wide. Sorts the
-// players by rushing yards, then by receptions.
-std::vector<std::string> buildRushRcvLines(GameModel& model, int team);
+// A team's rushing and then receiving rows, each at most 24 wide: the
+// players in the order of rushing yards, then of receptions.
+std::vector<std::string> buildRushRcvLines(const GameModel& model, int team);
 
 // Situation line 0 (down and quarter), 1 (to go and the current drive) or 2 (the ball).
 std::string situationLine(const GameModel& model, int which);
 
 // A team's score line: possession mark, dotted id, the periods up to the
 // situation's quarter (blanks past the fifth, which the line score does not
-// hold), then the total. Stores both teams' totals in the line score.
-std::string scoreLine(GameModel& model, int team);
+// hold), then the total, the sum of the periods.
+std::string scoreLine(const GameModel& model, int team);
 
 // The current drive's short text: plays, yards, and when it started (still
 // going on) or the time it used.
 std::string driveLine(const GameModel& model);
 
-// The team statistics rows (17, or 16 in arena mode, without punts).
+// The team statistics rows (17, or 16 in arena mode, without punts), from the
+// team totals rebuilt from the players and the team summaries.
 std::vector<std::string> buildTeamStatsLines(const GameModel& model, bool arenaMode);
 
 // One statistics row: the label in 10, each value centred in 8, "%-10s%s %s ".

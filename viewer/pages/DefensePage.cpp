@@ -51,17 +51,16 @@ std::string defenseTotalsRow(const StatLine& totals, const StatLine& opponentTot
     return row("", teamTotalsName, totals, static_cast<float>(opponentTotals.passSacks), opponentTotals.passSackYds);
 }
 
-void addTeamDefense(PageView& page, GameModel& model, int team)
+void addTeamDefense(PageView& page, const GameModel& model, int team)
 {
     team = GameModel::clampSide(team);
     const bool visitor = team == 0;
     page.label(visitor ? "lblDefenseVteam" : "lblDefenseHteam", teamLabelText(model, team));
     page.label(visitor ? "lblDefenseVdefense" : "lblDefenseHdefense", defenseHeading());
-    sortByTackles(model);
     PageList& list = page.list(visitor ? "lbDefenseVdefense" : "lbDefenseHdefense");
-    for (const StatLine& player : model.players[static_cast<size_t>(team)])
-        if (hasDefense(player))
-            list.lines.push_back({'\0', defenseRow(player)});
+    for (const StatLine* player : sortByTackles(model, team))
+        if (hasDefense(*player))
+            list.lines.push_back({'\0', defenseRow(*player)});
     list.lines.push_back(
         {'\0', defenseTotalsRow(model.teamTotals[static_cast<size_t>(team)], model.teamTotals[visitor ? 1u : 0u])});
 }

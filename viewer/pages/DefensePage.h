@@ -8,11 +8,11 @@
 namespace velmora::pages {
 
 // The defense page (tbDefense): one list per team of its defenders, most
-// tackles first, with the team's totals. Sorts the player arrays by tackles.
+// tackles first, with the team's totals.
 PageView defensePage(const GameView& view);
 
 // One team's part of the page: its label, heading and list.
-void addTeamDefense(PageView& page, GameModel& model, int team);
+void addTeamDefense(PageView& page, const GameModel& model, int team);
 
 // The heading over each team's list.
 std::string defenseHeading();

@@ -28,12 +28,11 @@ struct ViewerState {
 using PlayLists = std::array<GalList<PlayLine>, GameModel::periodSlots>;
 
 // The game as the pages read it: the model, what the game reader keeps beside
-// it, and the viewer's state. Everything is read-only but the model's player
-// order and free slots: the pages list players in their own sort orders, which
-// reorder the player arrays in place, and a player looked up by uniform may
-// claim a free slot.
+// it, and the viewer's state, all read-only. A page lists players in an order
+// of its own and builds its sums aside, so what it shows never depends on
+// which page was filled before it.
 struct GameView {
-    GameModel& model;
+    const GameModel& model;
     const PlayLists& playLists;
     const GalList<std::string>& playTexts;
     LiveSituation live;

@@ -83,20 +83,19 @@ void addRoster(PageView& page, const GameModel& model, int team)
     page.label(team == 0 ? "lblSummaryVroster" : "lblSummaryHroster",
                strFormat(" %s players with stats ", model.teamName(team).c_str()));
     PageList& roster = page.list(team == 0 ? "lbVroster" : "lbHroster");
-    for (const StatLine& player : model.players[static_cast<size_t>(GameModel::clampSide(team))])
-        if (!GalIsBlank(player.shortName))
-            roster.lines.push_back({'\0', rosterLine(player)});
+    for (const StatLine* player : sortByUniform(model, team))
+        if (!GalIsBlank(player->shortName))
+            roster.lines.push_back({'\0', rosterLine(*player)});
 }
 
 PageView generalInfoPage(const GameView& view)
 {
-    GameModel& model = view.model;
+    const GameModel& model = view.model;
     PageView page;
     stackedLabel(page, "lblSummaryTeams", teamsText(model), nullptr);
     stackedLabel(page, "lblSummaryGeneral", generalText(model.gameHeader), "lblSummaryTeams");
     stackedLabel(page, "lblSummaryOfficials", officialsText(model.gameHeader), "lblSummaryGeneral");
     stackedLabel(page, "lblSummaryNotes", notesText(model), "lblSummaryOfficials");
-    sortByUniform(model);
     addRoster(page, model, 0);
     addRoster(page, model, 1);
     return page;

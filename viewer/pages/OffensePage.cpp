@@ -44,25 +44,22 @@ std::string receivingRow(std::string_view name, const StatLine& l)
                      static_cast<double>(safeRatio(l.rcvYds, l.rcvNo)));
 }
 
-void addTeamOffense(PageView& page, GameModel& model, int team)
+void addTeamOffense(PageView& page, const GameModel& model, int team)
 {
     const bool visitor = GameModel::clampSide(team) == 0;
     page.label(visitor ? "lblOffenseVteam" : "lblOffenseHteam", teamLabelText(model, team));
-    sortByPassAttempts(model);
     addPlayerSection(page, model, team,
                      {visitor ? "lblOffenseVpassing" : "lblOffenseHpassing",
                       strFormat(" %-15s  C-A-I   Yds TD Long ", "Passing"),
-                      visitor ? "lbOffenseVpassing" : "lbOffenseHpassing", hasPassing, passingRow});
-    sortByRushYards(model);
+                      visitor ? "lbOffenseVpassing" : "lbOffenseHpassing", sortByPassAttempts, hasPassing, passingRow});
     addPlayerSection(page, model, team,
                      {visitor ? "lblOffenseVrushing" : "lblOffenseHrushing",
                       strFormat(" %-15s Att Yds TD Long Avg. ", "Rushing"),
-                      visitor ? "lbOffenseVrushing" : "lbOffenseHrushing", hasRushing, rushingRow});
-    sortByReceptions(model);
+                      visitor ? "lbOffenseVrushing" : "lbOffenseHrushing", sortByRushYards, hasRushing, rushingRow});
     addPlayerSection(page, model, team,
                      {visitor ? "lblOffenseVrcv" : "lblOffenseHrcv",
                       strFormat(" %-15s No. Yds TD Long Avg. ", "Receiving"),
-                      visitor ? "lbOffenseVrcv" : "lbOffenseHrcv", hasReceiving, receivingRow});
+                      visitor ? "lbOffenseVrcv" : "lbOffenseHrcv", sortByReceptions, hasReceiving, receivingRow});
 }
 
 PageView offensePage(const GameView& view)

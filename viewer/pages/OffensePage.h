@@ -9,12 +9,12 @@
 namespace velmora::pages {
 
 // The offense page (tbOffense): each team's passing, rushing and receiving
-// lists under their headings, each ending with the team's totals. Sorts the
-// player arrays by pass attempts, rush yards and receptions.
+// lists under their headings, each ending with the team's totals, in the
+// orders of pass attempts, rush yards and receptions.
 PageView offensePage(const GameView& view);
 
 // One team's part of the page: its label, three headings and three lists.
-void addTeamOffense(PageView& page, GameModel& model, int team);
+void addTeamOffense(PageView& page, const GameModel& model, int team);
 
 // Rows of the three lists: a player's under his short name, the team's
 // totals line under teamTotalsName (PageFormat.h).

@@ -1,7 +1,6 @@
 #include "viewer/pages/PageFormat.h"
 
 #include "common/GalText.h"
-#include "gamedata/PlayerLookup.h"
 #include "platform/Format.h"
 
 namespace velmora::pages {
@@ -23,12 +22,12 @@ std::string teamLabelText(const GameModel& model, int team)
     return strFormat(" %s ", model.teamName(team).c_str());
 }
 
-const StatLine* playerWearing(int team, std::string_view uniform, GameModel& model)
+const StatLine* playerWearing(int team, std::string_view uniform, const GameModel& model)
 {
-    const StatLine& line = findPlayer(team, uniform, model);
-    if (uniformKey(line.uniform) != uniformKey(uniform) || GalIsBlank(line.shortName))
+    const StatLine* line = lookupPlayer(team, uniform, model);
+    if (line == nullptr || GalIsBlank(line->shortName))
         return nullptr;
-    return &line;
+    return line;
 }
 
 std::string fullNameOf(const StatLine* player)
@@ -41,9 +40,9 @@ void addPlayerSection(PageView& page, const GameModel& model, int team, const Pl
     page.label(section.heading, section.headingText);
     PageList& list = page.list(section.list);
     const auto t = static_cast<size_t>(GameModel::clampSide(team));
-    for (const StatLine& player : model.players[t])
-        if (section.listed(player))
-            list.lines.push_back({'\0', section.row(player.shortName, player)});
+    for (const StatLine* player : section.order(model, team))
+        if (section.listed(*player))
+            list.lines.push_back({'\0', section.row(player->shortName, *player)});
     list.lines.push_back({'\0', section.row(teamTotalsName, model.teamTotals[t])});
 }
 

@@ -166,13 +166,20 @@ void addSection(std::vector<std::string>& out, const Section& s, const Lines& li
     out.emplace_back();
 }
 
-void addFieldGoals(std::vector<std::string>& out, GameModel& model, const Lines& lines)
+// An attempt is the player's when it is his side's and its kicker has his
+// uniform key: the lookup gives one line per key on a side.
+bool kickedBy(const FieldGoalAttempt& attempt, int team, const StatLine& player)
+{
+    return GameModel::clampSide(attempt.team) == team && uniformKey(attempt.kicker) == uniformKey(player.uniform);
+}
+
+void addFieldGoals(std::vector<std::string>& out, const GameModel& model, int team, const Lines& lines)
 {
     int listed = 0;
     const int32_t attempts = std::clamp<int32_t>(model.fgAttemptCount, 0, GameModel::fgAttemptCapacity);
     for (int32_t slot = 1; slot <= attempts; ++slot) {
         const FieldGoalAttempt& a = model.fgAttempts[static_cast<size_t>(slot)];
-        if (&findPlayer(a.team, a.kicker, model) != &lines.game)
+        if (!kickedBy(a, team, lines.game))
             continue;
         out.push_back(fieldGoalRow("FG attempt", a));
         ++listed;
@@ -213,7 +220,7 @@ std::vector<std::string> playerStatsLines(const GameView& view, const PlayerHist
     std::vector<std::string> out;
     for (const Section& s : sectionsBeforeFieldGoals)
         addSection(out, s, lines, arenaMode);
-    addFieldGoals(out, view.model, lines);
+    addFieldGoals(out, view.model, GameModel::clampSide(team), lines);
     for (const Section& s : sectionsAfterFieldGoals)
         addSection(out, s, lines, arenaMode);
     return out;
@@ -242,8 +249,9 @@ PlayerSheet playerSheetPage(const GameView& view, const PlayerHistory& history, 
     team = GameModel::clampSide(team);
     PlayerSheet sheet;
     PageView& page = sheet.page;
-    // Never findPlayer for an empty uniform: it would hand out a free slot.
-    const StatLine* line = GalIsBlank(uniform) ? nullptr : &findPlayer(team, uniform, view.model);
+    // An empty uniform would find a free slot; a uniform no slot has names
+    // nobody either (a blank line with no name).
+    const StatLine* line = GalIsBlank(uniform) ? nullptr : lookupPlayer(team, uniform, view.model);
     if (line == nullptr || namesNoPlayer(*line)) {
         sheet.caption = playerSheetCaption;
         page.label("lblGameStats", gameStatsCaption);

@@ -15,7 +15,7 @@ namespace velmora::pages {
 // The player sheet (formPlayer): one player's game, season-to-date and
 // career lines section by section, his field-goal attempts, and the plays of
 // every quarter whose text names him. The player is found again by side and
-// uniform at every fill (the pages sort the player arrays under the sheet).
+// uniform at every fill (a reload may have put him in another slot).
 struct PlayerSheet {
     std::string caption; // "#%s - %s": the window's caption when the sheet is shown
     // lblGameStats, memoStats, lblPlays, memoPlays.

@@ -4,6 +4,7 @@
 #include "gamedata/LineWrapper.h"
 #include "gamedata/ViewerLib.h"
 #include "platform/Format.h"
+#include "viewer/Scoreboard.h"
 #include "viewer/pages/PageFormat.h"
 
 #include <algorithm>
@@ -96,7 +97,7 @@ const char* tryFailureWord(uint8_t patFlags)
 
 } // namespace
 
-std::string scoringPlayText(const ScoringPlay& play, GameModel& model)
+std::string scoringPlayText(const ScoringPlay& play, const GameModel& model)
 {
     const int team = GameModel::clampSide(play.team);
     std::string text = trimmedRight(model.teamId(team));
@@ -135,12 +136,12 @@ std::string scoreByQuarterText(const GameModel& model)
         text += dotPadded(model.teamName(team), 20);
         for (int period = 1; period <= periods; ++period)
             text += strFormat(" %2i", line[static_cast<size_t>(period)]);
-        text += strFormat(" - %3i", line[0]);
+        text += strFormat(" - %3i", lineScoreTotal(model, team));
     }
     return text;
 }
 
-void addScoringLines(PageList& list, const ScoringPlay& play, const char* quarterText, GameModel& model)
+void addScoringLines(PageList& list, const ScoringPlay& play, const char* quarterText, const GameModel& model)
 {
     const char letter = GameModel::clampSide(play.team) == 0 ? 'V' : 'H';
     const std::string time = strFormat("%-3s %02i:%02i", quarterText, int{play.clockMin}, int{play.clockSec});
@@ -165,7 +166,7 @@ void addScoringLines(PageList& list, const ScoringPlay& play, const char* quarte
 
 PageView scoringPage(const GameView& view)
 {
-    GameModel& model = view.model;
+    const GameModel& model = view.model;
     PageView page;
     page.label("lblScoringLine", scoreByQuarterText(model));
     page.label("lblScoringSummary", strFormat(" %3s %-5s %-*s %-6s %-5s %s", "Qtr", "Time", descriptionWidth,

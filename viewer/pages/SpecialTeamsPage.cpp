@@ -24,7 +24,7 @@ std::string returnRow(std::string_view name, int32_t count, int32_t yards, uint8
 }
 
 // The kicker's short name; blank when no player of the team wears the uniform.
-std::string kickerName(int team, const std::string& uniform, GameModel& model)
+std::string kickerName(int team, const std::string& uniform, const GameModel& model)
 {
     const StatLine* kicker = playerWearing(team, uniform, model);
     return kicker ? kicker->shortName : std::string();
@@ -83,34 +83,31 @@ std::string fieldGoalRow(std::string_view kicker, const FieldGoalAttempt& attemp
                      int{attempt.clockSec}, int{attempt.distance}, fieldGoalResultWord(attempt.result));
 }
 
-void addTeamSpecialTeams(PageView& page, GameModel& model, int team, bool arenaMode)
+void addTeamSpecialTeams(PageView& page, const GameModel& model, int team, bool arenaMode)
 {
     team = GameModel::clampSide(team);
     const bool visitor = team == 0;
     page.label(visitor ? "lblSpecialVteam" : "lblSpecialHteam", teamLabelText(model, team));
 
-    sortByPunts(model);
     const char* puntingHeading = visitor ? "lblSpecialVpunting" : "lblSpecialHpunting";
     const char* puntingList = visitor ? "lbSpecialVpunting" : "lbSpecialHpunting";
-    addPlayerSection(
-        page, model, team,
-        {puntingHeading, strFormat(" %-15s No. Yds Avg. Lg I20 50+ ", "Punting"), puntingList, hasPunting, puntingRow});
+    addPlayerSection(page, model, team,
+                     {puntingHeading, strFormat(" %-15s No. Yds Avg. Lg I20 50+ ", "Punting"), puntingList, sortByPunts,
+                      hasPunting, puntingRow});
     page.show(puntingHeading, !arenaMode);
     page.show(puntingList, !arenaMode);
 
-    sortByPuntReturns(model);
     addPlayerSection(page, model, team,
                      {visitor ? "lblSpecialVpret" : "lblSpecialHpret",
                       returnHeading(arenaMode ? "MFG returns" : "Punt returns"),
-                      visitor ? "lbSpecialVpret" : "lbSpecialHpret", hasPuntReturns, puntReturnRow});
-    sortByKickReturns(model);
+                      visitor ? "lbSpecialVpret" : "lbSpecialHpret", sortByPuntReturns, hasPuntReturns, puntReturnRow});
     addPlayerSection(page, model, team,
                      {visitor ? "lblSpecialVkret" : "lblSpecialHkret", returnHeading("Kick returns"),
-                      visitor ? "lbSpecialVkret" : "lbSpecialHkret", hasKickReturns, kickReturnRow});
-    sortByIntReturns(model);
+                      visitor ? "lbSpecialVkret" : "lbSpecialHkret", sortByKickReturns, hasKickReturns, kickReturnRow});
     addPlayerSection(page, model, team,
                      {visitor ? "lblSpecialViret" : "lblSpecialHiret", returnHeading("Interceptions"),
-                      visitor ? "lbSpecialViret" : "lbSpecialHiret", hasInterceptionReturns, interceptionReturnRow});
+                      visitor ? "lbSpecialViret" : "lbSpecialHiret", sortByIntReturns, hasInterceptionReturns,
+                      interceptionReturnRow});
 
     // The heading keeps the caption the layout gave it.
     PageList& attempts = page.list(visitor ? "lbSpecialVfga" : "lbSpecialHfga");

@@ -10,13 +10,13 @@ namespace velmora::pages {
 
 // The special teams page (tbSpecial): each team's punting (hidden in arena
 // mode), punt, kick and interception returns, each with the team's totals,
-// and its field-goal attempts in the order they were kicked. Sorts the player
-// arrays by punts and by each kind of return; a kicker's uniform the team
-// does not have yet claims a free slot.
+// and its field-goal attempts in the order they were kicked. The lists are in
+// the orders of punts and of each kind of return; a kicker's uniform that no
+// player of the team wears shows a blank name.
 PageView specialTeamsPage(const GameView& view);
 
 // One team's part of the page.
-void addTeamSpecialTeams(PageView& page, GameModel& model, int team, bool arenaMode);
+void addTeamSpecialTeams(PageView& page, const GameModel& model, int team, bool arenaMode);
 
 // Rows of the lists: a player's under his short name, the team's totals line
 // under teamTotalsName (PageFormat.h).

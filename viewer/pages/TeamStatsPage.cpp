@@ -82,20 +82,12 @@ std::string ratio(double a, double b)
     return strFormat("%.1f", static_cast<double>(safeRatio(a, b)));
 }
 
-// What one period shows: the summaries and lines of both teams.
-struct Sources {
-    const std::array<TeamSummary, GameModel::sides>& summary;
-    const TeamLines& lines;
-};
-
-Sources sourcesFor(GameModel& model, int period)
+PeriodStats statsFor(const GameModel& model, int period)
 {
     if (period >= 1 && period < GameModel::periodSlots)
         return {model.qtrSummary[static_cast<size_t>(period)], model.qtrLines[static_cast<size_t>(period)]};
-    if (period == -1 || period == -2) {
-        sumHalfStats(model, period == -1 ? 1 : 3);
-        return {model.qtrSummary[0], model.qtrLines[0]};
-    }
+    if (period == -1 || period == -2)
+        return sumHalfStats(model, period == -1 ? 1 : 3);
     return {model.teamSummary, model.teamTotals};
 }
 
@@ -112,7 +104,7 @@ private:
     PageList& list_;
 };
 
-void addOffenseRows(PageList& list, const Sources& from, const GameModel& model)
+void addOffenseRows(PageList& list, const PeriodStats& from, const GameModel& model)
 {
     const bool sacksCountAsRushes = model.defaultRules.sackrush != 'N';
     auto T = [&](int team) -> const TeamSummary& { return from.summary[static_cast<size_t>(team)]; };
@@ -148,7 +140,7 @@ void addOffenseRows(PageList& list, const Sources& from, const GameModel& model)
     });
 }
 
-void addOtherRows(PageList& list, const Sources& from, const GameModel& model, bool arenaMode)
+void addOtherRows(PageList& list, const PeriodStats& from, const GameModel& model, bool arenaMode)
 {
     const bool netOfTouchbacks = ruleIsYes(model.gameRules.netpunttb);
     const int64_t touchbackSpot = model.gameRules.tbspot;
@@ -227,20 +219,20 @@ int32_t returnYards(int team, const TeamLines& lines, int kinds)
     return returnYardsOf(lineOf(lines, team), kinds);
 }
 
-void sumHalfStats(GameModel& model, int firstPeriod)
+PeriodStats sumHalfStats(const GameModel& model, int firstPeriod)
 {
-    // Both periods must be real quarters of the arrays, slot 0 being the sum.
+    // Both periods must be real quarters of the arrays.
     firstPeriod = std::clamp(firstPeriod, 1, GameModel::periodSlots - 2);
+    PeriodStats half;
     for (size_t team = 0; team < GameModel::sides; ++team) {
-        TeamSummary& summary = model.qtrSummary[0][team];
-        StatLine& line = model.qtrLines[0][team];
-        summary = TeamSummary{};
-        line = StatLine{};
+        TeamSummary& summary = half.summary[team];
+        StatLine& line = half.lines[team];
         for (int period = firstPeriod; period <= firstPeriod + 1; ++period) {
             addSummary(summary, model.qtrSummary[static_cast<size_t>(period)][team]);
             addHalfFigures(line, model.qtrLines[static_cast<size_t>(period)][team]);
         }
     }
+    return half;
 }
 
 std::string teamStatRow(std::string_view label, std::string_view visitor, std::string_view home)
@@ -274,7 +266,7 @@ const char* teamPeriodText(int period)
 
 PageView teamStatsPage(const GameView& view)
 {
-    GameModel& model = view.model;
+    const GameModel& model = view.model;
     PageView page;
     int period = view.viewer.teamPeriod;
     if (view.summaryCount == 0) {
@@ -291,7 +283,7 @@ PageView teamStatsPage(const GameView& view)
             page.show(periodButtons[i], shown[i]);
     }
 
-    const Sources from = sourcesFor(model, period);
+    const PeriodStats from = statsFor(model, period);
     page.label("lblTeamOffense", listHeading("Offense statistics", model));
     addOffenseRows(page.list("lbTeamOffense"), from, model);
     page.label("lblTeamOther", listHeading("Other statistics", model));

@@ -193,10 +193,7 @@ void TformViewer::RefreshDisplay()
 
     arenaMode = formOptions ? formOptions->arenaRules : arenaRulesHere_;
 
-    GameModel& model = loader_->model();
-    std::array<int32_t, GameModel::sides> totals{};
-    model.lineScoreTotals(totals);
-    const ScoreboardTexts board = scoreboardTexts(model, liveSituationOf(*loader_));
+    const ScoreboardTexts board = scoreboardTexts(loader_->model(), liveSituationOf(*loader_));
 
     setWindowTitle(toQString(board.caption));
     lblInfo->setText(toQString(live.fetchFailure.empty() ? loader_->sourcePath : live.fetchFailure));
