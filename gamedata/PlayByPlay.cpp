@@ -167,7 +167,8 @@ void TformLoadGame::ReadDrivestart(TXmlEventParser& parser)
         if (a.is("poss"))
             poss.assign(a.value());
     });
-    const auto parts = splitParts<3>(poss);
+    // Each part on its own: a missing team or spot leaves the clock after it.
+    const auto parts = splitEveryPart<3>(poss);
     const std::string_view teamPart = parts[0];
     const std::string_view spotPart = parts[1];
     line.team = sideOf(teamPart);
