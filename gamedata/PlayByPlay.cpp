@@ -122,10 +122,21 @@ void readPlayId(const ElementAttr& a, std::array<int32_t, 2>& id)
 
 void TformLoadGame::ReadQtr(TXmlEventParser& parser)
 {
+    // An overtime left open (its end tag missing) ends where the next qtr begins.
+    foldOvertime();
+    int32_t number = qtrNumber;
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("number"))
-            qtrNumber = GameModel::clampQuarter(a.number());
+            number = a.number();
     });
+    qtrNumber = GameModel::clampQuarter(number);
+    // A qtr past the fifth is read as a quarter of its own, then added into the fifth.
+    if (number > GameModel::periodSlots - 1) {
+        inOvertime_ = true;
+        for (StatLine& line : overtimeLines_)
+            clearStatFigures(line);
+        overtimeSummary_.fill(TeamSummary{});
+    }
 }
 
 void TformLoadGame::ReadPlay(TXmlEventParser& parser)
