@@ -357,6 +357,12 @@ bool removeFile(const std::string& path)
     return fs::remove(path, ec) && !ec;
 }
 
+bool removeRegularFile(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(path, ec) && removeFile(path);
+}
+
 bool pathExists(const std::string& path)
 {
     std::error_code ec;

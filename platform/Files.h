@@ -89,6 +89,11 @@ bool writeFileAtomicallyNoSync(const std::string& path, std::string_view content
 // Removes a file; false when it was not there or could not be removed.
 bool removeFile(const std::string& path);
 
+// Removes a regular file (a "." name too, unlike isRegularFile's test);
+// anything else there, a folder included, stays. False when nothing was
+// removed.
+bool removeRegularFile(const std::string& path);
+
 // True when something (a file, a directory, ...) exists at the path.
 bool pathExists(const std::string& path);
 

@@ -302,3 +302,29 @@ TEST(Files, RemovesFiles)
     EXPECT_FALSE(removeFile("x"));
     EXPECT_FALSE(pathExists("x"));
 }
+
+TEST(Files, RemovesRegularFilesWhateverTheirNames)
+{
+    TempDir dir;
+    dir.write("plain", "1");
+    dir.write(".5.xml", "2");
+    fs::create_directory("folder");
+    fs::create_directory(".folder");
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    struct Case {
+        const char* name;
+        const char* path;
+        bool removed;
+        bool thereAfter;
+    };
+    const Case cases[] = {
+        {"a file", "plain", true, false},    {"a dot name", ".5.xml", true, false},
+        {"a folder", "folder", false, true}, {"a dot folder", ".folder", false, true},
+        {"a FIFO", "pipe", false, true},     {"missing", "missing", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(removeRegularFile(c.path), c.removed);
+        EXPECT_EQ(pathExists(c.path), c.thereAfter);
+    }
+}
