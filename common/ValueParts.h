@@ -41,10 +41,9 @@ inline int scanInts(std::string_view text, char separator, int32_t* out, int max
     return stored;
 }
 
-// Splits a comma-separated value into parts (each the text up to the next
-// comma, cut to maxLength), as views into the value. The split stops at the
-// first empty part; what follows it stays empty.
-template <size_t N> std::array<std::string_view, N> splitParts(std::string_view text, size_t maxLength = 11)
+namespace valueparts_detail {
+
+template <size_t N> std::array<std::string_view, N> split(std::string_view text, size_t maxLength, bool emptyPartEnds)
 {
     std::array<std::string_view, N> parts{};
     const char* p = text.data();
@@ -53,7 +52,7 @@ template <size_t N> std::array<std::string_view, N> splitParts(std::string_view 
         const char* comma = p;
         while (comma != end && *comma != ',')
             ++comma;
-        if (comma == p)
+        if (comma == p && emptyPartEnds)
             break;
         parts[i] = std::string_view(p, std::min(static_cast<size_t>(comma - p), maxLength));
         if (comma == end)
@@ -61,4 +60,21 @@ template <size_t N> std::array<std::string_view, N> splitParts(std::string_view 
         p = comma + 1;
     }
     return parts;
+}
+
+} // namespace valueparts_detail
+
+// Splits a comma-separated value into parts (each the text up to the next
+// comma, cut to maxLength), as views into the value. The split stops at the
+// first empty part; what follows it stays empty.
+template <size_t N> std::array<std::string_view, N> splitParts(std::string_view text, size_t maxLength = 11)
+{
+    return valueparts_detail::split<N>(text, maxLength, true);
+}
+
+// splitParts where an empty part is only that part: the parts after it are
+// still read. Parts past the Nth are not read.
+template <size_t N> std::array<std::string_view, N> splitEveryPart(std::string_view text, size_t maxLength = 11)
+{
+    return valueparts_detail::split<N>(text, maxLength, false);
 }

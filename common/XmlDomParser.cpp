@@ -771,7 +771,12 @@ std::optional<XmlParserOptions> xmlFileOptions(const std::string& path)
 XmlElement xmlOpenFileChecked(const std::string& path, std::string_view rootTag)
 {
     // Read once: the options come from the head of the same bytes that are parsed.
-    const std::optional<std::string> content = readWholeFile(path);
+    return xmlParseFileContentChecked(path, readWholeFile(path), rootTag);
+}
+
+XmlElement xmlParseFileContentChecked(const std::string& path, const std::optional<std::string>& content,
+                                      std::string_view rootTag)
+{
     const XmlParserOptions options =
         content ? optionsOfHead(reinterpret_cast<const unsigned char*>(content->data()),
                                 std::min<size_t>(content->size(), 200))

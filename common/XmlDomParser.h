@@ -77,6 +77,11 @@ std::optional<XmlParserOptions> xmlFileOptions(const std::string& path);
 // for codes 0 and 1, else the empty element.
 XmlElement xmlOpenFileChecked(const std::string& path, std::string_view rootTag);
 
+// xmlOpenFileChecked of a file's content that the caller has read; none: the
+// file could not be read, as for a missing file.
+XmlElement xmlParseFileContentChecked(const std::string& path, const std::optional<std::string>& content,
+                                      std::string_view rootTag);
+
 // Reads a whole file: UTF-16 text (either byte order) is converted to
 // Windows-1252 first, a UTF-8 byte-order mark is skipped. A file that cannot
 // be opened gives code 12, an empty one code 2, UTF-16 text with no whole

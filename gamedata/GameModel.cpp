@@ -110,6 +110,25 @@ void addStatFigures(StatLine& into, const StatLine& from, ByteSum bytes, bool wi
     });
 }
 
+void addSummaryFigures(TeamSummary& into, const TeamSummary& from)
+{
+    constexpr ByteSum bytes = ByteSum::Saturate;
+    addInto(into.firstDowns, from.firstDowns, bytes);
+    addInto(into.firstDownsRush, from.firstDownsRush, bytes);
+    addInto(into.firstDownsPass, from.firstDownsPass, bytes);
+    addInto(into.firstDownsPenalty, from.firstDownsPenalty, bytes);
+    addInto(into.penalties, from.penalties, bytes);
+    addInto(into.penaltyYds, from.penaltyYds, bytes);
+    addInto(into.thirdAtt, from.thirdAtt, bytes);
+    addInto(into.thirdConv, from.thirdConv, bytes);
+    addInto(into.fourthAtt, from.fourthAtt, bytes);
+    addInto(into.fourthConv, from.fourthConv, bytes);
+    addInto(into.fumbles, from.fumbles, bytes);
+    addInto(into.fumblesLost, from.fumblesLost, bytes);
+    addInto(into.yds, from.yds, bytes);
+    addInto(into.possessionSeconds, from.possessionSeconds, bytes);
+}
+
 GameModel::GameModel()
 {
     // The defaults of the first 19 rules, in rule order.

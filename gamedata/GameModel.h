@@ -212,6 +212,10 @@ struct TeamSummary {
     bool operator==(const TeamSummary&) const = default;
 };
 
+// Adds from's figures into into's, every field summed: 32-bit sums saturate
+// instead of overflowing, byte sums stop at 255.
+void addSummaryFigures(TeamSummary& into, const TeamSummary& from);
+
 struct RedZoneLine {
     int32_t points = 0;
     uint8_t att = 0, scores = 0, tdRush = 0, tdPass = 0, fgMade = 0, endFga = 0, endDowns = 0, endInt = 0, endFumb = 0,

@@ -81,7 +81,8 @@ using Reader = void (TformLoadGame::*)(TXmlEventParser&);
 enum class EndAction : uint8_t {
     none,
     nextPlayer,   // player: the next slot
-    leaveSection, // team, dnp, scores, drives, fgas, plays, qtr
+    leaveSection, // team, dnp, scores, drives, fgas, plays
+    leaveQtr,     // qtr: the section is left, an overtime added up
     finish,       // fbgame: the whole document was read
 };
 
@@ -135,7 +136,7 @@ constexpr NamedAction namedActions[] = {
     {"fga", {nullptr, &T::ReadFga}},
     {"drives", {"drives", nullptr, EndAction::leaveSection}},
     {"drive", {nullptr, &T::ReadDrive}},
-    {"qtr", {"qtr", &T::ReadQtr, EndAction::leaveSection}},
+    {"qtr", {"qtr", &T::ReadQtr, EndAction::leaveQtr}},
     {"plays", {"plays", nullptr, EndAction::leaveSection}},
     {"play", {nullptr, &T::ReadPlay}},
     {"drivestart", {nullptr, &T::ReadDrivestart}},
@@ -226,6 +227,7 @@ void TformLoadGame::resetReaderState()
     textCount = 0;
     summaryCount = 0;
     section.clear();
+    inOvertime_ = false;
     model_.situation.qtr = 1;
 }
 
@@ -371,6 +373,8 @@ void TformLoadGame::parseIntoSpare(std::string_view text, ReaderOutputs& shown)
         bool settled = false;
         ~Finish()
         {
+            // An overtime whose qtr never ended still counts.
+            reader.foldOvertime();
             reader.endPlayLists();
             if (const std::string* text = reader.lastPlay())
                 reader.lastPlayText = *text;
@@ -451,6 +455,9 @@ void TformLoadGame::parserGameEndElement(TXmlEventParser&, std::string_view entr
     case EndAction::leaveSection:
         section.clear();
         break;
+    case EndAction::leaveQtr:
+        endQtr();
+        break;
     case EndAction::finish:
         complete = true;
         break;
@@ -473,7 +480,8 @@ StatLine& TformLoadGame::statTarget()
     if (in == "team")
         return model_.teamTotals[team];
     if (in == "summary")
-        return model_.qtrLines[static_cast<size_t>(GameModel::clampQuarter(qtrNumber))][team];
+        return inOvertime_ ? overtimeLines_[team]
+                           : model_.qtrLines[static_cast<size_t>(GameModel::clampQuarter(qtrNumber))][team];
     return currentPlayer();
 }
 
@@ -481,8 +489,28 @@ TeamSummary& TformLoadGame::summaryTarget()
 {
     const auto team = static_cast<size_t>(GameModel::clampSide(curTeam));
     if (std::string_view(section) == "summary")
-        return model_.qtrSummary[static_cast<size_t>(GameModel::clampQuarter(qtrNumber))][team];
+        return inOvertime_ ? overtimeSummary_[team]
+                           : model_.qtrSummary[static_cast<size_t>(GameModel::clampQuarter(qtrNumber))][team];
     return model_.teamSummary[team];
+}
+
+void TformLoadGame::endQtr()
+{
+    section.clear();
+    foldOvertime();
+}
+
+void TformLoadGame::foldOvertime()
+{
+    if (!inOvertime_)
+        return;
+    inOvertime_ = false;
+    // Every overtime in the fifth quarter, as the line score keeps them.
+    constexpr auto fifth = static_cast<size_t>(GameModel::periodSlots - 1);
+    for (size_t team = 0; team < GameModel::sides; ++team) {
+        addStatFigures(model_.qtrLines[fifth][team], overtimeLines_[team], ByteSum::Saturate, true);
+        addSummaryFigures(model_.qtrSummary[fifth][team], overtimeSummary_[team]);
+    }
 }
 
 int32_t TformLoadGame::addPlayText(std::string_view text)

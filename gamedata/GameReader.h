@@ -170,6 +170,12 @@ private:
     // Where a statistics-line element goes in the current section.
     StatLine& statTarget();
     TeamSummary& summaryTarget();
+    // The end of a qtr: the section is left, and an overtime's statistics
+    // are added into the fifth quarter's.
+    void endQtr();
+    // Adds the statistics of the qtr numbered above 5 that is being read, if
+    // any, into the fifth quarter's lines and summaries, and ends it.
+    void foldOvertime();
     // Appends a text to playTexts and gives its index.
     int32_t addPlayText(std::string_view text);
     // A new line of the kind at the end of the current quarter's list, to be
@@ -248,6 +254,12 @@ private:
     std::array<int, GameModel::periodSlots> linesFilled_{};
     // A drive start's poss value, kept past its attribute.
     std::string possText_;
+    // Inside a qtr numbered above 5, its quarter statistics are read into
+    // these, as into a quarter of their own, and added into the fifth
+    // quarter's when it ends.
+    bool inOvertime_ = false;
+    std::array<StatLine, GameModel::sides> overtimeLines_;
+    std::array<TeamSummary, GameModel::sides> overtimeSummary_;
 };
 
 // The program's game reader.

@@ -122,10 +122,21 @@ void readPlayId(const ElementAttr& a, std::array<int32_t, 2>& id)
 
 void TformLoadGame::ReadQtr(TXmlEventParser& parser)
 {
+    // An overtime left open (its end tag missing) ends where the next qtr begins.
+    foldOvertime();
+    int32_t number = qtrNumber;
     forEachAttr(parser, [&](const ElementAttr& a) {
         if (a.is("number"))
-            qtrNumber = GameModel::clampQuarter(a.number());
+            number = a.number();
     });
+    qtrNumber = GameModel::clampQuarter(number);
+    // A qtr past the fifth is read as a quarter of its own, then added into the fifth.
+    if (number > GameModel::periodSlots - 1) {
+        inOvertime_ = true;
+        for (StatLine& line : overtimeLines_)
+            clearStatFigures(line);
+        overtimeSummary_.fill(TeamSummary{});
+    }
 }
 
 void TformLoadGame::ReadPlay(TXmlEventParser& parser)
@@ -167,7 +178,8 @@ void TformLoadGame::ReadDrivestart(TXmlEventParser& parser)
         if (a.is("poss"))
             poss.assign(a.value());
     });
-    const auto parts = splitParts<3>(poss);
+    // Each part on its own: a missing team or spot leaves the clock after it.
+    const auto parts = splitEveryPart<3>(poss);
     const std::string_view teamPart = parts[0];
     const std::string_view spotPart = parts[1];
     line.team = sideOf(teamPart);

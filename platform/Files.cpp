@@ -2,6 +2,7 @@
 
 #include "platform/AsciiCase.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -309,6 +310,37 @@ bool writeReplacing(const std::string& path, std::string_view content, bool dura
 
 } // namespace
 
+std::optional<std::string> readRegularFile(const std::string& path)
+{
+    // Told by the file's status, which does not wait; the open does not wait
+    // either, should a FIFO take the name in between, and the open file's
+    // status is asked again.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    // The size is only a first guess: the file may grow while it is read.
+    std::string content(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
+    size_t length = 0;
+    for (;;) {
+        if (length == content.size())
+            content.resize(content.size() * 2);
+        const ssize_t got = ::read(file.get(), content.data() + length, content.size() - length);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        length += static_cast<size_t>(got);
+    }
+    content.resize(length);
+    return content;
+}
+
 bool writeFileAtomically(const std::string& path, std::string_view content)
 {
     return writeReplacing(path, content, true);
@@ -323,6 +355,12 @@ bool removeFile(const std::string& path)
 {
     std::error_code ec;
     return fs::remove(path, ec) && !ec;
+}
+
+bool removeRegularFile(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(path, ec) && removeFile(path);
 }
 
 bool pathExists(const std::string& path)

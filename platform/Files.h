@@ -71,6 +71,11 @@ uint32_t packDosStamp(int64_t secondsSinceEpoch);
 // The whole content of a file, or nothing when it cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::string& path);
 
+// readWholeFile for a regular file (or a symbolic link to one) only: a path
+// that names anything else (a folder, a FIFO, a device) gives nothing, and
+// is never opened for reading, so the read cannot wait for a writer.
+std::optional<std::string> readRegularFile(const std::string& path);
+
 // Writes a file completely or not at all: the text goes to a temporary file
 // beside the target, which then replaces the target (through a symbolic
 // link, and keeping the target's permissions).
@@ -83,6 +88,11 @@ bool writeFileAtomicallyNoSync(const std::string& path, std::string_view content
 
 // Removes a file; false when it was not there or could not be removed.
 bool removeFile(const std::string& path);
+
+// Removes a regular file (a "." name too, unlike isRegularFile's test);
+// anything else there, a folder included, stays. False when nothing was
+// removed.
+bool removeRegularFile(const std::string& path);
 
 // True when something (a file, a directory, ...) exists at the path.
 bool pathExists(const std::string& path);

@@ -42,6 +42,15 @@ std::optional<std::string_view> teamKey(std::string_view teamId)
     return fieldKey(teamId, GameRecord::idWidth);
 }
 
+// A game id that names a file of the play file directory itself: no
+// separator, no "." or ".." (the whole id, having no separator, is its only
+// part) and no zero byte, which would end the name early. An empty id names
+// the file ".xml" there.
+bool isPlainGameId(std::string_view id)
+{
+    return id.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos && id != "." && id != "..";
+}
+
 } // namespace
 
 DrivePoint parseDrivePoint(std::string_view value)
@@ -101,7 +110,15 @@ void DriveSummary::LoadGames(const std::string& dataDir, const std::string& dbaD
     free();
     gameCount = 0;
     for (const std::string& line : lines) {
-        LoadDriveGameFile(pathJoin(dbaDir, gameIdOfLine(line) + gameFileExtension), log);
+        const std::string id = gameIdOfLine(line);
+        const std::string path = pathJoin(dbaDir, id + gameFileExtension);
+        if (isPlainGameId(id)) {
+            LoadDriveGameFile(path, log);
+        } else {
+            // A file outside the play file directory is not read: it is missing there.
+            log(path);
+            xmlParseFileContentChecked(path, std::nullopt, gameFileRootTag);
+        }
         ++gameCount;
     }
 }
@@ -111,7 +128,9 @@ void DriveSummary::LoadDriveGameFile(const std::string& path, const DriveLog& lo
     log(path);
     const int firstGame = driveGames.count();
     const int firstDrive = driveList.count();
-    walkGameXml(xmlOpenFileChecked(path, gameFileRootTag));
+    // Only a regular file is read: a FIFO or a device would make the read
+    // wait for good. Anything else is missing.
+    walkGameXml(xmlParseFileContentChecked(path, readRegularFile(path), gameFileRootTag));
     // Every drive of a file belongs to the game its file added, wherever the
     // venue stands.
     const int32_t game = driveGames.count() > firstGame ? firstGame : noDriveGame;

@@ -116,9 +116,13 @@ public:
 
     // Reads the game list of the data directory and, for every line, the game
     // file it names in the play file directory. A file that is missing or
-    // malformed gives the parser's message box and adds nothing.
+    // malformed gives the parser's message box and adds nothing; so does a
+    // game id that is no plain file name (one with a separator, ".", ".."),
+    // whose path is not read.
     void LoadGames(const std::string& dataDir, const std::string& dbaDir, const DriveLog& log);
-    // Logs the path, then reads the file's venue and drive elements.
+    // Logs the path, then reads the file's venue and drive elements. A path
+    // that names no regular file (a folder, a FIFO, a device) is not read and
+    // counts as missing.
     void LoadDriveGameFile(const std::string& path, const DriveLog& log);
     // Reads the venue and drive elements of a tree, depth first in document order.
     void walkGameXml(const XmlElement& element);

@@ -39,3 +39,32 @@ TEST(ValueParts, ScanInts)
             EXPECT_EQ(out[static_cast<size_t>(i)], -1) << "a slot past the numbers read is left alone";
     }
 }
+
+TEST(ValueParts, SplitPartsAndSplitEveryPart)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        std::array<const char*, 3> stopping; // splitParts<3>
+        std::array<const char*, 3> every;    // splitEveryPart<3>
+    };
+    const Case cases[] = {
+        {"three parts", "V,V35,8:00", {"V", "V35", "8:00"}, {"V", "V35", "8:00"}},
+        {"an empty first part", ",V35,8:00", {"", "", ""}, {"", "V35", "8:00"}},
+        {"an empty middle part", "H,,8:00", {"H", "", ""}, {"H", "", "8:00"}},
+        {"an empty last part", "V,V35,", {"V", "V35", ""}, {"V", "V35", ""}},
+        {"fewer parts", "V", {"V", "", ""}, {"V", "", ""}},
+        {"more parts", "a,b,c,d", {"a", "b", "c"}, {"a", "b", "c"}},
+        {"parts cut to eleven", "123456789012,b", {"12345678901", "b", ""}, {"12345678901", "b", ""}},
+        {"nothing", "", {"", "", ""}, {"", "", ""}},
+        {"only commas", ",,", {"", "", ""}, {"", "", ""}},
+    };
+    const auto texts = [](const std::array<std::string_view, 3>& parts) {
+        return std::vector<std::string>(parts.begin(), parts.end());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(texts(splitParts<3>(c.text)), std::vector<std::string>(c.stopping.begin(), c.stopping.end()));
+        EXPECT_EQ(texts(splitEveryPart<3>(c.text)), std::vector<std::string>(c.every.begin(), c.every.end()));
+    }
+}

@@ -103,6 +103,23 @@ TEST_F(GameLoad, EveryLoadLeavesAWholeCopyOfWhatItRead)
     EXPECT_EQ(namesIn(dir.file("prog")), std::vector<std::string>{"zelfb1.xml"});
 }
 
+TEST_F(GameLoad, ACopyOfADotNameIsWrittenAsAnyOther)
+{
+    const std::string path = dir.write("in/game.xml", smallGame);
+    fs::create_directories(dir.file("prog"));
+    reader().context.programDir = dir.file("prog");
+    reader().context.workFile = ".5.xml";
+    const std::string first(smallGame);
+    const std::string second = std::string(smallGame).replace(smallGame.find("Scorer"), 6, "Writer");
+    for (const std::string* text : {&first, &second}) {
+        dir.write("in/game.xml", *text);
+        ASSERT_TRUE(reader().LoadGameFile(path));
+        EXPECT_EQ(reader().workPath, dir.file("prog/.5.xml"));
+        EXPECT_EQ(readFile(reader().workPath), *text);
+    }
+    EXPECT_EQ(reader().fbgameSource, "Writer");
+}
+
 TEST_F(GameLoad, AReadOnlyCopyIsReplacedByAWritableOne)
 {
     const std::string path = dir.write("in/game.xml", smallGame);

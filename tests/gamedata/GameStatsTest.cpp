@@ -2,6 +2,7 @@
 #include "StatFigures.h"
 
 #include <ostream>
+#include <string>
 
 namespace {
 using GameStatsRead = GameFixture;
@@ -212,6 +213,98 @@ TEST_F(GameStatsRead, QuarterNumbersAboveFiveFileUnderFive)
     EXPECT_EQ(reader().qtrNumber, 5);
     EXPECT_EQ(model().qtrLines[5][0].rushAtt, 3);
     EXPECT_EQ(model().qtrSummary[5][0].yds, 5);
+}
+
+// Overtimes written each as a qtr of its own (5, 6, 7), with quarter
+// statistics for both teams; the fourth quarter before them.
+constexpr std::string_view overtimeQuarters = R"(<plays>
+<qtr number="4"><qtrsummary vh="V"><rush att="9" yds="40" long="12"/><firstdowns no="2"/></qtrsummary>
+<qtrsummary vh="H"><rush att="8" yds="30"/><penalties no="3" yds="25"/></qtrsummary></qtr>
+<qtr number="5"><qtrsummary vh="V"><rush att="3" yds="10" loss="2" td="200" long="20"/>
+<pass att="2" yds="2147483000" long="30"/><scoring td="1"/><firstdowns no="1"/><fumbles no="250" lost="1"/>
+<misc yds="2147483600" top="5:00"/></qtrsummary>
+<qtrsummary vh="H"><rush att="2" yds="5"/><penalties no="1" yds="5"/><defense sackyds="2147483647"/></qtrsummary></qtr>
+<qtr number="6"><qtrsummary vh="V"><rush att="4" yds="12" loss="3" td="50" long="25"/>
+<pass att="3" yds="1000" long="45"/><scoring td="1"/><firstdowns no="2"/><fumbles no="10"/>
+<misc yds="100" top="4:30"/></qtrsummary>
+<qtrsummary vh="H"><rush att="6" yds="20"/><penalties no="2" yds="15"/><defense sackyds="5"/></qtrsummary></qtr>
+<qtr number="7"><qtrsummary vh="V"><rush att="5" yds="-4" td="10" long="9"/><scoring td="2"/></qtrsummary>
+<qtrsummary vh="H"><rush att="1" yds="1"/><penalties no="1" yds="10"/></qtrsummary></qtr>
+</plays>)";
+
+TEST_F(GameStatsRead, OvertimeQuartersAddUpInTheFifth)
+{
+    ASSERT_TRUE(parse(overtimeQuarters));
+    using L = StatLine;
+    using S = TeamSummary;
+    expectFigures(model().qtrLines[5][0], {{"rushAtt", &L::rushAtt, 12},
+                                           {"rushYds", &L::rushYds, 18},
+                                           {"rushLoss", &L::rushLoss, -5},
+                                           {"rushTd", &L::rushTd, 255},    // a byte stops at its limit
+                                           {"rushLong", &L::rushLong, 25}, // the longest, not a sum
+                                           {"passAtt", &L::passAtt, 5},
+                                           {"passYds", &L::passYds, 2147483647},
+                                           {"passLong", &L::passLong, 45},
+                                           {"scoreTd", &L::scoreTd, 4},
+                                           {"fumbles", &L::fumbles, 255}});
+    expectFigures(model().qtrSummary[5][0], {{"firstDowns", &S::firstDowns, 3},
+                                             {"fumbles", &S::fumbles, 255},
+                                             {"fumblesLost", &S::fumblesLost, 1},
+                                             {"yds", &S::yds, 2147483647},
+                                             {"possessionSeconds", &S::possessionSeconds, 570}});
+    expectFigures(
+        model().qtrLines[5][1],
+        {{"rushAtt", &L::rushAtt, 9}, {"rushYds", &L::rushYds, 26}, {"sackYds", &L::sackYds, -2147483647 - 1}});
+    expectFigures(model().qtrSummary[5][1], {{"penalties", &S::penalties, 4}, {"penaltyYds", &S::penaltyYds, 30}});
+    // The fourth quarter as written.
+    expectFigures(model().qtrLines[4][0], {{"rushAtt", &L::rushAtt, 9},
+                                           {"rushYds", &L::rushYds, 40},
+                                           {"rushLong", &L::rushLong, 12},
+                                           {"passAtt", &L::passAtt, 0}});
+    expectFigures(model().qtrSummary[4][0], {{"firstDowns", &S::firstDowns, 2}, {"yds", &S::yds, 0}});
+    expectFigures(model().qtrLines[4][1], {{"rushAtt", &L::rushAtt, 8}, {"rushYds", &L::rushYds, 30}});
+    expectFigures(model().qtrSummary[4][1], {{"penalties", &S::penalties, 3}, {"penaltyYds", &S::penaltyYds, 25}});
+    EXPECT_EQ(reader().summaryCount, 8);
+    EXPECT_EQ(reader().qtrNumber, 5);
+}
+
+TEST_F(GameStatsRead, EachOvertimeQuarterIsReadAsAQuarterOfItsOwn)
+{
+    struct Case {
+        const char* name;
+        std::string body;
+        bool complete;
+        int32_t rushAtt, rushLong; // the visitor's in the fifth quarter
+    };
+    const Case cases[] = {
+        {"a lone fifth quarter: a later element replaces an earlier one",
+         R"(<plays><qtr number="5"><qtrsummary vh="V"><rush att="3" long="20"/><rush att="4"/></qtrsummary></qtr>
+</plays>)",
+         true, 4, 20},
+        {"within a later quarter too, then added",
+         R"(<plays><qtr number="5"><qtrsummary vh="V"><rush att="2"/></qtrsummary></qtr>
+<qtr number="6"><qtrsummary vh="V"><rush att="3" long="20"/><rush att="4"/></qtrsummary></qtr></plays>)",
+         true, 6, 20},
+        {"a later quarter before the fifth",
+         R"(<plays><qtr number="6"><qtrsummary vh="V"><rush att="3"/></qtrsummary></qtr>
+<qtr number="5"><qtrsummary vh="V"><rush long="9"/></qtrsummary></qtr></plays>)",
+         true, 3, 9},
+        {"a quarter whose end tag is missing ends where the next begins",
+         R"(<plays><qtr number="6"><qtrsummary vh="V"><rush att="3"/></qtrsummary>
+<qtr number="7"><qtrsummary vh="V"><rush att="4"/></qtrsummary></qtr></plays>)",
+         true, 7, 0},
+        {"a file cut off inside a later quarter",
+         R"(<plays><qtr number="5"><qtrsummary vh="V"><rush att="2"/></qtrsummary></qtr>
+<qtr number="6"><qtrsummary vh="V"><rush att="3"/>)",
+         false, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parse(c.body, c.complete), c.complete);
+        EXPECT_EQ(model().qtrLines[5][0].rushAtt, c.rushAtt);
+        EXPECT_EQ(model().qtrLines[5][0].rushLong, c.rushLong);
+        EXPECT_EQ(model().qtrLines[5][1].rushAtt, 0);
+    }
 }
 
 } // namespace

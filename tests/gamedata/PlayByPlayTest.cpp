@@ -174,17 +174,36 @@ TEST_F(PlayByPlayRead, PlayTextOutsideTheListIsEmpty)
 
 TEST_F(PlayByPlayRead, DriveStartTexts)
 {
-    ASSERT_TRUE(parse(std::string(names) + R"(<plays><qtr number="1"><drivestart poss="V,V35,12:10"/>
-<drivestart poss="H,V35,8:00"/><drivestart poss="H,H"/><drivestart/></qtr></plays>)"));
-    EXPECT_EQ(texts(1), (std::vector<std::string>{
-                            "Eagles drive start on own 35 at 12:10",
-                            "Owls drive start on Eagles 35 at 8:00",
-                            "Owls drive start on own  at ",
-                            "Owls drive start on own  at ",
-                        }));
-    EXPECT_EQ(line(1, 0).kind, '>');
-    EXPECT_EQ(line(1, 0).team, 0);
-    EXPECT_EQ(line(1, 1).team, 1);
+    struct Case {
+        const char* name;
+        const char* element; // the drivestart element as written
+        const char* text;
+        int32_t team;
+    };
+    const Case cases[] = {
+        {"the own side", R"(<drivestart poss="V,V35,12:10"/>)", "Eagles drive start on own 35 at 12:10", 0},
+        {"the other side", R"(<drivestart poss="H,V35,8:00"/>)", "Owls drive start on Eagles 35 at 8:00", 1},
+        {"an empty team part", R"(<drivestart poss=",V35,8:00"/>)", "Owls drive start on Eagles 35 at 8:00", 1},
+        {"an empty spot part", R"(<drivestart poss="H,,8:00"/>)", "Owls drive start on Eagles  at 8:00", 1},
+        {"empty team and spot parts", R"(<drivestart poss=",,8:00"/>)", "Owls drive start on own  at 8:00", 1},
+        {"an empty clock part", R"(<drivestart poss="V,V35,"/>)", "Eagles drive start on own 35 at ", 0},
+        {"no clock part", R"(<drivestart poss="V,H"/>)", "Eagles drive start on Owls  at ", 0},
+        {"a spot without a yard", R"(<drivestart poss="H,H"/>)", "Owls drive start on own  at ", 1},
+        {"parts past the clock are not read", R"(<drivestart poss="V,V35,12:10,H20,9"/>)",
+         "Eagles drive start on own 35 at 12:10", 0},
+        {"parts cut to eleven", R"(<drivestart poss="V,V1234567890123,12:10:00:00:00"/>)",
+         "Eagles drive start on own 1234567890 at 12:10:00:00", 0},
+        {"an empty poss", R"(<drivestart poss=""/>)", "Owls drive start on own  at ", 1},
+        {"only commas", R"(<drivestart poss=",,"/>)", "Owls drive start on own  at ", 1},
+        {"no poss", R"(<drivestart/>)", "Owls drive start on own  at ", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(parse(std::string(names) + R"(<plays><qtr number="1">)" + c.element + "</qtr></plays>"));
+        EXPECT_EQ(texts(1), std::vector<std::string>{c.text});
+        EXPECT_EQ(line(1, 0).kind, '>');
+        EXPECT_EQ(line(1, 0).team, c.team);
+    }
 }
 
 TEST_F(PlayByPlayRead, DriveSummaryTexts)

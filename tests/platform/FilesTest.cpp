@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -132,6 +133,41 @@ TEST(Files, ReadsWholeFiles)
     EXPECT_EQ(readWholeFile("empty"), std::string());
     EXPECT_FALSE(readWholeFile("missing").has_value());
     EXPECT_FALSE(readWholeFile("folder").has_value());
+}
+
+TEST(Files, ReadsOnlyRegularFilesWhole)
+{
+    TempDir dir;
+    const std::string bytes("a\0b\r\n\xFF", 6);
+    dir.write("bin", bytes);
+    dir.write("empty", "");
+    dir.write(".hidden", "dot");
+    dir.write("large", std::string(100000, 'x'));
+    fs::create_directory("folder");
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    fs::create_symlink("pipe", "link-to-pipe");
+    fs::create_symlink("bin", "link-to-bin");
+    struct Case {
+        const char* name;
+        const char* path;
+        std::optional<std::string> content;
+    };
+    const Case cases[] = {
+        {"a file", "bin", bytes},
+        {"an empty file", "empty", std::string()},
+        {"a dot name", ".hidden", std::string("dot")},
+        {"a file larger than one read", "large", std::string(100000, 'x')},
+        {"a link to a file", "link-to-bin", bytes},
+        {"missing", "missing", std::nullopt},
+        {"a folder", "folder", std::nullopt},
+        {"a FIFO", "pipe", std::nullopt},
+        {"a link to a FIFO", "link-to-pipe", std::nullopt},
+        {"a device", "/dev/zero", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readRegularFile(c.path), c.content);
+    }
 }
 
 TEST(Files, WritesAtomically)
@@ -265,4 +301,30 @@ TEST(Files, RemovesFiles)
     EXPECT_TRUE(removeFile("x"));
     EXPECT_FALSE(removeFile("x"));
     EXPECT_FALSE(pathExists("x"));
+}
+
+TEST(Files, RemovesRegularFilesWhateverTheirNames)
+{
+    TempDir dir;
+    dir.write("plain", "1");
+    dir.write(".5.xml", "2");
+    fs::create_directory("folder");
+    fs::create_directory(".folder");
+    ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+    struct Case {
+        const char* name;
+        const char* path;
+        bool removed;
+        bool thereAfter;
+    };
+    const Case cases[] = {
+        {"a file", "plain", true, false},    {"a dot name", ".5.xml", true, false},
+        {"a folder", "folder", false, true}, {"a dot folder", ".folder", false, true},
+        {"a FIFO", "pipe", false, true},     {"missing", "missing", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(removeRegularFile(c.path), c.removed);
+        EXPECT_EQ(pathExists(c.path), c.thereAfter);
+    }
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -216,6 +217,68 @@ TEST_F(DriveSeason, GameListLinesNameTheirFiles)
                                              "data/dba/LAST.xml"}));
     EXPECT_EQ(drives.gameCount, 6);
     EXPECT_EQ(messages.messages().size(), 6u);
+}
+
+// Every id here names a game file that holds a whole game: read, it would count.
+TEST_F(DriveSeason, OnlyPlainIdsOfRegularFilesAreRead)
+{
+    const std::string game = gameFile("OUT", "ABC12345", "XY", driveElement("V", "KO,1,15:00,20"));
+    temp.write("data/x.xml", game);
+    temp.write("outside/secret.xml", game);
+    temp.write("data/dba/a/b.xml", game);
+    temp.write("data/dba/...xml", game); // what ".." would join to
+    temp.write("data/dba/..xml", game);  // and "."
+    temp.write("data/dba/NUL", game);    // where a name cut at its zero byte would lead
+    temp.write("data/dba/PLAIN.xml", game);
+    std::filesystem::create_directories("data/dba/FOLDER.xml");
+    ASSERT_EQ(::mkfifo("data/dba/PIPE.xml", 0600), 0);
+    std::filesystem::create_symlink("PIPE.xml", "data/dba/LINKTOPIPE.xml");
+    std::filesystem::create_symlink("PLAIN.xml", "data/dba/LINKTOGAME.xml");
+    writeGame("GOOD", gameFile("GOOD", "QQ", "XY", driveElement("H", "PUNT,2,9:00,30")));
+
+    struct Case {
+        const char* name;
+        std::string id;
+        bool read; // else missing: the missing file's message, nothing added
+    };
+    const Case cases[] = {
+        {"a plain id", "PLAIN", true},
+        {"a link to a game file", "LINKTOGAME", true},
+        {"a step up", "../x", false},
+        {"steps out of the data directory", "../../outside/secret", false},
+        {"a folder below", "a/b", false},
+        {"the folder above", "..", false},
+        {"the folder itself", ".", false},
+        {"a zero byte", std::string("NUL\0x", 5), false},
+        {"a FIFO", "PIPE", false},
+        {"a link to a FIFO", "LINKTOPIPE", false},
+        {"a folder named like a game", "FOLDER", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeGameList(c.id + ":first\nGOOD:second\n");
+        log.clear();
+        const MessageRecorder rowMessages;
+        load();
+        const std::string path = "data/dba/" + c.id + ".xml";
+        EXPECT_EQ(log, (std::vector<std::string>{path, "data/dba/GOOD.xml"}));
+        EXPECT_EQ(drives.gameCount, 2);
+        if (c.read) {
+            EXPECT_TRUE(rowMessages.texts().empty());
+            ASSERT_EQ(drives.driveGames.count(), 2);
+            EXPECT_EQ(drives.driveGames.item(0)->gameId, "OUT");
+            EXPECT_EQ(drives.driveList.count(), 2);
+        } else {
+            EXPECT_EQ(rowMessages.texts(),
+                      std::vector<std::string>{"XML Parsing error inside file '" + std::string(path.c_str()) +
+                                               "'.\nError: File not found\nAt line 0, column 0.\n"});
+            ASSERT_EQ(drives.driveGames.count(), 1);
+            EXPECT_EQ(drives.driveList.count(), 1);
+        }
+        const GameRecord& last = *drives.driveGames.item(drives.driveGames.count() - 1);
+        EXPECT_EQ(last.gameId, "GOOD");
+        EXPECT_EQ(drives.driveList.item(drives.driveList.count() - 1)->game, last.index);
+    }
 }
 
 TEST_F(DriveSeason, VenueTextsAreCutToTheirFields)

@@ -599,6 +599,33 @@ TEST_F(MainWindowTest, ClosingRemovesOnlyThisRunsTemporaryFiles)
     EXPECT_TRUE(pathExists(programDir + "/13.xml"));
 }
 
+TEST_F(MainWindowTest, ClosingRemovesTheTemporaryFilesOfADotName)
+{
+    writeIni("[XML]\nSequence=.5\n");
+    const auto main = makeMain();
+    ASSERT_EQ(main->workFile, ".5.xml");
+    dir.write("prog/.5.xml", "copy");
+    dir.write(".5.xml.txt", "box score");
+    dir.write(".5.xml", "a game of the user's in the current directory");
+    main->show();
+    main->Exit1Click();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(pathExists(programDir + "/.5.xml"));
+    EXPECT_FALSE(pathExists(dir.file(".5.xml.txt")));
+    EXPECT_TRUE(pathExists(dir.file(".5.xml")));
+}
+
+TEST_F(MainWindowTest, ClosingLeavesAFolderOfTheTemporaryFilesNames)
+{
+    writeIni("[XML]\nSequence=.6\n");
+    const auto main = makeMain();
+    std::filesystem::create_directories(programDir + "/.6.xml");
+    std::filesystem::create_directories(dir.file(".6.xml.txt"));
+    main->close();
+    EXPECT_TRUE(isDirectory(programDir + "/.6.xml"));
+    EXPECT_TRUE(isDirectory(dir.file(".6.xml.txt")));
+}
+
 TEST_F(MainWindowTest, AnEscapingCounterRemovesNothingOutside)
 {
     writeIni("[XML]\nSequence=../victim\n");

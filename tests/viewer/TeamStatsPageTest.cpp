@@ -1,10 +1,13 @@
 #include "viewer/pages/TeamStatsPage.h"
 
 #include "gamedata/DisplayText.h"
+#include "gamedata/GameReader.h"
 #include "tests/viewer/HandBuiltGame.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -482,6 +485,37 @@ TEST(SumHalfStatsTest, CountsAreSummedTheRestStaysZero)
     m.qtrLines[5][1].tflAst = 250;
     EXPECT_EQ(sumHalfStats(m, 4).lines[1].tflAst, 255);
     EXPECT_EQ(sumHalfStats(m, 9).lines[1].tflAst, 255);
+}
+
+// A game read from a file that writes each overtime as a qtr of its own.
+TEST(TeamStatsPageOvertimeTest, TheOvertimeShowsEveryOvertimeQuarterAddedUp)
+{
+    const auto model = std::make_unique<GameModel>();
+    const auto reader = std::make_unique<TformLoadGame>(*model);
+    ASSERT_TRUE(reader->ParseGameText(R"(<fbgame>
+<team vh="V" id="BRK"><linescore line="7,0,0,7,3,0,6"/></team>
+<team vh="H" id="LVU"><linescore line="0,7,7,0,3,0,0"/></team>
+<plays><qtr number="4"><qtrsummary vh="V"><rush att="9" yds="40"/></qtrsummary></qtr>
+<qtr number="5"><qtrsummary vh="V"><firstdowns no="1"/><rush att="3" yds="10"/><misc top="3:05"/></qtrsummary>
+<qtrsummary vh="H"><rush att="2" yds="4"/><penalties no="1" yds="5"/></qtrsummary></qtr>
+<qtr number="6"><qtrsummary vh="V"><firstdowns no="2"/><rush att="4" yds="15"/><misc top="2:00"/></qtrsummary>
+<qtrsummary vh="H"><rush att="5" yds="11"/><penalties no="2" yds="20"/></qtrsummary></qtr>
+<qtr number="7"><qtrsummary vh="V"><rush att="1" yds="3"/><misc top="1:10"/></qtrsummary></qtr></plays>
+</fbgame>)"));
+    ViewerState viewer;
+    viewer.teamPeriod = 5;
+    const PageView p = teamStatsPage(gameViewOf(*reader, viewer));
+    EXPECT_EQ(labelOf(p, "lblTeamQuarter").text, "Overtime");
+    EXPECT_EQ(visibilityOf(p, "btnTeamOt"), std::optional<bool>(true));
+    const std::vector<std::string> offense = linesOf(p, "lbTeamOffense");
+    ASSERT_EQ(offense.size(), 19u);
+    EXPECT_EQ(offense[0], "FIRST DOWNS.........        3        0");
+    EXPECT_EQ(offense[4], "RUSHING ATT-YARDS...     8-28     7-15");
+    EXPECT_EQ(offense[17], "Possession Time.....    06:15    00:00");
+    EXPECT_EQ(linesOf(p, "lbTeamOther")[4], "PENALTIES-YARDS.....      0-0     3-25");
+    viewer.teamPeriod = 4;
+    EXPECT_EQ(linesOf(teamStatsPage(gameViewOf(*reader, viewer)), "lbTeamOffense")[4],
+              "RUSHING ATT-YARDS...     9-40      0-0");
 }
 
 } // namespace

@@ -35,24 +35,6 @@ template <class T> void addSaturating(T& into, T from)
         into = saturate32(int64_t{into} + int64_t{from});
 }
 
-void addSummary(TeamSummary& into, const TeamSummary& from)
-{
-    addSaturating(into.firstDowns, from.firstDowns);
-    addSaturating(into.firstDownsRush, from.firstDownsRush);
-    addSaturating(into.firstDownsPass, from.firstDownsPass);
-    addSaturating(into.firstDownsPenalty, from.firstDownsPenalty);
-    addSaturating(into.penalties, from.penalties);
-    addSaturating(into.penaltyYds, from.penaltyYds);
-    addSaturating(into.thirdAtt, from.thirdAtt);
-    addSaturating(into.thirdConv, from.thirdConv);
-    addSaturating(into.fourthAtt, from.fourthAtt);
-    addSaturating(into.fourthConv, from.fourthConv);
-    addSaturating(into.fumbles, from.fumbles);
-    addSaturating(into.fumblesLost, from.fumblesLost);
-    addSaturating(into.yds, from.yds);
-    addSaturating(into.possessionSeconds, from.possessionSeconds);
-}
-
 // The counting fields of a half: neither the long gains, nor the fumbles,
 // nor the scores and rouges.
 void addHalfFigures(StatLine& into, const StatLine& from)
@@ -228,7 +210,7 @@ PeriodStats sumHalfStats(const GameModel& model, int firstPeriod)
         TeamSummary& summary = half.summary[team];
         StatLine& line = half.lines[team];
         for (int period = firstPeriod; period <= firstPeriod + 1; ++period) {
-            addSummary(summary, model.qtrSummary[static_cast<size_t>(period)][team]);
+            addSummaryFigures(summary, model.qtrSummary[static_cast<size_t>(period)][team]);
             addHalfFigures(line, model.qtrLines[static_cast<size_t>(period)][team]);
         }
     }

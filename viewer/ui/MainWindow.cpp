@@ -286,10 +286,9 @@ void TformMain::FormPaint()
 
 void TformMain::FormClose()
 {
-    for (const std::string& file : exitCleanupFiles(programDir, workFile)) {
-        if (isRegularFile(file))
-            removeFile(file);
-    }
+    // Whatever the names: a sequence may have made a "." name.
+    for (const std::string& file : exitCleanupFiles(programDir, workFile))
+        removeRegularFile(file);
 }
 
 void TformMain::btnViewClick(QObject* sender)
