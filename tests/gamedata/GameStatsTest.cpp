@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "StatFigures.h"
 
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -300,10 +301,14 @@ TEST_F(GameStatsRead, EachOvertimeQuarterIsReadAsAQuarterOfItsOwn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(parse(c.body, c.complete), c.complete);
-        EXPECT_EQ(model().qtrLines[5][0].rushAtt, c.rushAtt);
-        EXPECT_EQ(model().qtrLines[5][0].rushLong, c.rushLong);
-        EXPECT_EQ(model().qtrLines[5][1].rushAtt, 0);
+        // Each file the first a reader reads: one cut off then shows what it read.
+        auto m = std::make_unique<GameModel>();
+        TformLoadGame reader(*m);
+        const std::string text = "<fbgame>\n" + c.body + (c.complete ? "\n</fbgame>\n" : "\n");
+        EXPECT_EQ(reader.ParseGameText(text), c.complete);
+        EXPECT_EQ(m->qtrLines[5][0].rushAtt, c.rushAtt);
+        EXPECT_EQ(m->qtrLines[5][0].rushLong, c.rushLong);
+        EXPECT_EQ(m->qtrLines[5][1].rushAtt, 0);
     }
 }
 
