@@ -405,6 +405,7 @@ TEST_F(GameLoad, AReloadThatFailsKeepsTheLastWholeGameAndItsCopy)
     dir.write("game.xml", first);
     ASSERT_TRUE(reader().LoadGameFile(path));
     const std::string shown = shownGame(reader(), model());
+    const auto kept = std::make_unique<GameModel>(model());
 
     struct Case {
         const char* name;
@@ -423,6 +424,7 @@ TEST_F(GameLoad, AReloadThatFailsKeepsTheLastWholeGameAndItsCopy)
         EXPECT_FALSE(reader().complete);
         EXPECT_FALSE(reader().busy);
         EXPECT_EQ(shownGame(reader(), model()), shown);
+        EXPECT_TRUE(model() == *kept) << "every field of the model as the whole game left it";
         EXPECT_EQ(readFile(dir.file("zelfb1.xml")), first);
         EXPECT_EQ(status, "");
     }
