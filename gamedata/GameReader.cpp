@@ -39,7 +39,7 @@ enum class GameFileRead { missing, unreadable, read };
 // regular file, or a hidden one (a "." name, as the directory listings
 // leave out), is missing; found with one open and one status of the file.
 // An unreadable file leaves the system's error number in error.
-GameFileRead readGameFile(const std::string& path, std::vector<char>& buffer, size_t& length, int& error)
+GameFileRead readGameFile(const std::string& path, std::string& buffer, size_t& length, int& error)
 {
     const size_t slash = path.rfind('/');
     if (path.compare(slash == std::string::npos ? 0 : slash + 1, 1, ".") == 0)
@@ -58,19 +58,9 @@ GameFileRead readGameFile(const std::string& path, std::vector<char>& buffer, si
     if (buffer.size() < expected + 1)
         buffer.resize(std::max(expected + 1, size_t{4096}));
     length = 0;
-    for (;;) {
-        if (length == buffer.size())
-            buffer.resize(buffer.size() * 2);
-        const ssize_t got = ::read(file.get(), buffer.data() + length, buffer.size() - length);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            return GameFileRead::unreadable;
-        }
-        length += static_cast<size_t>(got);
+    if (!readToEnd(file.get(), buffer, length)) {
+        error = errno;
+        return GameFileRead::unreadable;
     }
     return GameFileRead::read;
 }

@@ -243,7 +243,7 @@ private:
     // is kept; none without a rules element.
     std::optional<bool> arenaRules_;
     StatLine scratchPlayer_;
-    std::vector<char> sourceBytes_; // the game file's bytes, room kept between loads
+    std::string sourceBytes_; // the game file's bytes, room kept between loads
     WorkingCopy workingCopy_;
     // The text indices of the plays' texts, in order: once the parse ends, the
     // last of them that does not start a drive gives lastPlayText.

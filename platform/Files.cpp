@@ -324,21 +324,27 @@ std::optional<std::string> readRegularFile(const std::string& path)
     // The size is only a first guess: the file may grow while it is read.
     std::string content(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
     size_t length = 0;
+    if (!readToEnd(file.get(), content, length))
+        return std::nullopt;
+    content.resize(length);
+    return content;
+}
+
+bool readToEnd(int fd, std::string& buffer, size_t& length)
+{
     for (;;) {
-        if (length == content.size())
-            content.resize(content.size() * 2);
-        const ssize_t got = ::read(file.get(), content.data() + length, content.size() - length);
+        if (length >= buffer.size())
+            buffer.resize(std::max(length + 1, buffer.size() * 2));
+        const ssize_t got = ::read(fd, buffer.data() + length, buffer.size() - length);
         if (got == 0)
-            break;
+            return true;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return std::nullopt;
+            return false;
         }
         length += static_cast<size_t>(got);
     }
-    content.resize(length);
-    return content;
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view content)

@@ -71,6 +71,11 @@ uint32_t packDosStamp(int64_t secondsSinceEpoch);
 // The whole content of a file, or nothing when it cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::string& path);
 
+// Reads an open file to its end into the buffer from length on, growing the
+// buffer as needed (never shrinking it) and adding what was read to length;
+// false when a read fails, with errno telling why.
+bool readToEnd(int fd, std::string& buffer, size_t& length);
+
 // readWholeFile for a regular file (or a symbolic link to one) only: a path
 // that names anything else (a folder, a FIFO, a device) gives nothing, and
 // is never opened for reading, so the read cannot wait for a writer.
