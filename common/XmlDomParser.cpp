@@ -710,8 +710,8 @@ XmlElement xmlParseString(std::string_view text, std::string_view rootTag, XmlPa
 namespace {
 
 // xmlParseFile of a file's content as read; none when it could not be read.
-XmlElement parseFileContent(const std::optional<std::string>& content, std::string_view rootTag,
-                            XmlParseResult& result, const XmlParserOptions& options)
+XmlElement parseFileContent(const std::optional<std::string>& content, std::string_view rootTag, XmlParseResult& result,
+                            const XmlParserOptions& options)
 {
     result = XmlParseResult{};
     if (!content) {
@@ -777,10 +777,9 @@ XmlElement xmlOpenFileChecked(const std::string& path, std::string_view rootTag)
 XmlElement xmlParseFileContentChecked(const std::string& path, const std::optional<std::string>& content,
                                       std::string_view rootTag)
 {
-    const XmlParserOptions options =
-        content ? optionsOfHead(reinterpret_cast<const unsigned char*>(content->data()),
-                                std::min<size_t>(content->size(), 200))
-                : XmlParserOptions{};
+    const XmlParserOptions options = content ? optionsOfHead(reinterpret_cast<const unsigned char*>(content->data()),
+                                                             std::min<size_t>(content->size(), 200))
+                                             : XmlParserOptions{};
     XmlParseResult result;
     XmlElement root = parseFileContent(content, rootTag, result, options);
     if (result.code != XmlError::None) {

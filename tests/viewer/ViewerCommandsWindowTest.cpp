@@ -78,9 +78,9 @@ TEST_F(ViewerCommandsTest, ZoomKeysAndOtherKeys)
         char key;
         int zoomLevel;
     };
-    for (const Case& c : {Case{"plus zooms in", '+', 2}, Case{"equals zooms in like plus", '=', 3},
-                          Case{"minus zooms out", '-', 2}, Case{"another key does nothing", 'x', 2},
-                          Case{"a digit does nothing", '7', 2}}) {
+    for (const Case& c :
+         {Case{"plus zooms in", '+', 2}, Case{"equals zooms in like plus", '=', 3}, Case{"minus zooms out", '-', 2},
+          Case{"another key does nothing", 'x', 2}, Case{"a digit does nothing", '7', 2}}) {
         SCOPED_TRACE(c.name);
         viewer->pageControl->setCurrentWidget(viewer->tbScoring);
         type(c.key);

@@ -33,8 +33,7 @@ Hook<WindowImagePrinter>& windowPrinter()
     return hook;
 }
 
-std::string printImageOnDefaultPrinter(const QImage& image, const std::string& jobTitle,
-                                       const std::string& pdfFileName)
+std::string printImageOnDefaultPrinter(const QImage& image, const std::string& jobTitle, const std::string& pdfFileName)
 {
     DefaultPrinter job(jobTitle, pdfFileName);
     QPrinter& printer = job.printer();
