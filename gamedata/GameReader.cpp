@@ -255,9 +255,9 @@ bool TformLoadGame::LoadGameFile(const std::string& path)
         return false;
     complete = false;
     sourcePath = path;
-    // The file is read once; those bytes are parsed and, once the parse is
-    // whole, written as the working copy, so the copy always holds what is
-    // shown even while the scoring program rewrites the file.
+    // The file is read once; the working copy is written from those bytes and
+    // they are what is parsed, so the copy always holds what is shown even
+    // while the scoring program rewrites the file.
     size_t length = 0;
     int error = 0;
     const GameFileRead outcome = readGameFile(path, sourceBytes_, length, error);
@@ -274,22 +274,31 @@ bool TformLoadGame::LoadGameFile(const std::string& path)
 
     BusyGuard guard(busy);
     const std::string_view text(sourceBytes_.data(), length);
-    ReaderOutputs shown = outputs();
-    parseIntoSpare(text, shown);
-    if (!complete || !workingCopy_.write(workPath, text, error)) {
-        // Before any whole game, a parse that is not whole stays as read;
-        // a copy that failed gives back what was there, as if never read.
-        const bool copyFailure = complete;
-        if (gameShown_ || copyFailure)
-            dropParse(std::move(shown));
-        else
-            keepParse();
-        if (copyFailure)
+    const CarryIn before = carryIn();
+    if (!lastWhole_) {
+        // Until a game was read whole there is none to keep: the copy, then
+        // the parse, whose result stands whole or not.
+        if (!workingCopy_.write(workPath, text, error)) {
             copyFailed();
-        complete = false;
+            return false;
+        }
+        parseText(text);
+        if (complete)
+            keepWhole(length, before);
+        handOnArenaRules();
+        return complete;
+    }
+    // A copy is put in place only for a whole parse; anything else gives back
+    // the last whole game.
+    if (!parseOrGiveBack(text))
+        return false;
+    if (!workingCopy_.write(workPath, text, error)) {
+        giveBackLastWhole();
+        copyFailed();
         return false;
     }
-    keepParse();
+    keepWhole(length, before);
+    handOnArenaRules();
     return true;
 }
 
@@ -304,63 +313,79 @@ bool TformLoadGame::ParseGameText(std::string_view text)
         ~Restore() { flag = was; }
     } restore{busy, wasBusy};
 
-    ReaderOutputs shown = outputs();
-    parseIntoSpare(text, shown);
-    if (complete || !gameShown_)
-        keepParse();
-    else
-        dropParse(std::move(shown));
+    const CarryIn before = carryIn();
+    if (!lastWhole_) {
+        parseText(text);
+    } else if (!parseOrGiveBack(text)) {
+        return false;
+    }
+    if (complete) {
+        sourceBytes_.assign(text);
+        keepWhole(text.size(), before);
+    }
+    handOnArenaRules();
     return complete;
 }
 
-TformLoadGame::ReaderOutputs TformLoadGame::outputs() const
+TformLoadGame::CarryIn TformLoadGame::carryIn() const
 {
-    return {fbgameSource, fbgameVersion, fbgameGenerated, gameId,       conf,
-            lastPlayText, spotText,      clockText,       curQtr,       possTeam,
-            down,         togo,          textCount,       summaryCount, timeoutsLeft};
+    return {model_.defaultRules, fbgameSource, fbgameVersion, fbgameGenerated, gameId, conf};
 }
 
-void TformLoadGame::restoreOutputs(ReaderOutputs&& kept)
+void TformLoadGame::keepWhole(size_t length, const CarryIn& before)
 {
-    fbgameSource = std::move(kept.fbgameSource);
-    fbgameVersion = std::move(kept.fbgameVersion);
-    fbgameGenerated = std::move(kept.fbgameGenerated);
-    gameId = std::move(kept.gameId);
-    conf = std::move(kept.conf);
-    lastPlayText = std::move(kept.lastPlayText);
-    spotText = std::move(kept.spotText);
-    clockText = std::move(kept.clockText);
-    curQtr = kept.curQtr;
-    possTeam = kept.possTeam;
-    down = kept.down;
-    togo = kept.togo;
-    textCount = kept.textCount;
-    summaryCount = kept.summaryCount;
-    timeoutsLeft = kept.timeoutsLeft;
+    // The bytes change places with the last whole game's, whose room the
+    // next read reuses.
+    if (!lastWhole_)
+        lastWhole_ = std::make_unique<WholeGame>();
+    std::swap(lastWhole_->bytes, sourceBytes_);
+    lastWhole_->length = length;
+    lastWhole_->carryIn = before;
 }
 
-void TformLoadGame::exchangeWithSpare()
+bool TformLoadGame::parseOrGiveBack(std::string_view text)
 {
-    std::swap(model_, spare_->model);
-    std::swap(playLists, spare_->playLists);
-    std::swap(playTexts, spare_->playTexts);
-    // The index views the names of the model it was made from.
-    rosterChanged();
+    try {
+        parseText(text);
+    } catch (...) {
+        giveBackLastWhole();
+        throw;
+    }
+    if (!complete)
+        giveBackLastWhole();
+    return complete;
 }
 
-void TformLoadGame::parseIntoSpare(std::string_view text, ReaderOutputs& shown)
+void TformLoadGame::giveBackLastWhole()
 {
-    // The spares hold an older game, whose room the parse reuses; the
-    // defaults carry from the game shown into the next reset.
-    exchangeWithSpare();
-    model_.defaultRules = spare_->model.defaultRules;
+    // The parse is a function of the bytes and of what a game carries into
+    // the next (the rule defaults, the texts a file may leave out): read
+    // again from both as they were, the last whole game comes back as it was.
+    const CarryIn& in = lastWhole_->carryIn;
+    model_.defaultRules = in.defaultRules;
+    fbgameSource = in.fbgameSource;
+    fbgameVersion = in.fbgameVersion;
+    fbgameGenerated = in.fbgameGenerated;
+    gameId = in.gameId;
+    conf = in.conf;
+    parseText(std::string_view(lastWhole_->bytes.data(), lastWhole_->length));
+    // Its arena flag was handed on when it was kept.
+    arenaRules_.reset();
+    complete = false;
+}
 
+void TformLoadGame::handOnArenaRules()
+{
+    if (arenaRules_)
+        context.arenaRules(*arenaRules_);
+}
+
+void TformLoadGame::parseText(std::string_view text)
+{
     // However the parse ends: the lists cut to what it filled, the last
-    // play's text taken; a parse that throws is not kept once a game was.
+    // play's text taken.
     struct Finish {
         TformLoadGame& reader;
-        ReaderOutputs& shown;
-        bool settled = false;
         ~Finish()
         {
             // An overtime whose qtr never ended still counts.
@@ -368,12 +393,8 @@ void TformLoadGame::parseIntoSpare(std::string_view text, ReaderOutputs& shown)
             reader.endPlayLists();
             if (const std::string* text = reader.lastPlay())
                 reader.lastPlayText = *text;
-            if (!settled && reader.gameShown_) {
-                reader.complete = false;
-                reader.dropParse(std::move(shown));
-            }
         }
-    } finish{*this, shown};
+    } finish{*this};
 
     complete = false;
     arenaRules_.reset();
@@ -386,20 +407,6 @@ void TformLoadGame::parseIntoSpare(std::string_view text, ReaderOutputs& shown)
     parserGame.FlushOnEOL = false;
     parserGame.PreserveWhiteSpace = false;
     parserGame.setInputText(text);
-    finish.settled = true;
-}
-
-void TformLoadGame::keepParse()
-{
-    if (arenaRules_)
-        context.arenaRules(*arenaRules_);
-    gameShown_ = gameShown_ || complete;
-}
-
-void TformLoadGame::dropParse(ReaderOutputs&& shown)
-{
-    exchangeWithSpare();
-    restoreOutputs(std::move(shown));
 }
 
 const std::string& TformLoadGame::playText(const PlayLine& line) const

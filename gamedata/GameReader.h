@@ -62,19 +62,21 @@ public:
     GalList<std::string> playTexts;                                  // by a line's textIndex
 
     // Loads a game file; true only when the whole document was read (the end
-    // of fbgame seen) and the working copy written from the same bytes. A
-    // load that fails leaves the model, the play lists and texts, the live
-    // situation, the arena flag and the working copy as the last complete
-    // load left them: the scoring program rewrites the file while it is
-    // followed, so a load can meet half a file. Before any load of this
-    // reader has completed, a failed parse leaves what it read (a reset,
-    // partly filled model). A failed copy tells the status line where to
-    // and why: "Error copying <file> to <copy>: <reason>". Returns false at
-    // once while a load is under way.
+    // of fbgame seen) and the working copy written from the same bytes. Once
+    // a load has completed, a load that fails leaves the model, the play
+    // lists and texts, the live situation, the arena flag and the working
+    // copy as the last complete load left them: the scoring program rewrites
+    // the file while it is followed, so a load can meet half a file, and the
+    // copy is written only after a whole parse. Until then a load copies the
+    // file first and leaves what its parse read, whole or not (a reset,
+    // partly filled model). A failed copy leaves the model as it was and
+    // tells the status line where to and why: "Error copying <file> to
+    // <copy>: <reason>". Returns false at once while a load is under way.
     bool LoadGameFile(const std::string& path);
     // Resets the model and the reader state and parses a whole game text,
-    // keeping the last complete game when the text is not whole, as
-    // LoadGameFile does: the part of LoadGameFile after the file was read.
+    // giving back the last complete game when the text is not whole, as
+    // LoadGameFile does: the part of LoadGameFile after the file was read
+    // and copied.
     bool ParseGameText(std::string_view text);
     void ResetLoadState();
 
@@ -137,30 +139,28 @@ public:
     void ReadDowntogo(TXmlEventParser& parser);
 
 private:
-    // What a parse fills that the viewer reads, but for the model and the
-    // play lists and texts, which are exchanged whole with their spares.
-    struct ReaderOutputs {
+    // What a game carries into the parse of the next: the rule defaults and
+    // the texts a file may leave out.
+    struct CarryIn {
+        GameRules defaultRules;
         std::string fbgameSource, fbgameVersion, fbgameGenerated, gameId, conf;
-        std::string lastPlayText, spotText, clockText;
-        int32_t curQtr = 1, possTeam = 1, down = 0, togo = 0, textCount = 0, summaryCount = 0;
-        std::array<int32_t, 2> timeoutsLeft{3, 3};
     };
-    ReaderOutputs outputs() const;
-    void restoreOutputs(ReaderOutputs&& kept);
-    // A parse goes into the spares, which then change places with what is
-    // shown: one exchange when the parse is whole, two when it is not.
-    struct SpareGame {
-        GameModel model;
-        std::array<GalList<PlayLine>, GameModel::periodSlots> playLists;
-        GalList<std::string> playTexts;
+    CarryIn carryIn() const;
+    // The last game read whole: its bytes and what it was read with, so that
+    // a load that fails can read it again as it was.
+    struct WholeGame {
+        std::string bytes;
+        size_t length = 0;
+        CarryIn carryIn;
     };
-    void exchangeWithSpare();
-    // Parses into the spares, now in place of the game shown (whose outputs
-    // are kept in shown); complete tells whether it was whole. keepParse or
-    // dropParse settles it; a parse that throws is dropped once a game was shown.
-    void parseIntoSpare(std::string_view text, ReaderOutputs& shown);
-    void keepParse();
-    void dropParse(ReaderOutputs&& shown);
+    void keepWhole(size_t length, const CarryIn& before);
+    // Parses the text; when it is not whole (or the parse throws), the last
+    // whole game is read again in its place. True for a whole parse.
+    bool parseOrGiveBack(std::string_view text);
+    void giveBackLastWhole();
+    void handOnArenaRules();
+    // Resets the model and the reader state and parses the text.
+    void parseText(std::string_view text);
 
     // ResetLoadState but for the play lists and texts.
     void resetReaderState();
@@ -237,8 +237,7 @@ private:
     mutable std::array<std::array<CheckKeyCache, GameModel::playerSlots>, GameModel::sides> checkKeys_;
 
     GameModel& model_;
-    std::unique_ptr<SpareGame> spare_ = std::make_unique<SpareGame>();
-    bool gameShown_ = false; // a load of this reader has completed
+    std::unique_ptr<WholeGame> lastWhole_; // none until a load completes
     // The arena flag of the parse's rules element, handed on once the parse
     // is kept; none without a rules element.
     std::optional<bool> arenaRules_;

@@ -397,10 +397,12 @@ TEST_F(GameLoad, AReloadThatFailsKeepsTheLastWholeGameAndItsCopy)
     const std::string& second = secondVersion();
     ASSERT_NE(first, second);
 
-    // The first load of all, caught half written: no copy is put in place.
+    // The first load of all, caught half written: with no whole game to
+    // keep, it copies and shows what it read.
     dir.write("game.xml", first.substr(0, first.size() / 2));
     EXPECT_FALSE(reader().LoadGameFile(path));
-    EXPECT_FALSE(fs::exists(dir.file("zelfb1.xml")));
+    EXPECT_EQ(readFile(dir.file("zelfb1.xml")), first.substr(0, first.size() / 2));
+    EXPECT_EQ(model().teamName(0), "Eagles");
 
     dir.write("game.xml", first);
     ASSERT_TRUE(reader().LoadGameFile(path));
