@@ -78,13 +78,3 @@ int returnYardsOf(const StatLine& line, int kinds)
 {
     return sumOfReturns(line, kinds, &ReturnFields::yards);
 }
-
-int teamReturnCount(int team, int kinds, const GameModel& model)
-{
-    return returnCountOf(model.teamTotals[static_cast<size_t>(GameModel::clampSide(team))], kinds);
-}
-
-int teamReturnYards(int team, int kinds, const GameModel& model)
-{
-    return returnYardsOf(model.teamTotals[static_cast<size_t>(GameModel::clampSide(team))], kinds);
-}

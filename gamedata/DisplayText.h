@@ -25,6 +25,3 @@ inline constexpr int RETURN_INTERCEPTION = 8;
 // Sums over the chosen kinds of a statistics line (saturating).
 int returnCountOf(const StatLine& line, int kinds);
 int returnYardsOf(const StatLine& line, int kinds);
-// The same over the team's totals line.
-int teamReturnCount(int team, int kinds, const GameModel& model);
-int teamReturnYards(int team, int kinds, const GameModel& model);

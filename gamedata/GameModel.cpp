@@ -242,15 +242,16 @@ const std::string& GameModel::teamName(int team) const
     return teams[static_cast<size_t>(clampSide(team))].name;
 }
 
-void GameModel::lineScoreTotals(std::array<int32_t, sides>& out)
+std::array<int32_t, GameModel::sides> GameModel::lineScoreTotals() const
 {
+    std::array<int32_t, sides> totals{};
     for (size_t t = 0; t < sides; ++t) {
         int64_t sum = 0;
         for (size_t q = 1; q < periodSlots; ++q)
             sum += lineScore[t][q];
-        out[t] = saturate32(sum);
-        lineScore[t][0] = out[t];
+        totals[t] = saturate32(sum);
     }
+    return totals;
 }
 
 std::array<StatLine, GameModel::sides> GameModel::totalsOfPlayers() const

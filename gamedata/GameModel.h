@@ -430,8 +430,9 @@ public:
     const std::string& teamId(int team) const;
     const std::string& teamName(int team) const;
 
-    // Sums periods 1 to 5 per team into out and into the final score.
-    void lineScoreTotals(std::array<int32_t, sides>& out);
+    // Periods 1 to 5 of each team's line score summed (saturating); the
+    // stored final scores stay as the file gave them.
+    std::array<int32_t, sides> lineScoreTotals() const;
     // Both team totals as the sums of their players (the long fields their
     // maxima, byte sums stopping at 255), the model left as it is.
     std::array<StatLine, sides> totalsOfPlayers() const;

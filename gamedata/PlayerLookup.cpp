@@ -16,13 +16,25 @@ std::string uniformKey(std::string_view uniform)
     return key;
 }
 
+namespace {
+
+// The first of a side's slots whose uniform key is the key; null for none.
+template <class Slots> auto firstWithKey(Slots& slots, const std::string& key) -> decltype(&slots[0])
+{
+    for (auto& slot : slots)
+        if (uniformKey(slot.uniform) == key)
+            return &slot;
+    return nullptr;
+}
+
+} // namespace
+
 StatLine& findPlayer(int team, std::string_view uniform, GameModel& model)
 {
     const std::string key = uniformKey(uniform);
     auto& slots = model.players[static_cast<size_t>(GameModel::clampSide(team))];
-    for (StatLine& slot : slots)
-        if (uniformKey(slot.uniform) == key)
-            return slot;
+    if (StatLine* found = firstWithKey(slots, key))
+        return *found;
     for (StatLine& slot : slots) {
         if (GalIsBlank(slot.uniform)) {
             slot.uniform = key;
@@ -41,11 +53,7 @@ StatLine& findPlayer(int team, std::string_view uniform, GameModel& model)
 
 const StatLine* lookupPlayer(int team, std::string_view uniform, const GameModel& model)
 {
-    const std::string key = uniformKey(uniform);
-    for (const StatLine& slot : model.players[static_cast<size_t>(GameModel::clampSide(team))])
-        if (uniformKey(slot.uniform) == key)
-            return &slot;
-    return nullptr;
+    return firstWithKey(model.players[static_cast<size_t>(GameModel::clampSide(team))], uniformKey(uniform));
 }
 
 namespace {

@@ -28,11 +28,7 @@ std::string viewerCaption(const GameModel& model)
 
 int32_t lineScoreTotal(const GameModel& model, int side)
 {
-    const auto& line = model.lineScore[static_cast<size_t>(GameModel::clampSide(side))];
-    int64_t sum = 0;
-    for (size_t q = 1; q < line.size(); ++q)
-        sum += line[q];
-    return saturate32(sum);
+    return model.lineScoreTotals()[static_cast<size_t>(GameModel::clampSide(side))];
 }
 
 std::string ballOnText(const GameModel& model, const std::string& spotText)

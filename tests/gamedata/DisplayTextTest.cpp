@@ -129,10 +129,10 @@ TEST_F(FieldPosition, TeamReturnTotalsByKind)
     t.frYds = 4;
     t.irNo = 2;
     t.irYds = 35;
-    EXPECT_EQ(teamReturnCount(1, RETURN_KICK | RETURN_INTERCEPTION, *model), 5);
-    EXPECT_EQ(teamReturnYards(1, RETURN_KICK | RETURN_INTERCEPTION, *model), 105);
-    EXPECT_EQ(teamReturnCount(1, 15, *model), 8);
-    EXPECT_EQ(teamReturnYards(1, RETURN_PUNT | RETURN_FUMBLE, *model), 15);
-    EXPECT_EQ(teamReturnCount(1, 0, *model), 0);
-    EXPECT_EQ(teamReturnCount(0, 15, *model), 0);
+    EXPECT_EQ(returnCountOf(t, RETURN_KICK | RETURN_INTERCEPTION), 5);
+    EXPECT_EQ(returnYardsOf(t, RETURN_KICK | RETURN_INTERCEPTION), 105);
+    EXPECT_EQ(returnCountOf(t, 15), 8);
+    EXPECT_EQ(returnYardsOf(t, RETURN_PUNT | RETURN_FUMBLE), 15);
+    EXPECT_EQ(returnCountOf(t, 0), 0);
+    EXPECT_EQ(returnCountOf(model->teamTotals[0], 15), 0);
 }

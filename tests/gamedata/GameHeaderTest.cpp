@@ -191,9 +191,7 @@ TEST_F(GameHeaderRead, OvertimeLineScoreAddsUpToTheScore)
 {
     ASSERT_TRUE(parse(R"(<team vh="V"><linescore prds="11" line="7,10,0,14,3,7,8,6,2,8,7" score="72"/></team>
 <team vh="H"><linescore prds="11" line="0,14,7,10,3,7,8,6,2,8,9" score="74"/></team>)"));
-    std::array<int32_t, 2> totals{};
-    model().lineScoreTotals(totals);
-    EXPECT_EQ(totals, (std::array<int32_t, 2>{72, 74}));
+    EXPECT_EQ(model().lineScoreTotals(), (std::array<int32_t, 2>{72, 74}));
     EXPECT_EQ(model().lineScore[0][0], 72);
     EXPECT_EQ(model().lineScore[1][0], 74);
     EXPECT_EQ(model().periodsPlayed, 5);

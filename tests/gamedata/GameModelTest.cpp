@@ -134,12 +134,10 @@ TEST(GameModel, LineScoreTotalsSumThePeriods)
     auto m = resetModel();
     m->lineScore[0] = {0, 7, 3, 0, 14, 0};
     m->lineScore[1] = {99, 0, 0, 0, 0, 6};
-    std::array<int32_t, 2> out{};
-    m->lineScoreTotals(out);
-    EXPECT_EQ(out[0], 24);
-    EXPECT_EQ(out[1], 6);
-    EXPECT_EQ(m->lineScore[0][0], 24);
-    EXPECT_EQ(m->lineScore[1][0], 6);
+    EXPECT_EQ(m->lineScoreTotals(), (std::array<int32_t, 2>{24, 6}));
+    // The stored final scores stay as they were.
+    EXPECT_EQ(m->lineScore[0][0], 0);
+    EXPECT_EQ(m->lineScore[1][0], 99);
 }
 
 TEST(GameModel, TeamTotalsAddFiguresAndKeepTheLongest)
