@@ -8,6 +8,10 @@ FUZZ_SECONDS ?= 20
 
 export QT_QPA_PLATFORM ?= offscreen
 
+# The builds run make inside make: without this every step prints the folder
+# it enters and leaves.
+MAKEFLAGS += --no-print-directory
+
 .PHONY: all deps configure build test asan bench fuzz format run run-dunmarsh clean
 
 all: build
