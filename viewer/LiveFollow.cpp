@@ -2,6 +2,7 @@
 
 #include "gamedata/ViewerLib.h"
 #include "platform/Files.h"
+#include "platform/ScopedValue.h"
 
 #include <filesystem>
 #include <fstream>
@@ -92,6 +93,13 @@ void liveFollowTick(LiveFollowState& state, LiveViewer& viewer, LiveClock& clock
     ++state.fetchTicks;
     if (state.fetchTicks > state.fetchTickLimit && !viewer.paused() && !state.remoteGameUrl.empty()) {
         const std::string address = state.remoteGameUrl;
+        if (state.tickFetchRunning) {
+            // Nested in a tick's fetch: the request is refused and the count
+            // runs on until that fetch returns.
+            fetcher.fetchGame(address);
+            return;
+        }
+        const ScopedValue running(state.tickFetchRunning, true);
         fetcher.fetchGame(address);
         state.fetchTicks = 0;
     }

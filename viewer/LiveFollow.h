@@ -21,6 +21,9 @@ struct LiveFollowState {
     // What the last fetch of the followed game said when it failed; the
     // status line shows it until a fetch succeeds.
     std::string fetchFailure;
+    // A tick's fetch is waiting: the request of a tick nested in it is
+    // refused, and only the waiting tick resets fetchTicks, once it returns.
+    bool tickFetchRunning = false;
 };
 
 // The present time and date in the system's short formats.

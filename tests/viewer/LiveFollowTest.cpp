@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -365,16 +366,35 @@ TEST_F(LiveFollowTest, NestedTickDuringAFetchRunsAllStepsAndTheOuterResetsTheCou
     state.remoteGameUrl = "http://scores.example/game.xml";
     viewer.alive = "alive.txt";
     int nested = 0;
+    int countInside = -1;
     fetcher.duringFetch = [&] {
         if (nested++ == 0) {
             files.stamps["fbgame.xml"] = 500;
             tick(); // a second arrives while the fetch waits
+            countInside = state.fetchTicks;
         }
     };
     tick();
     EXPECT_EQ(nested, 2); // the nested tick asked for a fetch too (the real one is refused)
+    EXPECT_EQ(countInside, 17) << "the refused request leaves the count running";
     EXPECT_EQ(viewer.reloads, 1);
     EXPECT_EQ(files.written.size(), 1u);
+    EXPECT_EQ(state.fetchTicks, 0);
+    EXPECT_FALSE(state.tickFetchRunning);
+    tick();
+    EXPECT_EQ(state.fetchTicks, 1);
+}
+
+TEST_F(LiveFollowTest, AFetchThatThrowsLeavesTheNextTicksFetchFree)
+{
+    state.remoteGameUrl = "http://scores.example/game.xml";
+    fetcher.duringFetch = [] { throw std::runtime_error("no room for the body"); };
+    EXPECT_THROW(tick(), std::runtime_error);
+    EXPECT_FALSE(state.tickFetchRunning);
+
+    fetcher.duringFetch = {};
+    tick(); // the count was not reset, so this tick fetches and resets it
+    EXPECT_EQ(fetcher.addresses.size(), 2u);
     EXPECT_EQ(state.fetchTicks, 0);
 }
 

@@ -4,11 +4,15 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/qt/Application.h"
+#include "platform/qt/ElidedLabel.h"
+#include "platform/qt/Encoding.h"
+#include "tests/support/QtToolTip.h"
 #include "tests/support/TestSupport.h"
 #include "viewer/ui/HelpWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -703,6 +707,31 @@ TEST_F(MainWindowTest, TheFetchWritesIntoTheStatusLabel)
     ViewerHost& host = *main;
     host.showMainInfo("http://host/s.xml");
     EXPECT_EQ(main->lblInfo->text(), "http://host/s.xml");
+}
+
+TEST_F(MainWindowTest, ALongFetchedAddressKeepsItsFileNameInSightAndTheLabelItsBounds)
+{
+    const auto main = makeMain();
+    main->show();
+    const QSize size = main->size();
+    std::string address = "http://scores.example";
+    while (address.size() < 200)
+        address += "/season-2014-conference-week-07";
+    address += "/seas.xml";
+    ViewerHost& host = *main;
+    host.showMainInfo(address);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(main->lblInfo->geometry(), QRect(6, 5, 508, 18));
+    EXPECT_EQ(main->size(), size);
+    auto* label = qobject_cast<ElidedLabel*>(main->lblInfo);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(fromQString(label->text()), address);
+    const QString shown = label->shownText();
+    EXPECT_TRUE(shown.startsWith("http://scores.example/")) << fromQString(shown);
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << fromQString(shown);
+    EXPECT_TRUE(shown.endsWith("/seas.xml")) << fromQString(shown);
+    EXPECT_EQ(fromQString(toolTipShownFor(*label)), address);
 }
 
 } // namespace

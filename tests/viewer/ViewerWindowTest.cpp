@@ -3,6 +3,7 @@
 #include "common/Settings.h"
 #include "gamedata/GameReader.h"
 #include "platform/Files.h"
+#include "platform/MessageBox.h"
 #include "platform/qt/Color.h"
 #include "platform/qt/Encoding.h"
 #include "tests/support/TestSupport.h"
@@ -11,6 +12,7 @@
 #include "viewer/ui/OptionsWindow.h"
 #include "viewer/ui/ViewerListDelegate.h"
 
+#include <QEventLoop>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -23,10 +25,13 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -766,6 +771,58 @@ TEST_F(ViewerTest, IncompleteReloadRedrawsNothingAndEverythingStaysInBounds)
     EXPECT_EQ(viewer->reloadCount, 2);
 }
 
+// A file's time moved on by whole seconds, so the next tick sees a new stamp.
+void moveFileTime(const std::string& path, int seconds)
+{
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::seconds(seconds));
+}
+
+TEST_F(ViewerTest, AFailingTicksBoxHoldsTheNextTicksOffSoNoSecondBoxStacksOnIt)
+{
+    const std::string path = dir.write("game1.xml", fixtureGame());
+    const std::string failure = "The player sheet cannot be filled";
+    int secondsPassed = 0;
+    QObject::connect(viewer->timerMonitor, &QTimer::timeout, viewer.get(), [&] { ++secondsPassed; });
+
+    // The boxes of the failing ticks: the first stays open some seconds, as
+    // it would until clicked, while the file changes again; the second ends
+    // the test.
+    std::vector<std::string> boxes;
+    int open = 0;
+    int mostOpen = 0;
+    int secondsInFirstBox = 0;
+    const MessageSink recorder = setMessageSink([&](const MessageRequest& request) {
+        boxes.push_back(request.text);
+        mostOpen = std::max(mostOpen, ++open);
+        if (boxes.size() == 1) {
+            moveFileTime(path, 20);
+            const int before = secondsPassed;
+            QEventLoop box;
+            QTimer::singleShot(2500, &box, &QEventLoop::quit);
+            box.exec();
+            secondsInFirstBox = secondsPassed - before;
+        } else {
+            viewer->close();
+        }
+        --open;
+        return MsgResult::Ok;
+    });
+    // Once the window is up, every refresh fails and the file has changed.
+    QTimer::singleShot(0, viewer.get(), [&] {
+        viewer->refreshPlayer = [&failure] { throw std::runtime_error(failure); };
+        moveFileTime(path, 10);
+    });
+    QTimer::singleShot(20000, viewer.get(),
+                       [this] { viewer->close(); }); // a safety net, never reached when all is well
+    viewer->ViewGame(path);
+    setMessageSink(recorder);
+
+    EXPECT_EQ(boxes, (std::vector<std::string>{failure, failure}));
+    EXPECT_EQ(mostOpen, 1);
+    EXPECT_GE(secondsInFirstBox, 2) << "the timer went on while the box was open";
+    EXPECT_EQ(viewer->reloadCount, 1) << "only the load that opened the game got through";
+}
+
 // The timer's fetch through the real web fetch against a loopback server.
 struct ViewerWebTest : ViewerTest {
     ViewerWebTest() { viewer->webFetch().timeOutMs = 2000; }
@@ -803,6 +860,63 @@ TEST_F(ViewerWebTest, WebGameOpensEmptyThenFollowsTheFetches)
     EXPECT_EQ(server.requestLines().size(), 1u);
     viewer->timerMonitorTimer();
     EXPECT_EQ(server.requestLines().size(), 2u);
+}
+
+TEST_F(ViewerWebTest, TheRealTimerTicksOnThroughASlowFetchAndMakesNoSecondRequest)
+{
+    // Twenty seconds before the server answers; the heartbeat must go on.
+    const std::string address = server.url("/slow/game.xml");
+    server.route("/slow/game.xml", {LoopbackHttpServer::answer(200, "OK", fixtureGame()), false, 20000});
+    viewer->webFetch().timeOutMs = 30000;
+    host.aliveFile = dir.file("alive.txt");
+    host.gameFile = address;
+
+    // What each second of the real timer finds before its tick runs: the
+    // fetch running or not, the fetch count, and whether the tick before
+    // wrote the heartbeat file (taken away again, to see the next rewrite).
+    struct Second {
+        bool fetching = false;
+        int fetchTicks = 0;
+        bool heartbeat = false;
+    };
+    std::vector<Second> seconds;
+    ASSERT_EQ(viewer->timerMonitor->interval(), 1000);
+    QObject::connect(viewer->timerMonitor, &QTimer::timeout, viewer.get(), [&] {
+        seconds.push_back({viewer->webFetch().httpBusy(), viewer->live.fetchTicks, fs::remove(host.aliveFile)});
+        const size_t n = seconds.size();
+        if (n > 1 && seconds[n - 2].fetching && !seconds[n - 1].fetching)
+            viewer->close(); // the first second after the fetch
+    });
+    QTimer::singleShot(40000, viewer.get(),
+                       [this] { viewer->close(); }); // a safety net, never reached when all is well
+    viewer->ViewGame(address);
+
+    ASSERT_GE(seconds.size(), 3u);
+    EXPECT_FALSE(seconds[0].fetching);
+    EXPECT_EQ(seconds[0].fetchTicks, 15);
+    // The first tick fetched; every second after it found the fetch running
+    // and the count going on, never reset, until the fetch returned.
+    std::vector<size_t> rewrites;
+    size_t rewritesWhileFetching = 0;
+    for (size_t i = 1; i < seconds.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool last = i + 1 == seconds.size();
+        EXPECT_EQ(seconds[i].fetching, !last);
+        EXPECT_EQ(seconds[i].fetchTicks, last ? 0 : 15 + static_cast<int>(i));
+        if (seconds[i].heartbeat) {
+            rewrites.push_back(i);
+            rewritesWhileFetching += seconds[i].fetching ? 1 : 0;
+        }
+    }
+    std::vector<size_t> everySixth;
+    for (size_t i = 1; i < seconds.size(); i += 6)
+        everySixth.push_back(i);
+    EXPECT_EQ(rewrites, everySixth);
+    EXPECT_GE(rewritesWhileFetching, 3u);
+    EXPECT_EQ(server.requestLines().size(), 1u);
+    EXPECT_TRUE(host.downloaded);
+    EXPECT_EQ(readFile("game.xml"), fixtureGame());
+    EXPECT_TRUE(messages.texts().empty());
 }
 
 TEST_F(ViewerWebTest, TransferErrorsOnTheTimerPathAreSilent)

@@ -1,6 +1,10 @@
 #include "tests/viewer/ViewerCommandsFixture.h"
 
+#include "platform/qt/ElidedLabel.h"
 #include "platform/qt/Encoding.h"
+#include "tests/support/QtToolTip.h"
+#include "tests/viewer/LoopbackHttpServer.h"
+#include "viewer/WebFetch.h"
 #include "viewer/ZoomRules.h"
 #include "viewer/ui/ViewerListDelegate.h"
 
@@ -9,7 +13,11 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <tuple>
@@ -100,11 +108,13 @@ TEST_F(ViewerZoomTest, ThreeStepsInFollowTheScaleRulesAndThreeOutReturnToTheExac
     EXPECT_EQ(viewer->lblSummaryVroster->geometry().height(), zoomedLength(heading.height(), 4));
     EXPECT_EQ(viewer->pageControl->tabBar()->font().pointSize(), start.at("(tabs)").fontSize + 3);
     // Each list right under its heading, which grew.
-    const std::vector<std::pair<QWidget*, QWidget*>> headed = {
-        {viewer->lbVroster, viewer->lblSummaryVroster},   {viewer->lbScoringSummary, viewer->lblScoringSummary},
-        {viewer->lbTeamOther, viewer->lblTeamOther},      {viewer->lbOffenseHrcv, viewer->lblOffenseHrcv},
-        {viewer->lbDefenseHdefense, viewer->lblDefenseHdefense}, {viewer->lbSpecialHfga, viewer->lblSpecialHfga},
-        {viewer->lbDrivesVdrives, viewer->lblDrivesVdrives}};
+    const std::vector<std::pair<QWidget*, QWidget*>> headed = {{viewer->lbVroster, viewer->lblSummaryVroster},
+                                                               {viewer->lbScoringSummary, viewer->lblScoringSummary},
+                                                               {viewer->lbTeamOther, viewer->lblTeamOther},
+                                                               {viewer->lbOffenseHrcv, viewer->lblOffenseHrcv},
+                                                               {viewer->lbDefenseHdefense, viewer->lblDefenseHdefense},
+                                                               {viewer->lbSpecialHfga, viewer->lblSpecialHfga},
+                                                               {viewer->lbDrivesVdrives, viewer->lblDrivesVdrives}};
     for (const auto& [list, label] : headed)
         EXPECT_EQ(list->y(), bottomOf(label)) << fromQString(list->objectName());
     EXPECT_EQ(listItemHeight(viewer->lbVroster), zoomedItemHeight(12, 4));
@@ -175,8 +185,8 @@ TEST_F(ViewerZoomTest, GeneralInfoLabelsAreFittedAndStackedAgain)
     for (int level : {2, 3, 2, 1, 0}) {
         zoom(level > viewer->zoomLevel ? +1 : -1);
         SCOPED_TRACE(level);
-        for (QLabel* label : {viewer->lblSummaryTeams, viewer->lblSummaryGeneral, viewer->lblSummaryOfficials,
-                              viewer->lblSummaryNotes})
+        for (QLabel* label :
+             {viewer->lblSummaryTeams, viewer->lblSummaryGeneral, viewer->lblSummaryOfficials, viewer->lblSummaryNotes})
             EXPECT_EQ(label->size(), label->sizeHint()) << fromQString(label->objectName());
         EXPECT_EQ(viewer->lblSummaryGeneral->y(), bottomOf(viewer->lblSummaryTeams) + 5);
         EXPECT_EQ(viewer->lblSummaryNotes->y(), bottomOf(viewer->lblSummaryOfficials) + 5);
@@ -247,5 +257,104 @@ TEST_F(ViewerZoomTest, TheResizeKeyZoomsAtTheFirstActivation)
     EXPECT_EQ(viewer->lblBoardVisid->font().pointSize(), 16);
     EXPECT_EQ(listItemHeight(viewer->lbVroster), zoomedItemHeight(12, 3));
 }
+
+// Where a long status text comes from, and the end of it that must stay in
+// sight. Each is far wider than the window at any level tried.
+enum class StatusSource { GamePath, FetchedAddress, FetchFailure };
+
+struct LongStatusCase {
+    const char* name;
+    StatusSource source;
+    const char* end;
+};
+
+const LongStatusCase longStatusCases[] = {
+    {"GamePath", StatusSource::GamePath, "/fbgame.xml"},
+    {"FetchedAddress", StatusSource::FetchedAddress, "/game.xml"},
+    {"FetchFailure", StatusSource::FetchFailure, "/game.xml (status 404)"},
+};
+
+std::string longFolder()
+{
+    std::string folder = "scores";
+    while (folder.size() < 200)
+        folder += "/season-2014-conference-week-07";
+    return folder;
+}
+
+struct ViewerLongStatus : ViewerZoomTest, ::testing::WithParamInterface<LongStatusCase> {
+    // No tick may put the game's path over the text looked at.
+    ViewerLongStatus() { viewer->timerMonitor->stop(); }
+
+    // Brings the case's text onto the status line the way the program does,
+    // and looks at the window while it is there; gives back the text.
+    std::string showLongStatus(const std::function<void()>& look)
+    {
+        switch (GetParam().source) {
+        case StatusSource::GamePath: {
+            const std::string folder = dir.file(longFolder());
+            std::filesystem::create_directories(folder);
+            viewer->gamePath = folder + "/fbgame.xml";
+            std::ofstream(viewer->gamePath) << sampleGame();
+            viewer->ReloadGame();
+            look();
+            return viewer->gamePath;
+        }
+        case StatusSource::FetchedAddress: {
+            const std::string target = "/" + longFolder() + "/game.xml";
+            server.route(target, {std::string(), true}); // never answers: the address stays up
+            viewer->webFetch().timeOutMs = 20000;
+            QTimer::singleShot(200, viewer.get(), [this, &look] {
+                look();
+                viewer->webFetch().stop();
+            });
+            viewer->FetchXmlFile(server.url(target), "game.xml", false);
+            return server.url(target);
+        }
+        case StatusSource::FetchFailure:
+            viewer->FetchXmlFile(server.url("/" + longFolder() + "/game.xml"), "game.xml", false);
+            look();
+            return "Could not load: " + server.url("/" + longFolder() + "/game.xml") + " (status 404)";
+        }
+        return {};
+    }
+
+    LoopbackHttpServer server;
+};
+
+TEST_P(ViewerLongStatus, LeavesTheWindowAtItsLevelsWidthAndIsCutInTheMiddle)
+{
+    for (int level : {1, 3}) {
+        SCOPED_TRACE(level);
+        zoom(+1, level - viewer->zoomLevel);
+        ASSERT_EQ(viewer->zoomLevel, level);
+        QString shown;
+        QString toolTip;
+        QSize size;
+        const std::string whole = showLongStatus([&] {
+            QCoreApplication::processEvents(); // the layouts' turn
+            size = viewer->size();
+            shown = qobject_cast<ElidedLabel*>(viewer->lblInfo)->shownText();
+            toolTip = toolTipShownFor(*viewer->lblInfo);
+            EXPECT_LT(viewer->lblInfo->geometry().right(), viewer->btnPause->x());
+            EXPECT_LE(viewer->btnHelp->geometry().right(), viewer->pnlBot->width());
+        });
+
+        EXPECT_EQ(size, QSize(zoomedLength(800, level), zoomedLength(600, level)));
+        EXPECT_EQ(fromQString(toolTip), whole);
+        const qsizetype cut = shown.indexOf(QChar(0x2026));
+        ASSERT_GT(cut, 0) << fromQString(shown);
+        const std::string head = fromQString(shown.left(cut));
+        const std::string tail = fromQString(shown.mid(cut + 1));
+        EXPECT_EQ(whole.substr(0, head.size()), head);
+        ASSERT_LE(tail.size(), whole.size());
+        EXPECT_EQ(whole.substr(whole.size() - tail.size()), tail);
+        EXPECT_TRUE(tail.ends_with(GetParam().end)) << tail;
+    }
+    EXPECT_EQ(viewer->size(), QSize(zoomedLength(800, 3), zoomedLength(600, 3)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ViewerLongStatus, ::testing::ValuesIn(longStatusCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

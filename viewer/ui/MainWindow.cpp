@@ -9,6 +9,7 @@
 #include "platform/Paths.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
+#include "platform/qt/ElidedLabel.h"
 #include "platform/qt/Encoding.h"
 #include "platform/qt/WidgetKit.h"
 #include "viewer/MainLogic.h"
@@ -152,7 +153,10 @@ void TformMain::createControls()
     pnlBot = new QWidget(client);
     pnlBot->setObjectName("pnlBot");
     pnlBot->setGeometry(0, 300, 520, 28);
-    lblInfo = makeLabel(pnlBot, "lblInfo", "", QRect(6, 5, 508, 18));
+    // The address being fetched would lose its file name at the right edge.
+    lblInfo = new ElidedLabel(pnlBot);
+    lblInfo->setObjectName("lblInfo");
+    lblInfo->setGeometry(6, 5, 508, 18);
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName("MainMenu1");

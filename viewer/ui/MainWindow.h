@@ -103,7 +103,7 @@ public:
 
     QWidget* pnlTop = nullptr;
     QWidget* pnlBot = nullptr;
-    QLabel* lblInfo = nullptr;
+    QLabel* lblInfo = nullptr; // an ElidedLabel, cut in the middle
     QTabWidget* pgMain = nullptr;
     QWidget* tbView = nullptr;
     QLineEdit* edXmlFile = nullptr;

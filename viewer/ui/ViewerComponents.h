@@ -39,7 +39,7 @@ struct ViewerComponents {
 
     // Status line.
     QWidget* pnlBot = nullptr;
-    QLabel* lblInfo = nullptr;
+    QLabel* lblInfo = nullptr; // an ElidedLabel: a long text never widens the window
     QPushButton* btnPause = nullptr;
     QPushButton* btnColors = nullptr;
     QPushButton* btnUpdate = nullptr;

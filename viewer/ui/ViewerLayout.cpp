@@ -2,6 +2,8 @@
 #include "viewer/ui/ViewerLayout.h"
 
 #include "platform/qt/Color.h"
+#include "platform/qt/ElidedLabel.h"
+#include "platform/qt/Encoding.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/WidgetKit.h"
 #include "viewer/ui/DriveChartView.h"
@@ -252,11 +254,16 @@ const Row pageContentRows[] = {
 
 QLabel* makePageLabel(QWidget* parent, const Row& row)
 {
-    QLabel* label = makeLabel(parent, row.name, row.text, row.bounds);
-    if (row.look != Look::Status) {
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setFont(lookFont(row.look));
+    if (row.look == Look::Status) {
+        // The status line takes the room beside the buttons, whatever its text.
+        auto* status = new ElidedLabel(parent);
+        status->setObjectName(row.name);
+        status->setText(toQString(row.text));
+        return status;
     }
+    QLabel* label = makeLabel(parent, row.name, row.text, row.bounds);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(lookFont(row.look));
     return label;
 }
 

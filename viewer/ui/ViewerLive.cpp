@@ -1,5 +1,7 @@
 #include "viewer/ui/ViewerLive.h"
 
+#include "platform/ScopedValue.h"
+#include "platform/qt/Application.h"
 #include "platform/qt/Encoding.h"
 #include "viewer/WebFetch.h"
 #include "viewer/ui/QtFetchHost.h"
@@ -46,14 +48,23 @@ public:
 // reported in a box but kept for the status line until a fetch succeeds.
 class ViewerLiveLink::ProgramFetcher : public LiveFetcher {
 public:
-    ProgramFetcher(WebFetch& fetch, LiveFollowState& live) : fetch_(fetch), live_(live) {}
+    ProgramFetcher(WebFetch& fetch, LiveFollowState& live, bool& ticksAllowed)
+        : fetch_(fetch), live_(live), ticksAllowed_(ticksAllowed)
+    {
+    }
     void fetchGame(const std::string& address) override
     {
         // A call refused while another fetch runs leaves that one's word.
-        const bool refused = fetch_.httpBusy();
-        const bool downloaded = fetch_.FetchXmlFile(address, gameDownloadFile, false);
-        if (refused)
+        if (fetch_.httpBusy()) {
+            fetch_.FetchXmlFile(address, gameDownloadFile, false);
             return;
+        }
+        bool downloaded = false;
+        {
+            // The seconds go on while the fetch waits.
+            const ScopedValue waiting(ticksAllowed_, true);
+            downloaded = fetch_.FetchXmlFile(address, gameDownloadFile, false);
+        }
         if (downloaded)
             live_.fetchFailure.clear();
         else if (!fetch_.failureText().empty())
@@ -63,6 +74,7 @@ public:
 private:
     WebFetch& fetch_;
     LiveFollowState& live_;
+    bool& ticksAllowed_;
 };
 
 ViewerLiveLink::ViewerLiveLink(TformViewer& viewer) : viewer_(viewer)
@@ -77,14 +89,20 @@ ViewerLiveLink::ViewerLiveLink(TformViewer& viewer) : viewer_(viewer)
     viewerSide_ = std::make_unique<ViewerSide>(viewer);
     clock_ = std::make_unique<ProgramClock>();
     files_ = std::make_unique<DiskLiveFiles>();
-    fetcher_ = std::make_unique<ProgramFetcher>(*webFetch_, viewer_.live);
+    fetcher_ = std::make_unique<ProgramFetcher>(*webFetch_, viewer_.live, ticksAllowed_);
 }
 
 ViewerLiveLink::~ViewerLiveLink() = default;
 
 void ViewerLiveLink::tick()
 {
-    liveFollowTick(viewer_.live, *viewerSide_, *clock_, *files_, *fetcher_);
+    if (!ticksAllowed_)
+        return;
+    // The failure box is shown with ticks still held off, so that a second
+    // failing tick cannot open its box over this one's.
+    const ScopedValue held(ticksAllowed_, false);
+    GalApplication::runShowingExceptions(
+        [this] { liveFollowTick(viewer_.live, *viewerSide_, *clock_, *files_, *fetcher_); });
 }
 
 } // namespace velmora

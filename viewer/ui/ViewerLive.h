@@ -26,6 +26,11 @@ public:
     WebFetch& webFetch() const { return *webFetch_; }
 
     // One tick of the one-second timer over the viewer's following state.
+    // A tick never runs inside another, except while that one's fetch waits
+    // (it pumps the window events); one that arrives at any other time inside
+    // a tick (a message box, the box of a tick that failed) is dropped, as
+    // Qt drops a timer's event while its handler runs. A failure is shown in
+    // the standard exception box.
     void tick();
 
 private:
@@ -40,6 +45,7 @@ private:
     std::unique_ptr<LiveClock> clock_;
     std::unique_ptr<LiveFiles> files_;
     std::unique_ptr<LiveFetcher> fetcher_;
+    bool ticksAllowed_ = true; // no tick runs, or the running one waits on its fetch
 };
 
 } // namespace velmora

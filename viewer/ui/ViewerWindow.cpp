@@ -61,7 +61,10 @@ TformViewer::TformViewer(QWidget* parent) : QWidget(parent)
     timerMonitor = new QTimer(this);
     timerMonitor->setObjectName("timerMonitor");
     timerMonitor->setInterval(1000);
-    connect(timerMonitor, &QTimer::timeout, this, &TformViewer::timerMonitorTimer);
+    // Queued, so the timer's own event has returned when the tick runs: Qt
+    // does not deliver a timer's event again while its handler runs, and the
+    // seconds must go on while a tick's fetch waits.
+    connect(timerMonitor, &QTimer::timeout, this, &TformViewer::timerMonitorTimer, Qt::QueuedConnection);
     timerMonitor->start();
 }
 

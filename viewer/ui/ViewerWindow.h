@@ -109,6 +109,8 @@ public:
     void FormActivate();
     void FormClose();
     void FormKeyPress(char key) { keys_->FormKeyPress(key); }
+    // The timer's tick (ViewerLiveLink::tick): nested only in a tick's
+    // fetch, its failure shown in the exception box.
     void timerMonitorTimer();
     void btnPauseClick();
     void btnUpdateClick();
