@@ -4,9 +4,11 @@
 #include "platform/qt/Encoding.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -104,4 +106,32 @@ Hook<ColorDialog>& colorDialog()
 {
     static Hook<ColorDialog> hook(qtColorDialog);
     return hook;
+}
+
+void closeOpenDialogs()
+{
+    // The innermost menu first; one that will not close is hidden.
+    for (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr;) {
+        popup->close();
+        if (QApplication::activePopupWidget() == popup)
+            popup->hide();
+        QWidget* next = QApplication::activePopupWidget();
+        if (next == popup)
+            break;
+        popup = next;
+    }
+    // Closing one may delete others (a dialog deleted on close with its children).
+    QList<QPointer<QDialog>> dialogs;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible())
+            dialogs.append(dialog);
+    }
+    for (const QPointer<QDialog>& dialog : dialogs) {
+        if (dialog.isNull() || !dialog->isVisible())
+            continue;
+        dialog->close();
+        // A message box without an escape button ignores the close.
+        if (!dialog.isNull() && dialog->isVisible())
+            dialog->hide();
+    }
 }

@@ -61,3 +61,10 @@ PrintDialogChoice printDialogChoice(const QPrintDialog& dialog);
 // cancelled.
 using ColorDialog = std::optional<uint32_t>(uint32_t initial, const std::string& title, QWidget* parent);
 Hook<ColorDialog>& colorDialog();
+
+// Closes every open pop-up menu and dialog, message boxes among them, as
+// Escape does: a message box answers with its escape button, a dialog is
+// rejected, and the loop each one runs returns once the caller's event is
+// handled. For a program asked to end while one is open; the code a closed
+// one returns to must itself see that the program ends.
+void closeOpenDialogs();

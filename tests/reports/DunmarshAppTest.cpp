@@ -5,6 +5,7 @@
 #include "reports/ui/MainWindow.h"
 #include "reports/ui/ReportWindow.h"
 #include "tests/reports/MainWindowTestFixture.h"
+#include "tests/support/FileReadWatch.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -76,6 +77,18 @@ TEST(DunmarshStart, AMissingStartFileShowsTheExceptionBoxAndMakesNoWindows)
     }
 }
 
+// Asks the program to stop (SIGTERM) and waits, generously, for its end.
+bool terminateAndWait(QProcess& dunmarsh)
+{
+    dunmarsh.terminate();
+    const bool finished = dunmarsh.waitForFinished(15000);
+    if (!finished) {
+        dunmarsh.kill();
+        dunmarsh.waitForFinished(2000);
+    }
+    return finished;
+}
+
 // The program itself, in a copy of the bundled sample season: it comes up,
 // loads the season and ends as a closed window does when asked to stop.
 TEST(DunmarshProgram, RunsOnTheSampleSeason)
@@ -101,12 +114,7 @@ TEST(DunmarshProgram, RunsOnTheSampleSeason)
         dunmarsh.waitForReadyRead(200);
         errors += dunmarsh.readAllStandardError();
     }
-    dunmarsh.terminate();
-    const bool finished = dunmarsh.waitForFinished(15000);
-    if (!finished) {
-        dunmarsh.kill();
-        dunmarsh.waitForFinished(2000);
-    }
+    const bool finished = terminateAndWait(dunmarsh);
     errors += dunmarsh.readAllStandardError();
 
     EXPECT_NE(errors.indexOf("dunmarsh.load: ../data/dba: 51 games, 13 teams,"), -1) << errors.toStdString();
@@ -115,6 +123,40 @@ TEST(DunmarshProgram, RunsOnTheSampleSeason)
     EXPECT_EQ(dunmarsh.exitCode(), 0);
     // Its settings went where it started, not into the samples.
     EXPECT_NE(readFile(dir.file("start/zelfb.ini")).find("LongThresh=20"), std::string::npos);
+}
+
+// SIGTERM while the box of an empty play folder is open. From the moment the
+// folder was listed the program's code runs straight into the box without
+// handling an event, so the signal is handled by the box's own loop.
+TEST(DunmarshProgram, EndsWhenAskedToStopWithTheEmptyFolderBoxOpen)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path samples = fs::path(QV_SOURCE_DIR) / "samples";
+    fs::copy(samples / "start", dir.file("start"), fs::copy_options::recursive);
+    fs::copy(samples / "data", dir.file("data"), fs::copy_options::recursive);
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.file("data/dba")))
+        fs::remove_all(entry.path());
+    FileReadWatch folderListed(dir.file("data/dba"));
+
+    QProcess dunmarsh;
+    dunmarsh.setWorkingDirectory(QString::fromStdString(dir.file("start")));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    dunmarsh.setProcessEnvironment(environment);
+    dunmarsh.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    dunmarsh.start(QString::fromStdString(dunmarshProgram), {});
+    ASSERT_TRUE(dunmarsh.waitForStarted(5000));
+    QElapsedTimer waited;
+    waited.start();
+    while (!folderListed.closedAfterReading() && waited.elapsed() < 30000 && dunmarsh.state() == QProcess::Running)
+        dunmarsh.waitForFinished(20);
+    ASSERT_TRUE(folderListed.closedAfterReading()) << "the play folder was not listed";
+    ASSERT_EQ(dunmarsh.state(), QProcess::Running);
+
+    EXPECT_TRUE(terminateAndWait(dunmarsh)) << "dunmarsh waited for the box";
+    EXPECT_EQ(dunmarsh.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(dunmarsh.exitCode(), 0);
 }
 
 } // namespace

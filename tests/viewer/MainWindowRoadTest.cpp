@@ -3,6 +3,9 @@
 #include "gamedata/CareerReader.h"
 #include "gamedata/SeasonReader.h"
 #include "platform/Files.h"
+#include "platform/qt/Application.h"
+#include "platform/qt/Dialogs.h"
+#include "platform/qt/TerminationSignal.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 #include "viewer/WebFetch.h"
@@ -11,8 +14,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -200,7 +207,7 @@ TEST_F(MainWindowRoad, EndingWhileTheMissingGameBoxIsOpenEndsTheProgramWhenItClo
     const MessageSink previous = setMessageSink([&](const MessageRequest& request) {
         boxes.push_back(request.text);
         main->endRun(); // the termination arrives while the box is open
-        EXPECT_EQ(ended, 0) << "the box stays until it is closed";
+        EXPECT_EQ(ended, 0) << "the program ends once the View has returned";
         return MsgResult::Ok;
     });
     bool viewerShown = false;
@@ -219,6 +226,130 @@ TEST_F(MainWindowRoad, EndingWhileTheMissingGameBoxIsOpenEndsTheProgramWhenItClo
     EXPECT_EQ(ended, 1) << "one request to end is enough";
     EXPECT_FALSE(main->isVisible());
 }
+
+// The program's boxes as it shows them, real and modal; their texts recorded.
+struct RealBoxes {
+    RealBoxes()
+    {
+        installQtMessageSink();
+        const MessageSink qtBox = setMessageSink({});
+        setMessageSink([this, qtBox](const MessageRequest& request) {
+            texts.push_back(request.text);
+            return qtBox(request);
+        });
+    }
+    ~RealBoxes() { setMessageSink({}); }
+    RealBoxes(const RealBoxes&) = delete;
+    RealBoxes& operator=(const RealBoxes&) = delete;
+    std::vector<std::string> texts;
+};
+
+// Counts the times a window is shown.
+class ShowCounter : public QObject {
+public:
+    explicit ShowCounter(QWidget& window) { window.installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+// SIGTERM while a box or dialog is open, after a game was shown (so its
+// working copy and box score file exist); the files are named in the test's
+// folder.
+struct EndWhileOpenCase {
+    const char* name;
+    const char* game;   // the game box's text
+    const char* season; // the visitor's season box
+    QPushButton* TformMain::*button;
+    const char* openText; // the box's text or the dialog's title, up to the file it names
+    const char* openFile; // that file; empty: none
+    bool isBox;           // a message box of the program's
+};
+
+const std::vector<EndWhileOpenCase> endWhileOpenCases = {
+    {"TheMissingGameFileBoxAtViewGame", "nothing.xml", "", &TformMain::btnView, "Could not find the game file ",
+     "nothing.xml", true},
+    {"TheSeasonFileBoxOnTheViewRoad", "prog/samples/fbgame.xml", "gone.xml", &TformMain::btnView,
+     "Unable to locate season file ", "gone.xml", true},
+    {"TheBrowseFileDialog", "", "", &TformMain::btnBrowseGame, "Select XML file", "", false},
+};
+
+struct EndWhileOpen : MainWindowRoad, ::testing::WithParamInterface<EndWhileOpenCase> {};
+
+TEST_P(EndWhileOpen, ClosesItAndEndsTheProgramAsExitDoes)
+{
+    const EndWhileOpenCase& c = GetParam();
+    dir.write("prog/samples/fbgame.xml", readFile(sourceDir + "/samples/fbgame.xml"));
+    dir.write("prog/samples/home.xml", readFile(sourceDir + "/samples/home.xml"));
+    main->show();
+    QTimer::singleShot(0, viewer.get(), [this] { viewer->close(); });
+    main->Sample1Click();
+    const std::string workingCopy = programDir + "/" + main->workFile;
+    const std::string boxScore = main->workFile + ".txt";
+    ASSERT_TRUE(pathExists(workingCopy));
+    ASSERT_TRUE(pathExists(boxScore));
+
+    const auto inDir = [this](const char* name) { return *name ? dir.file(name) : std::string(); };
+    main->edXmlFile->setText(QString::fromStdString(inDir(c.game)));
+    main->edSeasonXmlVis->setText(QString::fromStdString(inDir(c.season)));
+    const std::string expectedOpen = c.openText + inDir(c.openFile);
+
+    RealBoxes boxes;
+    const ShowCounter viewerShows(*viewer);
+    int requests = 0;
+    const TerminationSignal termination([&requests] {
+        ++requests;
+        if (formMain != nullptr)
+            formMain->endRun();
+    });
+    // The signal goes once the box or dialog is open; whatever is open after
+    // the request was handled is counted and hidden, so a failure waits for no click.
+    QPointer<QWidget> open;
+    std::string openText;
+    bool raised = false;
+    int leftOpen = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!raised && modal != nullptr && modal->isVisible()) {
+            open = modal;
+            const auto* box = qobject_cast<QMessageBox*>(modal);
+            openText = box != nullptr ? box->text().toStdString() : modal->windowTitle().toStdString();
+            raised = true;
+            std::raise(SIGTERM);
+        } else if (requests > 0 && (modal != nullptr || viewer->isVisible())) {
+            ++leftOpen;
+            if (modal != nullptr)
+                modal->hide();
+            viewer->hide();
+        }
+    });
+    poll.start();
+    (main.get()->*c.button)->click();
+    poll.stop();
+
+    EXPECT_EQ(openText, expectedOpen);
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(open.isNull()) << "the box or dialog is gone: its loop returned";
+    EXPECT_EQ(leftOpen, 0) << "nothing stayed open or opened after the request";
+    EXPECT_EQ(boxes.texts, c.isBox ? std::vector<std::string>{expectedOpen} : std::vector<std::string>{});
+    EXPECT_EQ(viewerShows.shows, 0) << "the viewer does not open";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(ended, 1) << "the program's end is called once";
+    EXPECT_FALSE(pathExists(workingCopy));
+    EXPECT_FALSE(pathExists(boxScore));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EndWhileOpen, ::testing::ValuesIn(endWhileOpenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowRoad, TheSampleGameIsShownAndTheMainWindowComesBack)
 {

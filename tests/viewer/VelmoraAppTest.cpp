@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "tests/support/FileReadWatch.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 #include "viewer/ui/ColorsWindow.h"
@@ -196,6 +197,54 @@ TEST(VelmoraProgram, EndsAtOnceWhenAskedToStopDuringADownload)
     EXPECT_EQ(velmora.exitCode(), 0);
     EXPECT_FALSE(pathExists(dir.file("cwd/game.xml"))) << "the cut-short answer is no game";
 }
+
+// The real program with a box open, then SIGTERM. The visitor's season file
+// is read first; from its close on the program's code runs straight into the
+// box without handling an event, so a signal sent after it is handled by
+// the box's own loop, whenever the box gets there.
+struct EndWithABoxOpenCase {
+    const char* name;
+    bool viewsTheSample;    // else a game that does not exist
+    bool homeSeasonMissing; // its box comes before the game is viewed
+};
+
+const std::vector<EndWithABoxOpenCase> endWithABoxOpenCases = {
+    {"TheMissingGameFileBox", false, false},
+    {"TheSeasonFileBoxBeforeTheSampleGame", true, true},
+};
+
+struct VelmoraEndsWithABoxOpen : ::testing::TestWithParam<EndWithABoxOpenCase> {};
+
+TEST_P(VelmoraEndsWithABoxOpen, EndsCleanlyWhenAskedToStop)
+{
+    namespace fs = std::filesystem;
+    const EndWithABoxOpenCase& c = GetParam();
+    TempDir dir;
+    const fs::path prog = dir.file("prog");
+    copyProgramTo(prog);
+    dir.write("cwd/.keep", "");
+    const std::string visitorSeason = dir.write("seasons/visitor.xml", readFile(sourceDir + "/samples/home.xml"));
+    const std::string homeSeason = c.homeSeasonMissing ? dir.file("seasons/gone.xml") : std::string();
+    dir.write("prog/zelfb.ini", "[XML]\nSequence=41\nSeason-V=" + visitorSeason + "\nSeason-H=" + homeSeason + "\n");
+    FileReadWatch seasonRead(visitorSeason);
+
+    QProcess velmora;
+    const std::string game = c.viewsTheSample ? (prog / "samples/fbgame.xml").string() : dir.file("nothing.xml");
+    startProgram(velmora, prog, game, dir.file("cwd"));
+    ASSERT_TRUE(velmora.waitForStarted(5000));
+    waitFor(velmora, [&seasonRead] { return seasonRead.closedAfterReading(); });
+    ASSERT_TRUE(seasonRead.closedAfterReading()) << "the visitor's season file was not read";
+    ASSERT_EQ(velmora.state(), QProcess::Running);
+
+    EXPECT_TRUE(terminateAndWait(velmora)) << "velmora waited for the box";
+    EXPECT_EQ(velmora.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(velmora.exitCode(), 0);
+    EXPECT_FALSE(pathExists((prog / "41.xml").string())) << "a working copy was left behind";
+    EXPECT_FALSE(pathExists(dir.file("cwd/41.xml.txt"))) << "a box score file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VelmoraEndsWithABoxOpen, ::testing::ValuesIn(endWithABoxOpenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Installed where the user cannot write: the settings and the working copy
 // go to the user's data folder, and the program still finds its sample.

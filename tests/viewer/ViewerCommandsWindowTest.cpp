@@ -260,6 +260,25 @@ TEST_F(ViewerCommandsTest, ColorsTwiceInViewOnlyModeWarnsTheFirstTimeOnly)
     EXPECT_EQ(viewer->pnlPlays->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
+TEST_F(ViewerCommandsTest, AWindowClosedDuringTheViewOnlyWarningOpensNoColourDialog)
+{
+    host.noSave = true;
+    int edits = 0;
+    viewer->editViewerColors = [&] { ++edits; };
+    std::vector<std::string> boxes;
+    const MessageSink previous = setMessageSink([&](const MessageRequest& request) {
+        boxes.push_back(request.text);
+        viewer->close(); // the program is asked to end while the box is open
+        return MsgResult::Ok;
+    });
+    viewer->btnColorsClick();
+    setMessageSink(previous);
+
+    EXPECT_EQ(boxes, std::vector<std::string>{"Colors will be changed for your computer screen only -- "
+                                              "view-only mode is currently set."});
+    EXPECT_EQ(edits, 0);
+}
+
 TEST_F(ViewerCommandsTest, ColorsOutsideViewOnlyModeWarnsNothing)
 {
     viewer->btnColorsClick();

@@ -218,8 +218,14 @@ void TformMain::setDefaultCalls()
             formViewer->ViewGame(path);
     };
     closeViewer = [] {
-        if (formViewer != nullptr)
+        if (formViewer == nullptr)
+            return;
+        // Qt sends no close event to a hidden window it closed before (the
+        // viewer of an earlier game): its close steps are taken by hand.
+        if (formViewer->isVisible())
             formViewer->close();
+        else
+            formViewer->FormClose();
     };
     showHelpFile = [](const std::string& file) {
         if (formHelp != nullptr)
@@ -465,11 +471,18 @@ void TformMain::Sample1Click()
 
 void TformMain::endRun()
 {
+    if (closed_)
+        return;
+    endRequested_ = true;
+    // A box, dialog or menu left open would keep its loop, and the program, going.
+    closeOpenDialogs();
     if (!viewing_) {
         close();
         return;
     }
-    endRequested_ = true;
+    // The viewer's modal loop and a fetch under way end with it; the window
+    // closes once the View has returned, so nothing it still does writes
+    // after the temporary files are gone.
     if (closeViewer)
         closeViewer();
 }

@@ -82,8 +82,10 @@ public:
 
     // A View (season and career files, lookup, viewer) is under way.
     bool viewing() const { return viewing_; }
-    // Ends the program as Exit does; while a View is under way the viewer
-    // closes first and the main window closes when the View returns.
+    // Ends the program as Exit does, whatever is open: every box, dialog and
+    // pop-up menu closes first. While a View is under way the viewer closes
+    // (its fetch with it) and the main window closes when the View returns;
+    // a step after a box sees the request and does nothing more.
     void endRun();
 
     // ViewerHost.

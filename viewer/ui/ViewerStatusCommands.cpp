@@ -42,7 +42,11 @@ void ViewerStatusCommands::btnColorsClick()
 {
     if (viewer_.host().noSave && !viewer_.colorWarned) {
         viewer_.colorWarned = true;
+        const int closesBefore = viewer_.closeCount();
         showMessage(viewOnlyColorsText, messageCaption);
+        // The window closed while the box was open (the program ends): no dialog follows.
+        if (viewer_.closeCount() != closesBefore)
+            return;
     }
     if (viewer_.editViewerColors)
         viewer_.editViewerColors();

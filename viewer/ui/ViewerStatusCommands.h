@@ -18,6 +18,7 @@ public:
     void btnCopyClick();
     // In view-only mode, the first time in the run, the warning that the
     // colours are not kept; then the colour dialog, and the pages repainted.
+    // A window closed while the warning was open opens no dialog.
     void btnColorsClick();
     // The viewer's help text.
     void btnHelpClick();

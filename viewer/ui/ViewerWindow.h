@@ -120,6 +120,9 @@ public:
     void btnHelpClick() { statusCommands_->btnHelpClick(); }
     void btnPlusClick() { ZoomViewer(+1); }
     void btnMinusClick() { ZoomViewer(-1); }
+    // Closes so far: a handler that waited on a box sees by it that the
+    // window closed meanwhile (the program ends) and goes no further.
+    int closeCount() const { return closeCount_; }
 
     // Other windows' work the viewer calls; each is skipped while unset.
     // The player sheet refreshes itself when visible.
