@@ -4,38 +4,11 @@
 #include "common/XmlAttributes.h"
 #include "gamedata/ReadHelpers.h"
 #include "gamedata/SeasonReader.h"
+#include "gamedata/StatFields.h"
 #include "platform/AsciiCase.h"
 #include "platform/Files.h"
-#include "platform/Numbers.h"
 
 #include <optional>
-
-namespace {
-
-using L = StatLine;
-
-// The career file's rush element has no loss (and no gain).
-constexpr SeasonField careerRushFields[] = {
-    {"att", &L::rushAtt, nullptr, false},
-    {"yds", &L::rushYds, nullptr, false},
-    {"td", nullptr, &L::rushTd, false},
-    {"long", nullptr, &L::rushLong, false},
-};
-
-std::span<const SeasonField> careerFields(std::string_view element)
-{
-    if (element == "rush")
-        return careerRushFields;
-    return seasonFields(element);
-}
-
-// Only these three carry the games played.
-bool carriesGamesPlayed(std::string_view element)
-{
-    return element == "pass" || element == "rush" || element == "rcv";
-}
-
-} // namespace
 
 TformLoadCareer formLoadCareer;
 
@@ -100,17 +73,14 @@ void TformLoadCareer::parserCareerBeginElement(TXmlEventParser& sender, std::str
         });
         return;
     }
-    const std::span<const SeasonField> fields = careerFields(element);
+    const std::span<const StatField> fields = fileStatFields<careerFile>.of(element);
     if (fields.empty())
         return;
-    const bool withGames = carriesGamesPlayed(element);
     forEachAttr(sender, [&](const ElementAttr& a) {
         if (a.is("year"))
             storeField(scratch_.year, a.value(), CareerRecord::yearWidth);
-        else if (withGames && a.is("gp"))
-            scratch_.line.gp = lowByte(leadingInt(a.value()));
         else
-            applySeasonField(fields, a.lowerName(), a.value(), scratch_.line);
+            applyStatField(fields, a, scratch_.line);
     });
 }
 

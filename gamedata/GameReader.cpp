@@ -529,12 +529,8 @@ PlayLine& TformLoadGame::newPlayLine(int32_t kind)
         list.emplace();
         line = list.item(linesFilled_[q]);
     } else {
-        // A line of the parse before, made new field by field (its spot keeps its room).
-        line->team = line->textIndex = line->down = line->togo = 0;
-        line->spot.clear();
-        line->playId = {};
-        line->type = line->first = 0;
-        line->score = 0;
+        // A line of the parse before: nothing of it carries over.
+        *line = PlayLine{};
     }
     ++linesFilled_[q];
     line->kind = kind;

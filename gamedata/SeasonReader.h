@@ -5,29 +5,8 @@
 #include "gamedata/GameModel.h"
 
 #include <array>
-#include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
-
-// One numeric attribute of a season-file statistics element and the field of
-// the statistics line it fills.
-struct SeasonField {
-    std::string_view attr;
-    int32_t StatLine::*wide = nullptr;
-    uint8_t StatLine::*byte = nullptr;
-    bool negate = false; // stored as minus the number written
-};
-
-// The fields a season file's statistics element fills (rush, rcv, pass, pr,
-// kr, ir, fr, punt, ko, fg, pat, defense, fumbles); empty for any other
-// element name. The career file reads the same elements the same way.
-std::span<const SeasonField> seasonFields(std::string_view element);
-
-// Stores one attribute's number in its field (a byte field keeps the low
-// eight bits); false when the element has no field of that name.
-bool applySeasonField(std::span<const SeasonField> fields, std::string_view attr, std::string_view value,
-                      StatLine& line);
 
 // The key that ties a game player to his season and career lines: the check
 // key of a short name cut to the short-name field first, as every stored

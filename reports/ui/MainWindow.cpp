@@ -187,14 +187,6 @@ void TformMain::createControls()
     Panel1->setAutoFillBackground(true);
     lblDir = addLabel(Panel1, "lblDir", "", 8, 5, 400);
     lblTeam = addLabel(Panel1, "lblTeam", "", 420, 5, 200);
-
-    // A report whose generator this build lacks keeps its button disabled;
-    // Drives opens the drive summary window.
-    for (const ReportCommand& command : reportCommands) {
-        QPushButton* button = reportButton(command.id);
-        button->setEnabled(command.id == ReportCommandId::Drives ||
-                           static_cast<bool>(reportActions(command.id).writeText));
-    }
 }
 
 void TformMain::connectHandlers()
@@ -387,29 +379,6 @@ void TformMain::updateYardlineControls()
     lblYardlinesTo->setEnabled(window);
 }
 
-QPushButton* TformMain::reportButton(ReportCommandId id) const
-{
-    switch (id) {
-    case ReportCommandId::LongPlays:
-        return btnLongPlays;
-    case ReportCommandId::PenaltySummary:
-        return btnPenSum;
-    case ReportCommandId::PlayBreakdown:
-        return btnPlayBreakdown;
-    case ReportCommandId::MoneyTeam:
-        return btnMoneyTeam;
-    case ReportCommandId::MoneyConference:
-        return btnMoneyConf;
-    case ReportCommandId::DownBreakdown:
-        return btnDownBreakdown;
-    case ReportCommandId::TackleTeam:
-        return btnTackleTeam;
-    case ReportCommandId::Drives:
-        return btnDrives;
-    }
-    return nullptr;
-}
-
 ReportCommandActions TformMain::reportActions(ReportCommandId id)
 {
     // A generator that reads the controls as they stand at the click.
@@ -459,8 +428,6 @@ ReportCommandActions TformMain::reportActions(ReportCommandId id)
 void TformMain::runReport(ReportCommandId id)
 {
     const ReportCommandActions actions = reportActions(id);
-    if (!actions.writeText)
-        return;
     GalApplication::runShowingExceptions([&] { runReportCommand(reportCommand(id), dataDir, actions); });
 }
 

@@ -75,9 +75,6 @@ public:
     // Shows the drive summary window, which loads every game at once.
     void btnDrivesClick();
 
-    // Runs one report command with the generators of this build.
-    void runReport(ReportCommandId id);
-
     // Called once the window has closed, to end the program; empty in tests.
     std::function<void()> endProgram;
 
@@ -136,8 +133,12 @@ private:
     // Clears (when asked) and loads the database under the hourglass; an
     // error is shown in the standard exception box.
     void reloadDatabase(bool clearFirst);
-    QPushButton* reportButton(ReportCommandId id) const;
+    // The generators of a report button's command and what the command does
+    // with the rest of the program; for Drives, whose button opens the drive
+    // summary window, none.
     ReportCommandActions reportActions(ReportCommandId id);
+    // Runs the command of a report button, any but Drives.
+    void runReport(ReportCommandId id);
 
     TformLoadDir& database_;
     bool showScheduled_ = false;

@@ -55,20 +55,19 @@ TEST_F(ReportCommandsWindow, EveryReportButtonIsThereAndEnabled)
     struct Row {
         const char* name;
         const char* caption;
-        bool enabled;
     };
     const Row rows[] = {
-        {"btnLongPlays", "Long plays", true},         {"btnPlayBreakdown", "Play breakdown", true},
-        {"btnMoneyTeam", "'Money' plays (TM)", true}, {"btnDownBreakdown", "Down breakdown", true},
-        {"btnTackleTeam", "Tackles (TM)", true},      {"btnDrives", "Drives", true},
-        {"btnMoneyConf", "'Money' plays (CO)", true}, {"btnPenSum", "Penalty summary", true},
+        {"btnLongPlays", "Long plays"},         {"btnPlayBreakdown", "Play breakdown"},
+        {"btnMoneyTeam", "'Money' plays (TM)"}, {"btnDownBreakdown", "Down breakdown"},
+        {"btnTackleTeam", "Tackles (TM)"},      {"btnDrives", "Drives"},
+        {"btnMoneyConf", "'Money' plays (CO)"}, {"btnPenSum", "Penalty summary"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto* button = window->findChild<QPushButton*>(row.name);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(fromQString(button->text()), row.caption);
-        EXPECT_EQ(button->isEnabled(), row.enabled);
+        EXPECT_TRUE(button->isEnabled());
     }
     // Showing the window runs no report.
     EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
