@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/FileReplacer.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,8 +9,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -18,68 +17,49 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Puts the finished temporary file in the target's place in one step. Over an
-// existing regular file the two names are exchanged and the old file then
-// removed: a plain rename over a file makes some file systems (ext4) write the
-// new file out to the disk at once, which costs many times the copy itself.
-// Where the exchange is not available, a rename does the same job.
-bool moveIntoPlace(const std::string& temp, const fs::path& target, bool overFile, int& error)
+// A read of something that is no regular file finds it missing; a write
+// cannot be made there. A folder says so either way.
+int notRegularError(const struct stat& st, bool write)
 {
-    if (overFile && exchangeFiles(temp, target.string())) {
-        ::unlink(temp.c_str()); // now the old content
-        return true;
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec)
-        error = ec.value();
-    return !ec;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    return write ? EPERM : ENOENT;
 }
 
-// Writes a new file beside the target with fill(fd) and moves it over the
-// target only when everything was written, so the target is never half done.
-// A durable replacement also reaches the disk before it takes the old one's place.
-// On failure `error` holds the system's error number of the step that failed.
-template <class Fill> bool replaceFile(const std::string& path, bool durable, Fill fill, int& error)
+// Opens a regular file (or a symbolic link to one) with the flags given,
+// never waiting: the path's status is asked first, so a FIFO or a device is
+// not opened at all, and the open file's after, should one take the name in
+// between. st: the open file's status. A write's flags may create the file.
+FileHandle openRegular(const std::string& path, int flags, struct stat& st, FileRead& outcome, int& error)
 {
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (ec) {
-            error = ec.value();
-            return false;
-        }
-        target = resolved;
-    }
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string temp = (folder / (target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
+    outcome = FileRead::missing;
+    const bool mayCreate = (flags & O_CREAT) != 0;
+    if (::stat(path.c_str(), &st) != 0) {
         error = errno;
-        return false;
+        if (!mayCreate || error != ENOENT)
+            return FileHandle();
+    } else if (!S_ISREG(st.st_mode)) {
+        error = notRegularError(st, mayCreate);
+        return FileHandle();
     }
-    bool ok = fill(fd);
-    if (!ok)
+    FileHandle file(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666));
+    if (file.get() < 0) {
         error = errno;
-    struct stat st {};
-    const bool targetExists = ::stat(target.c_str(), &st) == 0;
-    if (ok) {
-        const mode_t mode = targetExists ? (st.st_mode & 07777) : newFileMode();
-        ok = ::fchmod(fd, mode) == 0 && (!durable || ::fsync(fd) == 0);
-        if (!ok)
-            error = errno;
+        if (mayCreate || regularFileExists(path))
+            outcome = FileRead::unreadable;
+        return FileHandle();
     }
-    if (::close(fd) != 0 && ok) {
+    if (::fstat(file.get(), &st) != 0) {
         error = errno;
-        ok = false;
+        outcome = FileRead::unreadable;
+        return FileHandle();
     }
-    // A durable file is on the disk already: the plain rename has nothing to write.
-    if (ok)
-        ok = moveIntoPlace(temp, target, !durable && targetExists && S_ISREG(st.st_mode), error);
-    if (!ok)
-        removeFile(temp);
-    return ok;
+    if (!S_ISREG(st.st_mode)) {
+        error = notRegularError(st, mayCreate);
+        return FileHandle();
+    }
+    outcome = FileRead::read;
+    return file;
 }
 
 // Copies the rest of in to out: inside the kernel where it can, else through
@@ -132,6 +112,24 @@ FileHandle::~FileHandle()
         ::close(fd_);
 }
 
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+bool FileHandle::close()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    return fd < 0 || ::close(fd) == 0;
+}
+
 unsigned newFileMode()
 {
     const mode_t mask = ::umask(0);
@@ -167,17 +165,14 @@ bool copyFile(const std::string& from, const std::string& to, std::string* reaso
 {
     // Copied by content: a read-only source must not make the next copy over
     // the same target fail, and a reader of the target never sees half a copy.
-    const FileHandle in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st {};
+    FileRead outcome = FileRead::missing;
     int error = 0;
+    const FileHandle in = openRegular(from, O_RDONLY, st, outcome, error);
     bool ok = false;
-    if (in.get() < 0 || ::fstat(in.get(), &st) != 0)
-        error = errno;
-    else if (S_ISDIR(st.st_mode))
-        error = EISDIR;
-    else {
+    if (in.get() >= 0) {
         const auto copy = [&in](int fd) { return copyContent(in.get(), fd); };
-        ok = replaceFile(to, false, copy, error);
+        ok = FileReplacer({.durable = false}).replace(to, copy, error);
     }
     if (!ok && reason != nullptr)
         *reason = systemErrorText(error);
@@ -191,6 +186,20 @@ bool isRegularFile(const std::string& path)
         return false;
     const std::string name = fs::path(path).filename().string();
     return name.empty() || name[0] != '.';
+}
+
+bool regularFileExists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool isRegularOrAbsent(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        return S_ISREG(st.st_mode);
+    return errno == ENOENT;
 }
 
 bool matchesPattern(std::string_view name, std::string_view pattern)
@@ -264,78 +273,56 @@ std::vector<DirFileInfo> listDirectory(const std::string& dir, std::string_view 
 
 std::optional<uint32_t> fileDosStamp(const std::string& path)
 {
-    std::ifstream probe(path, std::ios::binary);
-    if (!probe)
+    struct stat st {};
+    FileRead outcome = FileRead::missing;
+    int error = 0;
+    const FileHandle file = openRegular(path, O_RDONLY, st, outcome, error);
+    if (file.get() < 0)
         return std::nullopt;
-    const auto st = statFile(path);
-    if (!st || !S_ISREG(st->st_mode))
-        return std::nullopt;
-    return packDosStamp(st->st_mtime);
+    return packDosStamp(st.st_mtime);
+}
+
+FileRead readRegularFileInto(const std::string& path, std::string& buffer, size_t& length, int& error, size_t maxBytes)
+{
+    length = 0;
+    struct stat st {};
+    FileRead outcome = FileRead::missing;
+    const FileHandle file = openRegular(path, O_RDONLY, st, outcome, error);
+    if (file.get() < 0)
+        return outcome;
+    // One byte more than the size says, so that the end shows without another
+    // round; whatever the size said, read on to the end: the file may have grown.
+    const size_t expected = std::min(st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0, maxBytes);
+    if (buffer.size() < expected + 1)
+        buffer.resize(expected + 1);
+    if (!readToEnd(file.get(), buffer, length, maxBytes)) {
+        error = errno;
+        return FileRead::unreadable;
+    }
+    return FileRead::read;
 }
 
 std::optional<std::string> readWholeFile(const std::string& path)
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return std::nullopt;
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return std::nullopt;
-    // The file may change while it is read (the scoring program writes it),
-    // so its size is only a first guess.
-    std::error_code sizeEc;
-    const auto expected = fs::file_size(path, sizeEc);
-    std::string content(sizeEc ? 65536 : static_cast<size_t>(expected) + 1, '\0');
+    std::string content;
     size_t length = 0;
-    for (;;) {
-        length += std::fread(content.data() + length, 1, content.size() - length, file.get());
-        if (length < content.size())
-            break;
-        content.resize(content.size() * 2);
+    int error = 0;
+    const FileRead outcome = readRegularFileInto(path, content, length, error);
+    if (outcome != FileRead::read) {
+        errno = outcome == FileRead::missing ? ENOENT : error;
+        return std::nullopt;
     }
     content.resize(length);
-    if (std::ferror(file.get()))
-        return std::nullopt;
     return content;
 }
 
-namespace {
-
-bool writeReplacing(const std::string& path, std::string_view content, bool durable)
+bool readToEnd(int fd, std::string& buffer, size_t& length, size_t maxBytes)
 {
-    int error = 0;
-    const auto write = [content](int fd) { return writeAll(fd, content); };
-    return replaceFile(path, durable, write, error);
-}
-
-} // namespace
-
-std::optional<std::string> readRegularFile(const std::string& path)
-{
-    // Told by the file's status, which does not wait; the open does not wait
-    // either, should a FIFO take the name in between, and the open file's
-    // status is asked again.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    // The size is only a first guess: the file may grow while it is read.
-    std::string content(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1, '\0');
-    size_t length = 0;
-    if (!readToEnd(file.get(), content, length))
-        return std::nullopt;
-    content.resize(length);
-    return content;
-}
-
-bool readToEnd(int fd, std::string& buffer, size_t& length)
-{
-    for (;;) {
+    while (length < maxBytes) {
         if (length >= buffer.size())
             buffer.resize(std::max(length + 1, buffer.size() * 2));
-        const ssize_t got = ::read(fd, buffer.data() + length, buffer.size() - length);
+        const size_t room = std::min(buffer.size() - length, maxBytes - length);
+        const ssize_t got = ::read(fd, buffer.data() + length, room);
         if (got == 0)
             return true;
         if (got < 0) {
@@ -345,16 +332,40 @@ bool readToEnd(int fd, std::string& buffer, size_t& length)
         }
         length += static_cast<size_t>(got);
     }
+    return true;
+}
+
+FileHandle openFileForRewrite(const std::string& path)
+{
+    struct stat st {};
+    FileRead outcome = FileRead::missing;
+    int error = 0;
+    FileHandle file = openRegular(path, O_WRONLY | O_CREAT, st, outcome, error);
+    if (file.get() < 0) {
+        errno = error;
+        return file;
+    }
+    if (::ftruncate(file.get(), 0) != 0)
+        return FileHandle();
+    return file;
+}
+
+bool rewriteFile(const std::string& path, std::string_view content)
+{
+    FileHandle file = openFileForRewrite(path);
+    return file.get() >= 0 && writeAll(file.get(), content) && file.close();
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view content)
 {
-    return writeReplacing(path, content, true);
+    int error = 0;
+    return FileReplacer({.durable = true}).write(path, content, error);
 }
 
 bool writeFileAtomicallyNoSync(const std::string& path, std::string_view content)
 {
-    return writeReplacing(path, content, false);
+    int error = 0;
+    return FileReplacer({.durable = false}).write(path, content, error);
 }
 
 bool removeFile(const std::string& path)

@@ -1,5 +1,6 @@
 #include "platform/qt/Printing.h"
 
+#include "platform/Files.h"
 #include "platform/qt/Encoding.h"
 
 #include <QDir>
@@ -22,6 +23,13 @@ std::string DefaultPrinter::pdfWritten() const
     if (!toPdf_ || printer_.outputFormat() != QPrinter::PdfFormat)
         return std::string();
     return toPathBytes(printer_.outputFileName());
+}
+
+bool DefaultPrinter::canStart() const
+{
+    if (printer_.outputFormat() != QPrinter::PdfFormat)
+        return true;
+    return isRegularOrAbsent(toPathBytes(printer_.outputFileName()));
 }
 
 std::string printedToPdfText(std::string_view what, const std::string& path)

@@ -21,6 +21,11 @@ public:
     // the job went to a printer.
     std::string pdfWritten() const;
     bool failed() const { return printer_.printerState() == QPrinter::Error; }
+    // False when the job's PDF file cannot be written because its name holds
+    // something other than a regular file (a folder, a FIFO, a device): that
+    // is never opened, since opening it could wait for good. Asked just
+    // before the job starts, once a print dialog has had its say.
+    bool canStart() const;
 
 private:
     QPrinter printer_{QPrinter::HighResolution};

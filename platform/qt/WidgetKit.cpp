@@ -4,16 +4,22 @@
 #include "platform/qt/Encoding.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -120,10 +126,27 @@ BusyCursor::~BusyCursor()
 
 void loadApplicationIcon(const std::string& path)
 {
-    if (!isRegularFile(path))
+    // Read as every file is, so no FIFO or device is ever opened; the images
+    // come from the bytes read.
+    const std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes)
         throw std::runtime_error(cannotOpenFileText(path, unreadableReason(path)));
-    QImageReader reader(fromPathBytes(path));
+    QByteArray data = QByteArray::fromStdString(*bytes);
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
     if (!reader.canRead())
         throw std::runtime_error(cannotOpenFileText(path, "It holds no icon that can be read"));
-    QApplication::setWindowIcon(QIcon(fromPathBytes(path)));
+    // Every size the file holds, as many as it says it holds (one when it
+    // does not say).
+    QIcon icon;
+    const int count = std::max(reader.imageCount(), 1);
+    for (int i = 0; i < count; ++i) {
+        const QImage image = reader.read();
+        if (image.isNull())
+            break;
+        icon.addPixmap(QPixmap::fromImage(image));
+        if (!reader.jumpToNextImage())
+            break;
+    }
+    QApplication::setWindowIcon(icon);
 }

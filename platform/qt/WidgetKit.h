@@ -44,6 +44,7 @@ public:
 };
 
 // Loads the application's window icon. A program cannot start without it:
-// a missing file, a folder or a file that holds no image throws
+// a missing file, a folder, anything else that is no regular file (a FIFO,
+// a device) or a file that holds no image throws
 // std::runtime_error with a "Cannot open file ..." text.
 void loadApplicationIcon(const std::string& path);

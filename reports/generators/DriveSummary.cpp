@@ -128,9 +128,7 @@ void DriveSummary::LoadDriveGameFile(const std::string& path, const DriveLog& lo
     log(path);
     const int firstGame = driveGames.count();
     const int firstDrive = driveList.count();
-    // Only a regular file is read: a FIFO or a device would make the read
-    // wait for good. Anything else is missing.
-    walkGameXml(xmlParseFileContentChecked(path, readRegularFile(path), gameFileRootTag));
+    walkGameXml(xmlOpenFileChecked(path, gameFileRootTag));
     // Every drive of a file belongs to the game its file added, wherever the
     // venue stands.
     const int32_t game = driveGames.count() > firstGame ? firstGame : noDriveGame;

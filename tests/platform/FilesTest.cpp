@@ -1,14 +1,23 @@
 #include "platform/Files.h"
 
+#include "platform/FileReplacer.h"
+#include "platform/IniFile.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -166,8 +175,201 @@ TEST(Files, ReadsOnlyRegularFilesWhole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(readRegularFile(c.path), c.content);
+        const Deadline deadline(std::string("reading ") + c.name);
+        errno = 0;
+        EXPECT_EQ(readWholeFile(c.path), c.content);
+        EXPECT_EQ(errno, c.content ? 0 : ENOENT) << "anything but a regular file reads as a missing one";
     }
+}
+
+TEST(Files, ReadsIntoABufferThatOnlyGrows)
+{
+    TempDir dir;
+    dir.write("long", std::string(5000, 'l'));
+    dir.write("short", "short");
+    std::string buffer;
+    size_t length = 0;
+    int error = 0;
+    ASSERT_EQ(readRegularFileInto("long", buffer, length, error), FileRead::read);
+    EXPECT_EQ(std::string_view(buffer.data(), length), std::string(5000, 'l'));
+    const size_t room = buffer.size();
+    ASSERT_EQ(readRegularFileInto("short", buffer, length, error), FileRead::read);
+    EXPECT_EQ(std::string_view(buffer.data(), length), "short");
+    EXPECT_EQ(buffer.size(), room);
+}
+
+TEST(Files, AnUnreadableRegularFileIsNoMissingOne)
+{
+    TempDir dir;
+    dir.write("locked", "x");
+    fs::permissions("locked", fs::perms::none);
+    if (::access("locked", R_OK) == 0)
+        GTEST_SKIP() << "this user reads files without read permission";
+    std::string buffer;
+    size_t length = 0;
+    int error = 0;
+    EXPECT_EQ(readRegularFileInto("locked", buffer, length, error), FileRead::unreadable);
+    EXPECT_EQ(systemErrorText(error), "Permission denied");
+    EXPECT_EQ(readRegularFileInto("missing", buffer, length, error), FileRead::missing);
+    EXPECT_EQ(systemErrorText(error), "No such file or directory");
+}
+
+namespace {
+
+// Where each platform function reads or writes a file, and what it gives
+// when a special file is there: the missing file's result for a read, the
+// unwritable file's for a write. Folders say so where a reason is given.
+struct FileSlot {
+    const char* name;
+    std::function<std::string(const std::string& path)> outcome;
+    std::string expected;
+    std::string folderExpected; // empty: as expected
+};
+
+std::string yesNo(bool value)
+{
+    return value ? "yes" : "no";
+}
+
+const std::vector<FileSlot>& fileSlots()
+{
+    static const std::vector<FileSlot> slots = {
+        {"readWholeFile", [](const std::string& path) { return yesNo(readWholeFile(path).has_value()); }, "no", ""},
+        {"readRegularFileInto",
+         [](const std::string& path) {
+             std::string buffer;
+             size_t length = 0;
+             int error = 0;
+             const FileRead outcome = readRegularFileInto(path, buffer, length, error);
+             return std::string(outcome == FileRead::missing ? "missing: " : "not missing: ") + systemErrorText(error);
+         },
+         "missing: No such file or directory", "missing: Is a directory"},
+        {"fileDosStamp", [](const std::string& path) { return yesNo(fileDosStamp(path).has_value()); }, "no", ""},
+        {"copyFile from",
+         [](const std::string& path) {
+             std::string reason;
+             const bool copied = copyFile(path, "copy.xml", &reason);
+             return yesNo(copied) + ", " + reason + ", copy made: " + yesNo(pathExists("copy.xml"));
+         },
+         "no, No such file or directory, copy made: no", "no, Is a directory, copy made: no"},
+        {"copyFile to",
+         [](const std::string& path) {
+             std::string reason;
+             const bool copied = copyFile("source.xml", path, &reason);
+             return yesNo(copied) + ", " + reason;
+         },
+         "no, Operation not permitted", "no, Is a directory"},
+        {"writeFileAtomically", [](const std::string& path) { return yesNo(writeFileAtomically(path, "new")); }, "no",
+         ""},
+        {"writeFileAtomicallyNoSync",
+         [](const std::string& path) { return yesNo(writeFileAtomicallyNoSync(path, "new")); }, "no", ""},
+        {"FileReplacer keeping a spare",
+         [](const std::string& path) {
+             FileReplacer replacer({.durable = false, .keepPermissions = false, .keepSpare = true});
+             int error = 0;
+             const bool written = replacer.write(path, "new", error);
+             return yesNo(written) + ", " + systemErrorText(error);
+         },
+         "no, Operation not permitted", "no, Is a directory"},
+        {"rewriteFile", [](const std::string& path) { return yesNo(rewriteFile(path, "new")); }, "no", ""},
+        {"openFileForRewrite",
+         [](const std::string& path) {
+             errno = 0;
+             const FileHandle file = openFileForRewrite(path);
+             const int error = errno;
+             return yesNo(file.get() >= 0) + ", " + systemErrorText(error);
+         },
+         "no, Operation not permitted", "no, Is a directory"},
+        {"iniReadString", [](const std::string& path) { return iniReadString(path, "XML", "Alive", "default"); },
+         "default", ""},
+        {"iniWriteString", [](const std::string& path) { return yesNo(iniWriteString(path, "XML", "Alive", "a")); },
+         "no", ""},
+        {"isRegularOrAbsent", [](const std::string& path) { return yesNo(isRegularOrAbsent(path)); }, "no", ""},
+        {"regularFileExists", [](const std::string& path) { return yesNo(regularFileExists(path)); }, "no", ""},
+    };
+    return slots;
+}
+
+} // namespace
+
+TEST(Files, NoSpecialFileIsReadOrWrittenAnywhere)
+{
+    for (const FileSlot& slot : fileSlots()) {
+        for (const SpecialFile& special : specialFiles) {
+            SCOPED_TRACE(std::string(slot.name) + " on " + special.name);
+            TempDir dir;
+            dir.write("source.xml", "<fbgame/>");
+            makeSpecialFile(special.kind, "special");
+            std::string outcome;
+            {
+                const Deadline deadline(std::string(slot.name) + " on " + special.name);
+                outcome = slot.outcome("special");
+            }
+            const bool folder = special.kind == SpecialKind::folder;
+            EXPECT_EQ(outcome, folder && !slot.folderExpected.empty() ? slot.folderExpected : slot.expected);
+            EXPECT_TRUE(specialFileIsThere(special.kind, "special")) << "left as it was";
+            for (const auto& entry : fs::directory_iterator("."))
+                EXPECT_FALSE(entry.path().filename().string().starts_with(".special")) << "no temporary file left";
+        }
+    }
+}
+
+TEST(Files, ALinkToARegularFileIsReadAndWrittenThrough)
+{
+    struct Write {
+        const char* name;
+        std::function<bool(const std::string& path, const std::string& text)> write;
+    };
+    FileReplacer spare({.durable = false, .keepPermissions = false, .keepSpare = true});
+    const Write writes[] = {
+        {"writeFileAtomically", [](const std::string& p, const std::string& t) { return writeFileAtomically(p, t); }},
+        {"writeFileAtomicallyNoSync",
+         [](const std::string& p, const std::string& t) { return writeFileAtomicallyNoSync(p, t); }},
+        {"FileReplacer keeping a spare",
+         [&spare](const std::string& p, const std::string& t) {
+             int error = 0;
+             return spare.write(p, t, error);
+         }},
+        {"rewriteFile", [](const std::string& p, const std::string& t) { return rewriteFile(p, t); }},
+        {"copyFile",
+         [](const std::string& p, const std::string& t) {
+             writeFileAtomically("source.txt", t);
+             return copyFile("source.txt", p);
+         }},
+    };
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.name);
+        TempDir dir;
+        dir.write("target.txt", "old");
+        fs::create_symlink("target.txt", "link.txt");
+        for (const std::string text : {"first", "second"}) {
+            ASSERT_TRUE(w.write("link.txt", text));
+            EXPECT_TRUE(fs::is_symlink("link.txt"));
+            EXPECT_EQ(readWholeFile("link.txt"), text);
+            EXPECT_EQ(readWholeFile("target.txt"), text);
+        }
+        EXPECT_TRUE(regularFileExists("link.txt"));
+        EXPECT_TRUE(isRegularOrAbsent("link.txt"));
+        EXPECT_TRUE(fileDosStamp("link.txt").has_value());
+    }
+}
+
+TEST(Files, RewritesAFileInPlace)
+{
+    TempDir dir;
+    dir.write("alive.txt", "a longer earlier text\n");
+    const auto inode = [] {
+        struct stat st {};
+        ::stat("alive.txt", &st);
+        return st.st_ino;
+    };
+    const auto before = inode();
+    EXPECT_TRUE(rewriteFile("alive.txt", "new\n"));
+    EXPECT_EQ(readFile("alive.txt"), "new\n");
+    EXPECT_EQ(inode(), before) << "the same file, so an observer holding it open sees the new text";
+    EXPECT_TRUE(rewriteFile("made.txt", "made"));
+    EXPECT_EQ(readFile("made.txt"), "made");
+    EXPECT_FALSE(rewriteFile("missing/alive.txt", "x"));
 }
 
 TEST(Files, WritesAtomically)

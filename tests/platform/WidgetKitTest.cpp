@@ -1,12 +1,13 @@
 #include "platform/qt/WidgetKit.h"
 
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QLabel>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,7 +27,12 @@ const IconCase iconCases[] = {
     {"Missing", [](const TempDir&) {}, "No such file or directory"},
     {"Folder", [](const TempDir& dir) { std::filesystem::create_directory(dir.file("zelfb.ico")); },
      "It is a folder, not a file"},
-    {"NoImage", [](const TempDir& dir) { dir.write("zelfb.ico", "not an icon\n"); }, "It holds no icon that can be read"},
+    {"NoImage", [](const TempDir& dir) { dir.write("zelfb.ico", "not an icon\n"); },
+     "It holds no icon that can be read"},
+    {"Fifo", [](const TempDir& dir) { makeSpecialFile(SpecialKind::fifo, dir.file("zelfb.ico")); },
+     "It cannot be read"},
+    {"LinkToDevZero", [](const TempDir& dir) { makeSpecialFile(SpecialKind::deviceLink, dir.file("zelfb.ico")); },
+     "It cannot be read"},
 };
 
 class LoadApplicationIcon : public ::testing::TestWithParam<IconCase> {};
@@ -36,6 +42,7 @@ TEST_P(LoadApplicationIcon, FailsWithTheReason)
     TempDir dir;
     GetParam().make(dir);
     const std::string path = dir.file("zelfb.ico");
+    const Deadline deadline(std::string("the icon of ") + GetParam().name);
     try {
         loadApplicationIcon(path);
         FAIL() << "no exception";
