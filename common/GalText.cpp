@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 [[noreturn]] void galFatalAllocation(const char* routine)
 {
@@ -102,10 +104,11 @@ int GalTextFile::open(const std::string& path, const std::string& mode, int opti
     pushedBack_.clear();
     textMode_ = mode.find('b') == std::string::npos;
     // Always read bytes; text mode's CR LF to LF is done by nextChar.
-    file_.reset(std::fopen(path.c_str(), "rb"));
-    if (file_ && isDirectory(path))
-        file_.reset();
-    return file_ ? 0 : 1;
+    std::optional<std::string> content = readWholeFile(path);
+    open_ = content.has_value();
+    content_ = std::move(content).value_or(std::string());
+    position_ = 0;
+    return open_ ? 0 : 1;
 }
 
 int GalTextFile::rawChar()
@@ -115,7 +118,9 @@ int GalTextFile::rawChar()
         pushedBack_.pop_back();
         return c;
     }
-    return std::getc(file_.get());
+    if (position_ >= content_.size())
+        return EOF;
+    return static_cast<unsigned char>(content_[position_++]);
 }
 
 void GalTextFile::pushBack(int c)
@@ -141,7 +146,7 @@ int GalTextFile::nextChar()
 int GalTextFile::readLine(std::string& out, int size)
 {
     out.clear();
-    if (!file_ || size < 2)
+    if (!open_ || size < 2)
         return 0;
     const size_t limit = static_cast<size_t>(size - 1);
     bool any = false;
@@ -177,9 +182,12 @@ int GalTextFile::readLine(std::string& out, int size)
 
 int GalTextFile::close()
 {
-    if (!file_)
+    if (!open_)
         return 1;
-    return std::fclose(file_.release());
+    open_ = false;
+    content_ = std::string();
+    position_ = 0;
+    return 0;
 }
 
 int GalTextOpenFlags(GalTextFile& file, const std::string& path, const std::string& mode, int options)

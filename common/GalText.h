@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -55,9 +54,11 @@ public:
     int options() const { return options_; }
     const std::string& fileName() const { return fileName_; }
     const std::string& openMode() const { return openMode_; }
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return open_; }
 
-    // 1 when the file cannot be opened, else 0.
+    // 1 when the file cannot be opened, else 0. The whole file is read at
+    // the opening, as readWholeFile reads it: what is no regular file (a
+    // FIFO, a device, a folder) cannot be opened, as a missing file.
     int open(const std::string& path, const std::string& mode, int options);
     // Reads the next line, at most size - 1 characters (a longer line comes in
     // pieces); 1 for a line, 0 at the end of the file or with no file open.
@@ -74,10 +75,9 @@ private:
     void pushBack(int c);
     int nextChar();
 
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> file_;
+    std::string content_;
+    size_t position_ = 0;
+    bool open_ = false;
     int linesRead_ = 0;
     int options_ = 0;
     std::string fileName_;

@@ -10,7 +10,6 @@
 #include <array>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -758,14 +757,12 @@ XmlElement xmlParseFile(const std::string& path, std::string_view rootTag, XmlPa
 
 std::optional<XmlParserOptions> xmlFileOptions(const std::string& path)
 {
-    // A directory opens as a stream on some systems, but it is no file.
-    std::ifstream in(path, std::ios::binary);
-    if (!in || isDirectory(path))
+    std::string head;
+    size_t length = 0;
+    int error = 0;
+    if (readRegularFileInto(path, head, length, error, 200) != FileRead::read)
         return std::nullopt;
-    std::array<unsigned char, 200> head{};
-    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    const auto got = static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
-    return optionsOfHead(head.data(), got);
+    return optionsOfHead(reinterpret_cast<const unsigned char*>(head.data()), length);
 }
 
 XmlElement xmlOpenFileChecked(const std::string& path, std::string_view rootTag)

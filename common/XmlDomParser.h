@@ -66,8 +66,8 @@ struct XmlParserOptions {
 
 // The options xmlOpenFileChecked parses a file with, from its first 200
 // bytes: UTF-16 guessed, characters stepped as UTF-8 when xmlGuessUtf8 (with
-// the declaration) says so. None for a file that cannot be opened or is a
-// directory.
+// the declaration) says so. None for a file that cannot be read as
+// readWholeFile reads it (a missing one, a folder, a FIFO, a device).
 std::optional<XmlParserOptions> xmlFileOptions(const std::string& path);
 
 // The caller's entry: parses the file with the options xmlFileOptions gives

@@ -1,10 +1,10 @@
 #include "viewer/HttpGet.h"
 
 #include "platform/AsciiCase.h"
+#include "platform/Files.h"
 #include "platform/Format.h"
 
 #include <chrono>
-#include <cstdio>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
@@ -21,9 +21,6 @@ struct MultiDeleter {
 };
 struct UrlDeleter {
     void operator()(CURLU* h) const { curl_url_cleanup(h); }
-};
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
 };
 struct CurlFree {
     void operator()(char* p) const { curl_free(p); }
@@ -74,7 +71,7 @@ std::string trimHeaderValue(std::string_view v)
 // The state of one request while libcurl runs it.
 struct Exchange {
     std::string bodyPath;
-    std::unique_ptr<std::FILE, FileCloser> body;
+    FileHandle body;
     bool bodyFailed = false;
     std::string header;
     std::string location;
@@ -82,11 +79,12 @@ struct Exchange {
 
     bool openBody()
     {
-        if (!body && !bodyFailed) {
-            body.reset(std::fopen(bodyPath.c_str(), "wb"));
-            bodyFailed = !body;
+        if (body.get() < 0 && !bodyFailed) {
+            // Never a FIFO or a device: the transfer must not wait on a file.
+            body = openFileForRewrite(bodyPath);
+            bodyFailed = body.get() < 0;
         }
-        return static_cast<bool>(body);
+        return body.get() >= 0;
     }
 };
 
@@ -97,7 +95,7 @@ size_t onBody(char* data, size_t size, size_t count, void* user)
     const size_t bytes = size * count;
     if (!ex.openBody())
         return 0;
-    return std::fwrite(data, 1, bytes, ex.body.get()) == bytes ? bytes : 0;
+    return writeAll(ex.body.get(), std::string_view(data, bytes)) ? bytes : 0;
 }
 
 size_t onHeader(char* data, size_t size, size_t count, void* user)
@@ -303,7 +301,7 @@ ExchangeResult runExchange(const std::string& url, const THttpGet& http, Clock::
         res.error = "cannot write " + http.Body;
         return res;
     }
-    if (std::fclose(ex.body.release()) != 0) {
+    if (!ex.body.close()) {
         res.error = "cannot write " + http.Body;
         return res;
     }

@@ -5,7 +5,6 @@
 #include "platform/ScopedValue.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -117,12 +116,8 @@ bool DiskLiveFiles::exists(const std::string& path)
 
 bool DiskLiveFiles::writeText(const std::string& path, const std::string& text)
 {
-    std::ofstream out(path, std::ios::out | std::ios::trunc);
-    if (!out)
-        return false;
-    out << text;
-    out.close();
-    return !out.fail();
+    // Rewritten in place: an observer may hold the file open.
+    return rewriteFile(path, text);
 }
 
 std::string DiskLiveFiles::currentDir()

@@ -42,7 +42,8 @@ public:
     // given, which then takes it; false for a file that cannot be opened.
     virtual bool timeChanged(const std::string& path, uint32_t& stamp) = 0;
     virtual bool exists(const std::string& path) = 0;
-    // Replaces the file's content; false when it cannot be opened.
+    // Replaces the file's content in place; false when it cannot be opened,
+    // and for anything there that is no regular file (a FIFO, a device).
     virtual bool writeText(const std::string& path, const std::string& text) = 0;
     // The current directory (absolute).
     virtual std::string currentDir() = 0;

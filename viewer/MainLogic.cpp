@@ -7,11 +7,11 @@
 #include "platform/Paths.h"
 #include "viewer/WebFetch.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
-#include <memory>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -28,23 +28,14 @@ bool isBlankOrControl(char c)
     return static_cast<unsigned char>(c) <= ' ';
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// The first line of a file without its line end (LF, CR LF or a lone CR);
-// nothing when the file holds no line at all.
-std::optional<std::string> readFirstLine(std::FILE* file)
+// The first line of a text without its line end (LF, CR LF or a lone CR);
+// nothing when the text holds no line at all.
+std::optional<std::string> firstLineOf(std::string_view text)
 {
-    std::string line;
-    int c = std::getc(file);
-    if (c == EOF)
+    if (text.empty())
         return std::nullopt;
-    while (c != EOF && c != '\n' && c != '\r' && line.size() < firstLineLimit) {
-        line += static_cast<char>(c);
-        c = std::getc(file);
-    }
-    return line;
+    const size_t end = std::min(text.find_first_of("\r\n"), firstLineLimit);
+    return std::string(text.substr(0, end));
 }
 
 } // namespace
@@ -166,20 +157,17 @@ LookupResult resolveLookup(const std::string& gameFile)
     if (!gameFile.starts_with('@'))
         return result;
     result.lookupPath = gameFile.substr(1);
-    if (!isRegularFile(result.lookupPath)) {
-        result.status = LookupStatus::Missing;
+    std::string content;
+    size_t length = 0;
+    int error = 0;
+    const FileRead outcome = isRegularFile(result.lookupPath)
+                                 ? readRegularFileInto(result.lookupPath, content, length, error, firstLineLimit)
+                                 : FileRead::missing;
+    if (outcome != FileRead::read) {
+        result.status = outcome == FileRead::missing ? LookupStatus::Missing : LookupStatus::Unreadable;
         return result;
     }
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(result.lookupPath.c_str(), "rb"));
-    if (!file) {
-        result.status = LookupStatus::Unreadable;
-        return result;
-    }
-    std::optional<std::string> first = readFirstLine(file.get());
-    if (std::ferror(file.get())) {
-        result.status = LookupStatus::Unreadable;
-        return result;
-    }
+    std::optional<std::string> first = firstLineOf(std::string_view(content.data(), length));
     if (!first) {
         result.status = LookupStatus::Empty;
         return result;

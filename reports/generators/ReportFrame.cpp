@@ -117,13 +117,10 @@ bool canWriteReportFile(const std::string& path)
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     if (!isDirectory(folder.string()) || !writable(folder))
         return false;
-    if (pathExists(path)) {
-        if (isDirectory(path))
-            return false;
-        if (!writable(target) || !hasWriteBit(target))
-            return false;
-    }
-    return true;
+    // A folder, a FIFO or a device of the name cannot take a report.
+    if (!isRegularOrAbsent(path))
+        return false;
+    return !pathExists(path) || (writable(target) && hasWriteBit(target));
 }
 
 bool commitReportFile(const std::string& path, std::string_view content)

@@ -137,7 +137,8 @@ std::string reportNumber(int32_t value);
 // --- The report file ---------------------------------------------------------
 
 // True when a report can be written at the path: its folder exists and is
-// writable, and a file already there may be replaced. A generator asks this
+// writable, and a file already there is a regular one that may be replaced
+// (a folder, a FIFO or a device there may not). A generator asks this
 // on entry and returns silently when it is false.
 bool canWriteReportFile(const std::string& path);
 // Puts the complete report in place, or leaves the path as it was.

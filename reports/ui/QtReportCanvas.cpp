@@ -1,5 +1,6 @@
 #include "reports/ui/QtReportCanvas.h"
 
+#include "platform/Files.h"
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Fonts.h"
 
@@ -11,8 +12,6 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace dunmarsh {
@@ -32,19 +31,14 @@ private:
     QImage image_;
 };
 
-// The file's bytes when it begins as a Windows bitmap does ("BM"); other
-// files are not read further.
+// The file's bytes when it begins as a Windows bitmap does ("BM"); none for
+// other files, and for what is no regular file.
 std::optional<QByteArray> bitmapBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    char magic[2] = {};
-    if (!in.read(magic, 2) || magic[0] != 'B' || magic[1] != 'M')
+    const std::optional<std::string> bytes = readWholeFile(path);
+    if (!bytes || !bytes->starts_with("BM"))
         return std::nullopt;
-    in.seekg(0);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return QByteArray::fromStdString(bytes);
+    return QByteArray::fromStdString(*bytes);
 }
 
 } // namespace

@@ -291,7 +291,7 @@ void TformReport::btnPrintClick()
     const PageRange range = resolvePrintRange(choice->fromPage, choice->toPage, pageCount);
 
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!job.canStart() || !painter.begin(&printer)) {
         showMessage("Printing failed: the printer could not be started.", dunmarshTitle, MsgIcon::Error);
         return;
     }

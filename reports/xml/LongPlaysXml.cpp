@@ -5,7 +5,6 @@
 #include "reports/generators/ReportFrame.h"
 #include "reports/xml/ReportXmlForm.h"
 
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -67,9 +66,8 @@ struct LongPlaysXmlRun {
         const RpxTableLayout& layout = layoutOf(table);
         rpxTableStart(doc, out, table, layout);
         removeFile(longOverflowFile);
-        std::ofstream overflow;
-        bool overflowOpened = false;
-        bool written = false;
+        std::ostringstream overflow;
+        bool anyOverflow = false;
         int rows = 0;
         for (const ReportRow& row : table.rows) {
             if (rows < longPlaysListedXml) {
@@ -77,19 +75,11 @@ struct LongPlaysXmlRun {
                 ++rows;
                 continue;
             }
-            if (!overflowOpened) {
-                overflow.open(longOverflowFile, std::ios::out | std::ios::app);
-                overflowOpened = true;
-            }
-            if (overflow.is_open()) {
-                rpxTableRow(doc, overflow, row, layout);
-                written = true;
-            }
+            rpxTableRow(doc, overflow, row, layout);
+            anyOverflow = true;
         }
-        if (overflow.is_open()) {
-            overflow.close();
-            written = written && !overflow.fail();
-        }
+        // Never written into a FIFO or a device that took the name.
+        const bool written = anyOverflow && rewriteFile(longOverflowFile, overflow.str());
         overflowed = written ? &table : nullptr;
         rpxTableEnd(w, out);
         rpxText(w, out, "", false, "");

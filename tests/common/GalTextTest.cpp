@@ -1,11 +1,13 @@
 #include "common/GalText.h"
 
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <sys/time.h>
 #include <vector>
 
@@ -202,6 +204,27 @@ TEST(GalText, ReadLinesAppendsAndReportsMissingFiles)
     EXPECT_EQ(GalReadLines("missing.txt", list), 1);
     EXPECT_EQ(GalReadLines("folder", list), 1);
     EXPECT_EQ(texts(list), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST(GalText, NoSpecialFileIsOpenedAsAText)
+{
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        TempDir dir;
+        makeSpecialFile(special.kind, "lines.fdr");
+        const Deadline deadline(std::string("reading lines of ") + special.name);
+        GalList<std::string> list;
+        list.add("kept");
+        EXPECT_EQ(GalReadLines("lines.fdr", list), 1);
+        EXPECT_EQ(list.count(), 1);
+        GalTextFile file;
+        EXPECT_EQ(GalTextOpen(file, "lines.fdr", "r"), 1);
+        EXPECT_FALSE(file.isOpen());
+        std::string line;
+        EXPECT_EQ(GalTextReadLine(file, line, 511), 0);
+        EXPECT_EQ(GalTextClose(file), 1);
+        EXPECT_FALSE(GalFileExists("lines.fdr"));
+    }
 }
 
 TEST(GalText, TextFileModesAndOptions)

@@ -1,5 +1,6 @@
 #include "common/XmlDomParser.h"
 
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,25 @@ TEST_F(XmlFileTest, UnopenableFileChoosesNoOptions)
     std::filesystem::create_directory(dir.file("folder.xml"));
     for (const char* name : {"missing.xml", "folder.xml"})
         EXPECT_FALSE(xmlFileOptions(dir.file(name))) << name;
+}
+
+// Every way in reads a special file as the missing file it is taken for.
+TEST_F(XmlFileTest, NoSpecialFileIsRead)
+{
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        const std::string path = dir.file(std::string(special.name) + ".xml");
+        makeSpecialFile(special.kind, path);
+        const Deadline deadline(std::string("parsing ") + special.name);
+        XmlParseResult result;
+        EXPECT_TRUE(xmlIsEmpty(xmlParseFile(path, "fbgame", result)));
+        EXPECT_EQ(result.code, XmlError::FileNotFound);
+        EXPECT_FALSE(xmlFileOptions(path));
+        const size_t boxes = box.messages().size();
+        EXPECT_TRUE(xmlIsEmpty(xmlOpenFileChecked(path, "fbgame")));
+        ASSERT_EQ(box.messages().size(), boxes + 1);
+        EXPECT_EQ(box.messages().back().text, boxText(path, "Error: File not found\nAt line 0, column 0.\n"));
+    }
 }
 
 struct Utf16Case {

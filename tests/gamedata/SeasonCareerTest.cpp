@@ -4,6 +4,7 @@
 #include "StatFigures.h"
 #include "gamedata/GameModel.h"
 #include "gamedata/GameReader.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -211,7 +212,8 @@ TEST_P(StatsFileReader, LongCheckNamesAreCutToTheirFieldAndStillMatch)
 
 TEST_P(StatsFileReader, InterceptionReturnsRiseToTheInterceptions)
 {
-    ASSERT_TRUE(whole(load(R"(<player checkname="A"><defense year="TOTAL" int="3"></defense><ir year="TOTAL" no="1" yds="9"></ir></player>
+    ASSERT_TRUE(whole(load(
+        R"(<player checkname="A"><defense year="TOTAL" int="3"></defense><ir year="TOTAL" no="1" yds="9"></ir></player>
 <player checkname="B"><defense year="TOTAL" int="3"></defense><ir year="TOTAL" no="4"></ir></player>)")));
     EXPECT_EQ(line(0).irNo, 3);
     EXPECT_EQ(line(0).irYds, 9);
@@ -220,7 +222,8 @@ TEST_P(StatsFileReader, InterceptionReturnsRiseToTheInterceptions)
 
 TEST_P(StatsFileReader, SelfClosingElementsAreNotSeen)
 {
-    ASSERT_TRUE(whole(load(R"(<player checkname="A" gp="3"><rush year="TOTAL" att="5"/><rcv year="TOTAL" no="2"></rcv></player>
+    ASSERT_TRUE(
+        whole(load(R"(<player checkname="A" gp="3"><rush year="TOTAL" att="5"/><rcv year="TOTAL" no="2"></rcv></player>
 <player checkname="B" gp="4"/>)")));
     ASSERT_EQ(count(), 1);
     EXPECT_EQ(line(0).rushAtt, 0);
@@ -253,6 +256,23 @@ TEST_P(StatsFileReader, MissingOrUnreadableFileEmptiesOnlyItsSide)
     EXPECT_EQ(count(), 0);
 }
 
+TEST_P(StatsFileReader, ASpecialFileIsAMissingOneAndTheOtherSideStillLoads)
+{
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        ASSERT_TRUE(whole(load(R"(<player checkname="A"><rush year="TOTAL"></rush></player>)")));
+        const std::string path = dir.file(special.name);
+        makeSpecialFile(special.kind, path);
+        {
+            const Deadline deadline(std::string("loading ") + special.name);
+            EXPECT_TRUE(cut(loadPath(path)));
+        }
+        EXPECT_EQ(count(), 0);
+        EXPECT_TRUE(whole(load(R"(<player checkname="V"><rush year="TOTAL"></rush></player>)", 0)));
+        EXPECT_EQ(count(0), 1);
+    }
+}
+
 TEST_P(StatsFileReader, CutFileKeepsTheWholePlayersReadSoFar)
 {
     const std::string players = R"(<player checkname="A"><rush year="TOTAL" att="1"></rush></player>
@@ -280,7 +300,8 @@ TEST_P(StatsFileReader, HostileInputNeverBreaksTheReader)
     EXPECT_TRUE(cut(loadText(junk + "<<<>>></ /><player <rush att=\"\x01\x02\xff\" =\"\" att></player")));
     EXPECT_EQ(count(), 0);
     const std::string backwards(junk.rbegin(), junk.rend());
-    EXPECT_TRUE(cut(loadText(backwards + R"(<player checkname="A"><rush year="TOTAL" att="2147483648" td="-1"></rush></player)")));
+    EXPECT_TRUE(cut(
+        loadText(backwards + R"(<player checkname="A"><rush year="TOTAL" att="2147483648" td="-1"></rush></player)")));
     EXPECT_EQ(count(), 0);
     loadText("<player checkname=\"unterminated value></player></fbseas>");
     EXPECT_LE(count(), 1);
@@ -438,7 +459,7 @@ TEST_F(SeasonReader, ElementsFillTheirFields)
                       {"defBlkd", &L::defBlkd, 1},
                       {"defFr", &L::defFr, 2},
                       {"defInt", &L::defInt, 1},
-                      {"irNo", &L::irNo, 1},  // raised to the interceptions
+                      {"irNo", &L::irNo, 1},   // raised to the interceptions
                       {"irYds", &L::irYds, 0}, // intyds is not a return
                       {"fumbles", &L::fumbles, 3},
                       {"fumblesLost", &L::fumblesLost, 2},

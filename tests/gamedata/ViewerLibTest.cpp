@@ -1,11 +1,13 @@
 #include "gamedata/ViewerLib.h"
 
 #include "gamedata/GameModel.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 TEST(GalTrimLeft, Texts)
 {
@@ -53,6 +55,23 @@ TEST(GalFileTimeChanged, MissingFileLeavesTheStamp)
     uint32_t stamp = 1234;
     EXPECT_FALSE(GalFileTimeChanged(dir.file("gone.xml"), stamp));
     EXPECT_EQ(stamp, 1234u);
+}
+
+TEST(GalFileTimeChanged, SpecialFilesAreMissingAndADotNameIsAnyFile)
+{
+    TempDir dir;
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        const std::string path = dir.file(special.name);
+        makeSpecialFile(special.kind, path);
+        const Deadline deadline(std::string("the stamp of ") + special.name);
+        uint32_t stamp = 0;
+        EXPECT_FALSE(GalFileTimeChanged(path, stamp));
+        EXPECT_EQ(stamp, 0u);
+    }
+    uint32_t stamp = 0;
+    EXPECT_TRUE(GalFileTimeChanged(dir.write(".game.xml", "<fbgame/>"), stamp));
+    EXPECT_NE(stamp, 0u);
 }
 
 TEST(GalIsNonZero, Bytes)

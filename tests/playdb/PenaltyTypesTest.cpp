@@ -1,9 +1,12 @@
 #include "playdb/PenaltyTypes.h"
 
 #include "playdb/FieldText.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -29,6 +32,19 @@ TEST(PenaltyTypes, MissingCodeListAddsNothing)
     EXPECT_EQ(readPenaltyTypes(temp.file("$pen"), list), 1);
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(penaltyDescriptionIn(list, "OH", "Holding"), "Holding");
+}
+
+TEST(PenaltyTypes, ASpecialFileIsAMissingCodeList)
+{
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        TempDir temp;
+        makeSpecialFile(special.kind, temp.file("$pen"));
+        const Deadline deadline(std::string("reading $pen as ") + special.name);
+        GalList<std::string> list;
+        EXPECT_EQ(readPenaltyTypes(temp.file("$pen"), list), 1);
+        EXPECT_EQ(list.count(), 0);
+    }
 }
 
 TEST(FieldText, CutsStoresAndKeys)

@@ -1,8 +1,12 @@
 #include "tests/playdb/PlayDbFixture.h"
 
 #include "playdb/PlayFileError.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -229,23 +233,24 @@ TEST_F(LoadDirTest, EmptyAndBinaryFilesAddNothing)
     EXPECT_TRUE(messages.messages().empty());
 }
 
-// Removes a play file while the loader is busy with an earlier one, so that
-// the later file cannot be opened when its turn comes.
-class RemovingHost : public PlainLoadDirHost {
+// Changes the play files while the loader is busy with an earlier one, so
+// that a later file is not what was listed when its turn comes.
+class MeddlingHost : public PlainLoadDirHost {
 public:
     using PlainLoadDirHost::PlainLoadDirHost;
     const GalList<std::string>& penaltyCodeLines() const override
     {
-        std::filesystem::remove(victim);
+        if (meddle)
+            meddle();
         return PlainLoadDirHost::penaltyCodeLines();
     }
-    std::string victim;
+    std::function<void()> meddle;
 };
 
 TEST_F(LoadDirTest, UnreadableFileEndsTheLoadWithItsError)
 {
-    RemovingHost removing(temp.file("data"));
-    removing.victim = temp.file("data/dba/b.xpl");
+    MeddlingHost removing(temp.file("data"));
+    removing.meddle = [this] { std::filesystem::remove(temp.file("data/dba/b.xpl")); };
     loader.setHost(&removing);
     writePlayFile("a.xpl", venue("G1", "T1", "T2") + "<play><penalty code=\"OH\" pentype=\"holding\">");
     writePlayFile("b.xpl", venue("G2", "T3", "T4"));
@@ -263,6 +268,57 @@ TEST_F(LoadDirTest, UnreadableFileEndsTheLoadWithItsError)
     EXPECT_EQ(loader.gameList.item(0)->gameId, "G1");
     EXPECT_EQ(loader.penaltyList.count(), 1);
     EXPECT_EQ(loader.conferenceList.count(), 0);
+}
+
+TEST_F(LoadDirTest, APlayFileThatBecameASpecialFileGivesTheMissingFilesError)
+{
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        const std::string victim = temp.file("data/dba/b.xpl");
+        // The penalty asks the host for its codes, which is when b.xpl changes.
+        writePlayFile("a.xpl", venue("G1", "T1", "T2") + "<play><penalty code=\"OH\" pentype=\"holding\">");
+        writePlayFile("b.xpl", venue("G2", "T3", "T4"));
+        MeddlingHost meddling(temp.file("data"));
+        meddling.meddle = [&victim, &special, done = false]() mutable {
+            if (std::exchange(done, true))
+                return;
+            std::filesystem::remove(victim);
+            makeSpecialFile(special.kind, victim);
+        };
+        loader.setHost(&meddling);
+        const Deadline deadline(std::string("loading over ") + special.name);
+        try {
+            loader.LoadDatabase();
+            FAIL() << "the load went on past the special file";
+        } catch (const PlayFileError& error) {
+            EXPECT_EQ(std::string(error.what()), "Cannot open file \"" + victim + "\". No such file or directory");
+        }
+        EXPECT_EQ(loader.gameList.count(), 1);
+        loader.setHost(&host);
+        std::filesystem::remove(victim);
+    }
+}
+
+TEST_F(LoadDirTest, SpecialFilesAmongThePlayFilesAndAsTheConferenceListAreLeftAlone)
+{
+    writePlayFile("a.xpl", venue("G1", "T1", "T2"));
+    writePlayFile("c.xpl", venue("G3", "T5", "T6"));
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        const std::string listed = temp.file("data/dba/b.xpl");
+        const std::string conference = temp.file("data/$conf$.fdr");
+        makeSpecialFile(special.kind, listed);
+        makeSpecialFile(special.kind, conference);
+        {
+            const Deadline deadline(std::string("loading beside ") + special.name);
+            loader.LoadDatabase();
+        }
+        EXPECT_EQ(loader.gameList.count(), 2) << "the other play files load";
+        EXPECT_EQ(loader.conferenceList.count(), 0) << "read as a missing list";
+        EXPECT_TRUE(messages.messages().empty());
+        std::filesystem::remove(listed);
+        std::filesystem::remove(conference);
+    }
 }
 
 TEST_F(LoadDirTest, LoadPlayFileOfAMissingFileRaisesItsError)

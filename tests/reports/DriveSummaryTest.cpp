@@ -5,6 +5,7 @@
 #include "tests/reports/CaseName.h"
 #include "tests/reports/DriveSummaryFixture.h"
 #include "tests/reports/ReportTextLines.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -207,6 +208,24 @@ TEST_F(DriveSeason, ReloadingStartsAfresh)
     EXPECT_EQ(drives.driveList.count(), 0);
 }
 
+TEST_F(DriveSeason, ASpecialGameListIsAMissingOne)
+{
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        std::filesystem::remove("data/$games$.fdr");
+        makeSpecialFile(special.kind, "data/$games$.fdr");
+        {
+            const Deadline deadline(std::string("the drive summary of ") + special.name);
+            load();
+        }
+        EXPECT_EQ(drives.gameCount, 0);
+        EXPECT_EQ(drives.driveGames.count(), 0);
+        EXPECT_TRUE(log.empty());
+        EXPECT_TRUE(messages.messages().empty());
+        EXPECT_TRUE(specialFileIsThere(special.kind, "data/$games$.fdr"));
+    }
+}
+
 TEST_F(DriveSeason, GameListLinesNameTheirFiles)
 {
     const std::string longLine(200, 'L');
@@ -233,6 +252,7 @@ TEST_F(DriveSeason, OnlyPlainIdsOfRegularFilesAreRead)
     std::filesystem::create_directories("data/dba/FOLDER.xml");
     ASSERT_EQ(::mkfifo("data/dba/PIPE.xml", 0600), 0);
     std::filesystem::create_symlink("PIPE.xml", "data/dba/LINKTOPIPE.xml");
+    makeSpecialFile(SpecialKind::deviceLink, "data/dba/LINKTOZERO.xml");
     std::filesystem::create_symlink("PLAIN.xml", "data/dba/LINKTOGAME.xml");
     writeGame("GOOD", gameFile("GOOD", "QQ", "XY", driveElement("H", "PUNT,2,9:00,30")));
 
@@ -252,6 +272,7 @@ TEST_F(DriveSeason, OnlyPlainIdsOfRegularFilesAreRead)
         {"a zero byte", std::string("NUL\0x", 5), false},
         {"a FIFO", "PIPE", false},
         {"a link to a FIFO", "LINKTOPIPE", false},
+        {"a link to a device", "LINKTOZERO", false},
         {"a folder named like a game", "FOLDER", false},
     };
     for (const Case& c : cases) {
@@ -259,7 +280,10 @@ TEST_F(DriveSeason, OnlyPlainIdsOfRegularFilesAreRead)
         writeGameList(c.id + ":first\nGOOD:second\n");
         log.clear();
         const MessageRecorder rowMessages;
-        load();
+        {
+            const Deadline deadline(std::string("the drive summary of ") + c.name);
+            load();
+        }
         const std::string path = "data/dba/" + c.id + ".xml";
         EXPECT_EQ(log, (std::vector<std::string>{path, "data/dba/GOOD.xml"}));
         EXPECT_EQ(drives.gameCount, 2);

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "reports/xml/ReportXmlForm.h"
 #include "tests/reports/LongPlaysFixture.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -224,6 +225,42 @@ TEST_F(LongPlaysXml, AnOverflowFileThatCannotBeOpenedDropsTheRows)
     EXPECT_EQ(text.find("<page"), std::string::npos);
     EXPECT_EQ(countOf(text, "<td text=\"Rush\"/>"), 76u);
     EXPECT_NE(text.find(tr({"Rushing", "80", "0"}, true)), std::string::npos);
+}
+
+// A special "xlong" is taken away as an old one is, never written into: the
+// rows go to a new file and the report is whole.
+TEST_F(LongPlaysXml, ASpecialOverflowFileIsRemovedLikeAnOldOne)
+{
+    loadManyRushes(80);
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        makeSpecialFile(special.kind, "xlong");
+        std::string text;
+        {
+            const Deadline deadline(std::string("the long plays report beside ") + special.name);
+            text = runReport();
+        }
+        EXPECT_TRUE(text.ends_with("</report>\n"));
+        EXPECT_NE(text.find("<page/>"), std::string::npos);
+        EXPECT_TRUE(regularFileExists("xlong"));
+        std::filesystem::remove("xlong");
+    }
+}
+
+// A report path held by a special file: the report is passed over.
+TEST_F(LongPlaysXml, AReportPathHeldByASpecialFileIsPassedOver)
+{
+    loadSeason();
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        makeSpecialFile(special.kind, reportPath());
+        {
+            const Deadline deadline(std::string("the long plays report into ") + special.name);
+            longPlaysReportXml(loader, reportPath(), 20, settings);
+        }
+        EXPECT_TRUE(specialFileIsThere(special.kind, reportPath()));
+        std::filesystem::remove(reportPath());
+    }
 }
 
 TEST_F(LongPlaysXml, NoTeamSelected)

@@ -3,6 +3,7 @@
 #include "platform/qt/Application.h"
 #include "reports/MainSettings.h"
 #include "tests/reports/MainWindowTestFixture.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -569,6 +570,27 @@ TEST(MainWindowStartFiles, TeamListThatIsAFolderStopsTheStart)
         FAIL() << "the window was made";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file \"../data/$teams$.fdr\". It is a folder, not a file");
+    }
+}
+
+// A special file as the team list stops the start at once, with the reason
+// a missing or unreadable file gives.
+TEST(MainWindowStartFiles, ASpecialTeamListStopsTheStart)
+{
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        SmallSeason dirs;
+        std::filesystem::remove(dirs.data + "/$teams$.fdr");
+        makeSpecialFile(special.kind, dirs.data + "/$teams$.fdr");
+        const Deadline deadline(std::string("the start beside ") + special.name);
+        try {
+            MainWindowUnderTest window;
+            FAIL() << "the window was made";
+        } catch (const std::runtime_error& e) {
+            const std::string reason =
+                special.kind == SpecialKind::folder ? "It is a folder, not a file" : "It cannot be read";
+            EXPECT_EQ(std::string(e.what()), "Cannot open file \"../data/$teams$.fdr\". " + reason);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "reports/ui/QtReportCanvas.h"
 
 #include "reports/markup/ReportRenderer.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFontInfo>
@@ -116,6 +117,20 @@ TEST_F(QtCanvas, LoadsWindowsBitmapsOnly)
     EXPECT_EQ(logo->height(), 10);
     for (const char* name : {"logo.png", "png-named.bmp", "broken.bmp", "text.bmp", "missing.bmp"})
         EXPECT_EQ(canvas.loadBitmap(dir.file(name)), nullptr) << name;
+}
+
+TEST_F(QtCanvas, ASpecialFileIsNoBitmap)
+{
+    QImage image = page(10, 10, 96);
+    QPainter painter(&image);
+    QtReportCanvas canvas(painter);
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        const std::string path = dir.file(std::string(special.name) + ".bmp");
+        makeSpecialFile(special.kind, path);
+        const Deadline deadline(std::string("loading ") + special.name);
+        EXPECT_EQ(canvas.loadBitmap(path), nullptr);
+    }
 }
 
 TEST_F(QtCanvas, ABitmapIsStretchedIntoItsRectangle)

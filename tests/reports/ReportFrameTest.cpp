@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "reports/text/ReportText.h"
 #include "tests/reports/LongPlaysFixture.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <filesystem>
 #include <limits>
@@ -323,6 +324,19 @@ TEST_F(ReportFrame, WhereAReportFileCanBeWritten)
 
     EXPECT_TRUE(commitReportFile(old, "new\n"));
     EXPECT_EQ(readFile(old), "new\n");
+}
+
+TEST_F(ReportFrame, NoReportIsWrittenIntoASpecialFile)
+{
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        const std::string path = temp.file("data/reports/" + std::string(special.name) + ".sum");
+        makeSpecialFile(special.kind, path);
+        const Deadline deadline(std::string("a report into ") + special.name);
+        EXPECT_FALSE(canWriteReportFile(path));
+        EXPECT_FALSE(commitReportFile(path, "new\n"));
+        EXPECT_TRUE(specialFileIsThere(special.kind, path));
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "reports/markup/ReportMarkup.h"
 
 #include "tests/reports/CaseName.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,19 @@ TEST(ReadReportLines, ReadsAFileAndRefusesAMissingOne)
     EXPECT_FALSE(readReportLines(dir.file("missing.sum"), none));
     EXPECT_FALSE(readReportLines(dir.path(), none));
     EXPECT_EQ(none.count(), 0);
+}
+
+TEST(ReadReportLines, ASpecialFileIsAMissingReport)
+{
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        TempDir dir;
+        makeSpecialFile(special.kind, "long.sum");
+        const Deadline deadline(std::string("reading ") + special.name);
+        GalList<std::string> lines;
+        EXPECT_FALSE(readReportLines("long.sum", lines));
+        EXPECT_EQ(lines.count(), 0);
+    }
 }
 
 TEST(ReportPaths, FileNameAndFolder)

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/reports/RecordingCanvas.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -357,6 +359,26 @@ TEST_F(ReportWindow, AFailedSaveIsToldAndKeepsTheFolder)
     EXPECT_EQ(readSetting("Report", "SaveDir", "none"), "none");
 }
 
+TEST_F(ReportWindow, ASaveOverASpecialFileIsAFailedSave)
+{
+    TformReport window(nullptr, nullptr, reportPath, "");
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        SaveDialogFake dialog;
+        dialog.answer = dir.file(std::string(special.name) + ".txt");
+        makeSpecialFile(special.kind, *dialog.answer);
+        const size_t boxes = messages.texts().size();
+        {
+            const Deadline deadline(std::string("saving over ") + special.name);
+            window.btnSaveClick();
+        }
+        ASSERT_EQ(messages.texts().size(), boxes + 1);
+        EXPECT_EQ(messages.texts().back(), "Cannot create file \"" + *dialog.answer + "\".");
+        EXPECT_TRUE(specialFileIsThere(special.kind, *dialog.answer));
+    }
+    EXPECT_EQ(readSetting("Report", "SaveDir", "none"), "none");
+}
+
 TEST_F(ReportWindow, EditingReplacesTheLinesButNotTheCounts)
 {
     TformReport window(nullptr, nullptr, dir.write("r.sum", "A\n\tB\n<page>\nC\n"), "");
@@ -522,6 +544,28 @@ TEST_F(ReportWindow, PrintAllPages)
         EXPECT_EQ(dialog.outputFile, QString::fromStdString(dir.file("long.pdf")));
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"No printer is installed: the report was printed to " +
                                                              dir.file("long.pdf")});
+    }
+}
+
+TEST_F(ReportWindow, APdfNameHeldByASpecialFileIsAFailedPrint)
+{
+    TformReport window(nullptr, nullptr, reportPath, "Long Plays");
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        // The report's own name, where the job goes with or without a printer.
+        const std::string pdf = dir.file("long.pdf");
+        makeSpecialFile(special.kind, pdf);
+        PrintDialogFake dialog(QString::fromStdString(pdf));
+        dialog.answer = PrintDialogChoice{0, 0};
+        const size_t boxes = messages.texts().size();
+        {
+            const Deadline deadline(std::string("printing to ") + special.name);
+            window.btnPrintClick();
+        }
+        ASSERT_EQ(messages.texts().size(), boxes + 1);
+        EXPECT_EQ(messages.texts().back(), "Printing failed: the printer could not be started.");
+        EXPECT_TRUE(specialFileIsThere(special.kind, pdf));
+        std::filesystem::remove(pdf);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "viewer/ui/OptionsWindow.h"
 
 #include "platform/Files.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -170,6 +171,49 @@ TEST_F(HelpWindow, MissingFileKeepsTheEarlierText)
     EXPECT_TRUE(help.isVisible());
 }
 
+TEST_F(HelpWindow, ASpecialFileIsAMissingHelpText)
+{
+    dir.write("hviewer.rtf", viewerText);
+    help.ShowHelpFile("hviewer.rtf");
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        const std::string name = std::string(special.name) + ".rtf";
+        makeSpecialFile(special.kind, name);
+        const Deadline deadline(std::string("showing ") + special.name);
+        try {
+            help.ShowHelpFile(name);
+            FAIL() << "no error raised";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + name + "\". No such file or it cannot be read.");
+        }
+        EXPECT_EQ(help.memoHelp->toPlainText().toStdString(), "Using the viewer");
+    }
+}
+
+TEST_F(HelpWindow, APdfNameHeldByASpecialFileIsAFailedPrint)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    dir.write("hviewer.rtf", viewerText);
+    help.ShowHelpFile("hviewer.rtf");
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        TempDir here;
+        makeSpecialFile(special.kind, "velmora-help.pdf");
+        {
+            const Deadline deadline(std::string("printing to ") + special.name);
+            try {
+                help.Print1Click();
+                FAIL() << "no error raised";
+            } catch (const std::runtime_error& e) {
+                EXPECT_EQ(std::string(e.what()), "Printing failed: Velmora Help");
+            }
+        }
+        EXPECT_TRUE(specialFileIsThere(special.kind, "velmora-help.pdf"));
+    }
+    EXPECT_TRUE(messages.texts().empty());
+}
+
 TEST_F(HelpWindow, PrintGoesThroughThePrintFunctionThenTells)
 {
     dir.write("hviewer.rtf", viewerText);
@@ -223,8 +267,8 @@ TEST_F(HelpWindow, APrintThatWentToAPdfIsToldInOneBox)
 
     help.Print1Click();
 
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{
-                                    "No printer is installed: the help text was printed to /tmp/velmora-help.pdf"});
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"No printer is installed: the help text was printed to /tmp/velmora-help.pdf"});
 }
 
 struct BundledHelp : ::testing::TestWithParam<const char*> {};

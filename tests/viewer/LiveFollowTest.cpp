@@ -1,5 +1,6 @@
 #include "viewer/LiveFollow.h"
 
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +289,46 @@ TEST_F(LiveFollowTest, HeartbeatIntoAMissingFolderIsPassedOver)
     EXPECT_EQ(state.aliveTicks, 0);
     liveFollowTick(state, viewer, clock, disk, fetcher);
     EXPECT_EQ(state.aliveTicks, 1);
+}
+
+// A special file as the game file or the heartbeat file is passed over at
+// once, and the tick goes on to its other steps.
+TEST_F(LiveFollowTest, OnDiskASpecialGameOrHeartbeatFileIsPassedOver)
+{
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        TempDir here;
+        DiskLiveFiles disk;
+        makeSpecialFile(special.kind, "special");
+        const Deadline deadline(std::string("ticks beside ") + special.name);
+
+        LiveFollowState gameState;
+        FakeViewer gameViewer(gameState);
+        gameViewer.path = "special";
+        gameViewer.update = true;
+        gameViewer.alive = "alive.txt";
+        for (int t = 0; t < 10; ++t)
+            liveFollowTick(gameState, gameViewer, clock, disk, fetcher);
+        EXPECT_EQ(gameViewer.reloads, 0);
+        EXPECT_EQ(readFile("alive.txt"), "9:41 PM\n10/18/14\nfbgame.xml\n&Stats summary\n");
+
+        here.write("game.xml", "<fbgame></fbgame>");
+        LiveFollowState aliveState;
+        aliveState.aliveTicks = 5;
+        aliveState.fetchTicks = 15;
+        aliveState.remoteGameUrl = "http://scores.example/game.xml";
+        FakeViewer aliveViewer(aliveState);
+        aliveViewer.path = "game.xml";
+        aliveViewer.alive = "special";
+        const size_t fetches = fetcher.addresses.size();
+        liveFollowTick(aliveState, aliveViewer, clock, disk, fetcher);
+        EXPECT_EQ(aliveViewer.reloads, 1);
+        EXPECT_EQ(aliveState.aliveTicks, 0);
+        EXPECT_EQ(fetcher.addresses.size(), fetches + 1);
+        EXPECT_FALSE(disk.writeText("special", "text"));
+        EXPECT_FALSE(disk.exists("special"));
+        EXPECT_TRUE(specialFileIsThere(special.kind, "special"));
+    }
 }
 
 TEST_F(LiveFollowTest, WebSourceFetchedOnTheFirstTickThenEverySixteenth)

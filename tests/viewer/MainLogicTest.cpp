@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>
@@ -370,6 +371,20 @@ TEST(Lookup, AFolderIsNoLookupFile)
     const LookupResult result = resolveLookup("@" + dir.file("sub"));
     EXPECT_EQ(result.status, LookupStatus::Missing);
     EXPECT_EQ(result.failureText(), "Cannot find lookup file " + dir.file("sub"));
+}
+
+TEST(Lookup, ASpecialFileIsAMissingLookupFile)
+{
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        TempDir dir;
+        const std::string path = dir.file("live.txt");
+        makeSpecialFile(special.kind, path);
+        const Deadline deadline(std::string("looking up in ") + special.name);
+        const LookupResult result = resolveLookup("@" + path);
+        EXPECT_EQ(result.status, LookupStatus::Missing);
+        EXPECT_EQ(result.failureText(), "Cannot find lookup file " + path);
+    }
 }
 
 TEST(Lookup, AtSignAloneLooksForAnEmptyPath)

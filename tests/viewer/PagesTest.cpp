@@ -2,7 +2,9 @@
 #include "viewer/pages/StatsSummaryPage.h"
 
 #include "gamedata/GameReader.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
+#include "viewer/pages/BoxScoreText.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,24 @@ TEST_F(PagesTest, StatsSummaryEmptyWhenTheFileCannotBeRead)
     const BoxScoreFile file{"7.xml.txt", dir.file("prog"), dir.path(), [](const std::string&) {}};
     const PageView page = statsSummaryPage(view(), file);
     EXPECT_EQ(memoLines(page), std::vector<std::string>{});
+}
+
+// The box score file held by a special file: not written, not read back,
+// and the page is filled at once, empty.
+TEST_F(PagesTest, StatsSummaryOfASpecialFileIsEmpty)
+{
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        TempDir here;
+        makeSpecialFile(special.kind, "7.xml.txt");
+        bool saved = true;
+        const BoxScoreFile file{"7.xml.txt", dir.file("prog"), here.path(),
+                                [&](const std::string& name) { saved = saveBoxScoreText(view(), name); }};
+        const Deadline deadline(std::string("the stats summary in ") + special.name);
+        EXPECT_EQ(memoLines(statsSummaryPage(view(), file)), std::vector<std::string>{});
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(specialFileIsThere(special.kind, "7.xml.txt"));
+    }
 }
 
 TEST_F(PagesTest, StatsSummaryNeverWritesOutsideTheAllowedFolders)

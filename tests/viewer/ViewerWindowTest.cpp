@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/qt/Color.h"
 #include "platform/qt/Encoding.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 #include "viewer/WebFetch.h"
@@ -565,6 +566,30 @@ TEST_F(ViewerTest, MissingGameKeepsWhatTheWindowShowedBefore)
     viewAndClose("nosuch.xml");
     EXPECT_EQ(labelText(viewer->lblBoardHomeid), "HOME");
     EXPECT_EQ(fromQString(viewer->memoStatsSummary->toPlainText()), "Box score line 1\nBox score line 2");
+}
+
+TEST_F(ViewerTest, ASpecialGameFileIsAMissingOne)
+{
+    viewAndClose(dir.write("game1.xml", fixtureGame()));
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        const std::string path = dir.file(std::string(special.name) + ".xml");
+        makeSpecialFile(special.kind, path);
+        viewer->missingFileCount = 0;
+        const size_t boxes = messages.texts().size();
+        {
+            const Deadline deadline(std::string("viewing ") + special.name);
+            viewAndClose(path, [this] {
+                for (int i = 0; i < 8; ++i)
+                    viewer->timerMonitorTimer();
+            });
+        }
+        const std::vector<std::string> texts = messages.texts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(boxes), texts.end()),
+                  std::vector<std::string>{"Could not find the game file " + path});
+        EXPECT_EQ(viewer->reloadCount, 1) << "only the first game was read";
+        EXPECT_EQ(labelText(viewer->lblBoardHomeid), "HOME");
+    }
 }
 
 TEST_F(ViewerTest, FtpPathIsTakenAsALocalFileAndThenIgnoredByTheTimer)

@@ -1,6 +1,7 @@
 #include "viewer/WebFetch.h"
 
 #include "platform/Files.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 
@@ -224,6 +225,32 @@ TEST_F(WebFetchTest, FailedCopyOverTheTargetIsNoDownload)
     EXPECT_EQ(fetch.lastResult().error, "cannot copy body.htm to seas.xml");
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"Could not load: " + address + " (cannot copy body.htm to seas.xml)"});
+}
+
+// The body file and each download target, held by a special file: the
+// fetch fails at once as a file that cannot be written, and the special
+// file stays as it was.
+TEST_F(WebFetchTest, ASpecialFileIsNeverWrittenInto)
+{
+    for (const char* held : {fetchBodyFile, gameDownloadFile, seasonDownloadFile, careerDownloadFile}) {
+        for (const SpecialFile& special : specialFiles) {
+            SCOPED_TRACE(std::string(held) + " as " + special.name);
+            TempDir here;
+            MessageRecorder boxes;
+            makeSpecialFile(special.kind, held);
+            const std::string target = held == std::string(fetchBodyFile) ? seasonDownloadFile : held;
+            server.route("/" + target, {LoopbackHttpServer::answer(200, "OK", "<fbseas/>")});
+            const std::string address = server.url("/" + target);
+            {
+                const Deadline deadline(std::string("a fetch into ") + special.name);
+                EXPECT_FALSE(fetch.FetchXmlFile(address, target, true));
+            }
+            const std::string why =
+                held == std::string(fetchBodyFile) ? "cannot write body.htm" : "cannot copy body.htm to " + target;
+            EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Could not load: " + address + " (" + why + ")"});
+            EXPECT_TRUE(specialFileIsThere(special.kind, held));
+        }
+    }
 }
 
 TEST_F(WebFetchTest, FailedCopyOnTheTimerPathIsSilent)

@@ -1,16 +1,21 @@
 #include "viewer/ui/WindowPrinting.h"
 
 #include "platform/qt/Printing.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
+#include "viewer/ViewerCommandTable.h"
+#include "viewer/ui/PlayerWindow.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <QRectF>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -92,6 +97,30 @@ TEST(WindowPrinting, OnTheDefaultJobsA4PageAWideImageFitsThePrintableArea)
     EXPECT_EQ(drawn.topLeft(), QPointF(0, 0));
     EXPECT_DOUBLE_EQ(drawn.width(), area.width());
     EXPECT_DOUBLE_EQ(drawn.height() / drawn.width(), 500.0 / 1200.0);
+}
+
+// With no printer, the viewer window and the player sheet print to a PDF
+// file; one whose name a special file holds is never opened: the print fails
+// as a file that cannot be written.
+TEST(WindowPrinting, APdfNameHeldByASpecialFileIsAFileThatCannotBeWritten)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    for (const char* pdf : {viewerPdfFile, velmora::playerSheetPdfFile}) {
+        for (const SpecialFile& special : specialFiles) {
+            SCOPED_TRACE(std::string(pdf) + " as " + special.name);
+            TempDir dir;
+            makeSpecialFile(special.kind, pdf);
+            const Deadline deadline(std::string("printing to ") + special.name);
+            try {
+                velmora::printImageOnDefaultPrinter(halvedImage(200, 100), "Window", pdf);
+                FAIL() << "no error raised";
+            } catch (const std::runtime_error& e) {
+                EXPECT_EQ(std::string(e.what()), "the file " + dir.file(pdf) + " cannot be written.");
+            }
+            EXPECT_TRUE(specialFileIsThere(special.kind, pdf));
+        }
+    }
 }
 
 } // namespace

@@ -29,6 +29,8 @@ Hook<HelpPrinter>& helpPrinter()
 std::string printHelpOnDefaultPrinter(const QTextDocument& document, const std::string& jobTitle)
 {
     DefaultPrinter job(jobTitle, "velmora-help.pdf");
+    if (!job.canStart())
+        throw std::runtime_error("Printing failed: " + jobTitle);
     document.print(&job.printer());
     if (job.failed())
         throw std::runtime_error("Printing failed: " + jobTitle);

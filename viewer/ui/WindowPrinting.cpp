@@ -38,8 +38,8 @@ std::string printImageOnDefaultPrinter(const QImage& image, const std::string& j
     DefaultPrinter job(jobTitle, pdfFileName);
     QPrinter& printer = job.printer();
     {
-        QPainter painter(&printer);
-        if (!painter.isActive())
+        QPainter painter;
+        if (!job.canStart() || !painter.begin(&printer))
             throw std::runtime_error(jobFailure(job));
         drawWindowImage(painter, image);
     }
