@@ -8,13 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -29,41 +25,6 @@ public:
 private:
     bool& flag_;
 };
-
-// What became of reading the game file.
-enum class GameFileRead { missing, unreadable, read };
-
-// Reads a whole game file into the buffer and sets its length. The buffer
-// only grows, and keeps its room from one load to the next, so a load of the
-// same size neither allocates nor clears a byte. A path that names no
-// regular file, or a hidden one (a "." name, as the directory listings
-// leave out), is missing; found with one open and one status of the file.
-// An unreadable file leaves the system's error number in error.
-GameFileRead readGameFile(const std::string& path, std::string& buffer, size_t& length, int& error)
-{
-    const size_t slash = path.rfind('/');
-    if (path.compare(slash == std::string::npos ? 0 : slash + 1, 1, ".") == 0)
-        return GameFileRead::missing;
-    const FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)); // a pipe's open does not wait
-    if (file.get() < 0) {
-        error = errno;
-        return isRegularFile(path) ? GameFileRead::unreadable : GameFileRead::missing;
-    }
-    struct stat st {};
-    if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        return GameFileRead::missing;
-    const size_t expected = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    // One byte more than the size says, so that the end shows without another
-    // round; whatever the size said, read on to the end: the file may have grown.
-    if (buffer.size() < expected + 1)
-        buffer.resize(std::max(expected + 1, size_t{4096}));
-    length = 0;
-    if (!readToEnd(file.get(), buffer, length)) {
-        error = errno;
-        return GameFileRead::unreadable;
-    }
-    return GameFileRead::read;
-}
 
 using Reader = void (TformLoadGame::*)(TXmlEventParser&);
 
@@ -260,14 +221,14 @@ bool TformLoadGame::LoadGameFile(const std::string& path)
     // while the scoring program rewrites the file.
     size_t length = 0;
     int error = 0;
-    const GameFileRead outcome = readGameFile(path, sourceBytes_, length, error);
-    if (outcome == GameFileRead::missing)
+    const FileRead outcome = readRegularFileInto(path, sourceBytes_, length, error);
+    if (outcome == FileRead::missing)
         return false;
     workPath = pathJoin(context.programDir, context.workFile);
     const auto copyFailed = [&] {
         context.status("Error copying " + path + " to " + workPath + ": " + systemErrorText(error));
     };
-    if (outcome == GameFileRead::unreadable) {
+    if (outcome == FileRead::unreadable) {
         copyFailed();
         return false;
     }

@@ -111,7 +111,7 @@ bool DiskLiveFiles::timeChanged(const std::string& path, uint32_t& stamp)
 
 bool DiskLiveFiles::exists(const std::string& path)
 {
-    return isRegularFile(path);
+    return regularFileExists(path);
 }
 
 bool DiskLiveFiles::writeText(const std::string& path, const std::string& text)

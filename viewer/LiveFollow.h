@@ -41,6 +41,7 @@ public:
     // GalFileTimeChanged: true when the file's stamp differs from the one
     // given, which then takes it; false for a file that cannot be opened.
     virtual bool timeChanged(const std::string& path, uint32_t& stamp) = 0;
+    // True for a regular file (a "." name too): the game file's test.
     virtual bool exists(const std::string& path) = 0;
     // Replaces the file's content in place; false when it cannot be opened,
     // and for anything there that is no regular file (a FIFO, a device).

@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 
 #include "tests/support/BigGame.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>
@@ -162,18 +163,29 @@ TEST_F(GameLoad, MissingFileKeepsThePreviousGame)
     EXPECT_EQ(model().teamName(0), "Eagles");
 }
 
-TEST_F(GameLoad, HiddenFilesFoldersAndPipesAreMissing)
+TEST_F(GameLoad, SpecialFilesAreMissing)
 {
     ASSERT_TRUE(reader().LoadGameFile(dir.write("game.xml", smallGame)));
-    const std::string pipe = dir.file("pipe.xml");
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& path : {dir.write(".game.xml", smallGame), dir.file("in"), pipe}) {
-        SCOPED_TRACE(path);
-        fs::create_directories(dir.file("in"));
-        EXPECT_FALSE(reader().LoadGameFile(path));
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        const std::string path = dir.file(std::string(special.name) + ".xml");
+        makeSpecialFile(special.kind, path);
+        {
+            const Deadline deadline(std::string("loading ") + special.name);
+            EXPECT_FALSE(reader().LoadGameFile(path));
+        }
         EXPECT_EQ(status, "");
+        EXPECT_EQ(model().teamName(0), "Eagles");
+        EXPECT_TRUE(reader().LoadGameFile(dir.file("game.xml"))) << "the next load reads as ever";
     }
-    EXPECT_EQ(model().teamName(0), "Eagles");
+}
+
+TEST_F(GameLoad, ADotNameIsReadAsAnyOther)
+{
+    const std::string other = std::string(smallGame).replace(smallGame.find(" name=\"Eagles\""), 14, " name=\"Hawks\"");
+    EXPECT_TRUE(reader().LoadGameFile(dir.write(".game.xml", other)));
+    EXPECT_EQ(model().teamName(0), "Hawks");
+    EXPECT_EQ(readFile(reader().workPath), other);
 }
 
 TEST_F(GameLoad, FailedCopyIsReportedAndKeepsThePreviousGame)

@@ -291,6 +291,26 @@ TEST_F(LiveFollowTest, HeartbeatIntoAMissingFolderIsPassedOver)
     EXPECT_EQ(state.aliveTicks, 1);
 }
 
+// The real files: a game file of a "." name is followed like any other,
+// and Update's forced reload finds it there.
+TEST_F(LiveFollowTest, OnDiskAGameFileOfADotNameIsFollowed)
+{
+    TempDir here;
+    DiskLiveFiles disk;
+    here.write(".game.xml", "<fbgame></fbgame>");
+    viewer.path = ".game.xml";
+    state.gameFileStamp = 0;
+    viewer.update = true;
+    std::vector<int> reloadedAt;
+    for (int t = 1; t <= 10; ++t) {
+        const int before = viewer.reloads;
+        liveFollowTick(state, viewer, clock, disk, fetcher);
+        if (viewer.reloads != before)
+            reloadedAt.push_back(t);
+    }
+    EXPECT_EQ(reloadedAt, (std::vector<int>{1, 9}));
+}
+
 // A special file as the game file or the heartbeat file is passed over at
 // once, and the tick goes on to its other steps.
 TEST_F(LiveFollowTest, OnDiskASpecialGameOrHeartbeatFileIsPassedOver)

@@ -592,6 +592,24 @@ TEST_F(ViewerTest, ASpecialGameFileIsAMissingOne)
     }
 }
 
+TEST_F(ViewerTest, AGameFileOfADotNameIsViewedAndFollowed)
+{
+    const std::string path = dir.write(".game1.xml", fixtureGame());
+    viewAndClose(path);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(viewer->reloadCount, 1);
+    EXPECT_EQ(labelText(viewer->lblBoardHomeid), "HOME");
+
+    viewer->live.gameFileStamp ^= 1; // as if the file had been rewritten
+    viewer->timerMonitorTimer();
+    EXPECT_EQ(viewer->reloadCount, 2);
+    viewer->btnUpdate->click();
+    EXPECT_EQ(viewer->reloadCount, 3);
+    for (int i = 0; i < 8; ++i)
+        viewer->timerMonitorTimer();
+    EXPECT_EQ(viewer->reloadCount, 4) << "forced after eight quiet ticks: the file is there";
+}
+
 TEST_F(ViewerTest, FtpPathIsTakenAsALocalFileAndThenIgnoredByTheTimer)
 {
     host.aliveFile = "alive.txt";
