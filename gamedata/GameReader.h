@@ -4,7 +4,7 @@
 #include "common/XmlEventParser.h"
 #include "gamedata/GameModel.h"
 #include "gamedata/LoadContext.h"
-#include "gamedata/WorkingCopy.h"
+#include "platform/FileReplacer.h"
 
 #include <array>
 #include <cstdint>
@@ -243,7 +243,11 @@ private:
     std::optional<bool> arenaRules_;
     StatLine scratchPlayer_;
     std::string sourceBytes_; // the game file's bytes, room kept between loads
-    WorkingCopy workingCopy_;
+    // The working copy, written from the bytes a load has read: its path
+    // always holds a whole game or nothing, it is never read-only, and the
+    // file of the copy before is kept for the next write, as a game followed
+    // live is written every few seconds.
+    FileReplacer workingCopy_{{.durable = false, .keepPermissions = false, .keepSpare = true}};
     // The text indices of the plays' texts, in order: once the parse ends, the
     // last of them that does not start a drive gives lastPlayText.
     std::vector<int32_t> playTextIndices_;

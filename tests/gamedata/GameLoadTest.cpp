@@ -188,6 +188,28 @@ TEST_F(GameLoad, ADotNameIsReadAsAnyOther)
     EXPECT_EQ(readFile(reader().workPath), other);
 }
 
+TEST_F(GameLoad, ASpecialFileAtTheWorkingCopyIsNotReplaced)
+{
+    ASSERT_TRUE(reader().LoadGameFile(dir.write("game.xml", smallGame)));
+    const std::string path =
+        dir.write("other.xml", std::string(smallGame).replace(smallGame.find(" name=\"Owls\""), 12, " name=\"Hens\""));
+    for (const SpecialFile& special : specialFiles) {
+        SCOPED_TRACE(special.name);
+        reader().context.workFile = std::string(special.name) + ".xml";
+        const std::string workPath = dir.file(reader().context.workFile);
+        makeSpecialFile(special.kind, workPath);
+        status.clear();
+        {
+            const Deadline deadline(std::string("writing the working copy over ") + special.name);
+            EXPECT_FALSE(reader().LoadGameFile(path));
+        }
+        const char* reason = special.kind == SpecialKind::folder ? "Is a directory" : "Operation not permitted";
+        EXPECT_EQ(status, "Error copying " + path + " to " + workPath + ": " + reason);
+        EXPECT_EQ(model().teamName(1), "Owls") << "the last whole game stays";
+        EXPECT_TRUE(specialFileIsThere(special.kind, workPath));
+    }
+}
+
 TEST_F(GameLoad, FailedCopyIsReportedAndKeepsThePreviousGame)
 {
     ASSERT_TRUE(reader().LoadGameFile(dir.write("game.xml", smallGame)));
