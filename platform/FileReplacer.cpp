@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -22,20 +23,22 @@ std::string hiddenPattern(const std::string& path)
     return path.substr(0, name) + "." + path.substr(name) + ".XXXXXX";
 }
 
-// The file a path names: a symbolic link's target, else the path itself.
-bool resolveTarget(const std::string& path, std::string& target, int& error)
+// The file a path names, a symbolic link's target or else the path itself,
+// and its status when it is there.
+bool resolveTarget(const std::string& path, std::string& target, struct stat& st, bool& exists, int& error)
 {
-    std::error_code ec;
-    if (!fs::is_symlink(path, ec)) {
-        target = path;
+    target = path;
+    exists = ::lstat(path.c_str(), &st) == 0;
+    if (!exists || !S_ISLNK(st.st_mode))
         return true;
-    }
+    std::error_code ec;
     const fs::path resolved = fs::weakly_canonical(path, ec);
     if (ec) {
         error = ec.value();
         return false;
     }
     target = resolved.string();
+    exists = ::stat(target.c_str(), &st) == 0;
     return true;
 }
 
@@ -68,17 +71,23 @@ void FileReplacer::discard(const std::string& name)
 
 bool FileReplacer::write(const std::string& path, std::string_view bytes, int& error)
 {
-    return replace(
-        path, [bytes](int fd) { return writeAll(fd, bytes); }, error);
+    return put(
+        path, [bytes](int fd) { return writeAll(fd, bytes); }, bytes.size(), error);
 }
 
 bool FileReplacer::replace(const std::string& path, const std::function<bool(int fd)>& fill, int& error)
 {
+    return put(path, fill, std::nullopt, error);
+}
+
+bool FileReplacer::put(const std::string& path, const std::function<bool(int fd)>& fill, std::optional<uint64_t> length,
+                       int& error)
+{
     std::string target;
-    if (!resolveTarget(path, target, error))
-        return false;
     struct stat before {};
-    const bool existed = ::stat(target.c_str(), &before) == 0;
+    bool existed = false;
+    if (!resolveTarget(path, target, before, existed, error))
+        return false;
     if (existed && !S_ISREG(before.st_mode)) {
         error = notRegularError(before);
         return false;
@@ -87,16 +96,18 @@ bool FileReplacer::replace(const std::string& path, const std::function<bool(int
         removeSpare();
         target_ = target;
     }
-    const unsigned mode = options_.keepPermissions && existed ? (before.st_mode & 07777) : newFileMode();
+    std::optional<unsigned> keptMode;
+    if (options_.keepPermissions && existed)
+        keptMode = before.st_mode & 07777;
     std::string name;
     uint64_t size = 0;
-    FileHandle out(openNewFile(target, mode, name, size, error));
+    FileHandle out(openNewFile(target, keptMode, name, size, error));
     if (out.get() < 0)
         return false;
     bool ok = fill(out.get());
     if (ok && size > 0) {
         // What is left of a longer earlier content goes.
-        const off_t end = ::lseek(out.get(), 0, SEEK_CUR);
+        const off_t end = length ? static_cast<off_t>(*length) : ::lseek(out.get(), 0, SEEK_CUR);
         ok = end >= 0 && (static_cast<uint64_t>(end) >= size || ::ftruncate(out.get(), end) == 0);
     }
     if (ok && options_.durable)
@@ -114,9 +125,11 @@ bool FileReplacer::replace(const std::string& path, const std::function<bool(int
     return moveIntoPlace(name, target, error);
 }
 
-int FileReplacer::openNewFile(const std::string& target, unsigned mode, std::string& name, uint64_t& size, int& error)
+int FileReplacer::openNewFile(const std::string& target, std::optional<unsigned> keptMode, std::string& name,
+                              uint64_t& size, int& error)
 {
     if (!sparePath_.empty()) {
+        const unsigned mode = keptMode.value_or(spareMode_);
         const int fd = ::open(sparePath_.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         struct stat st {};
         // Only the file left there, and no other name of it, is written over.
@@ -133,6 +146,7 @@ int FileReplacer::openNewFile(const std::string& target, unsigned mode, std::str
         // into. Only the hidden name goes, and a new file is made.
         removeSpare();
     }
+    const unsigned mode = keptMode ? *keptMode : newFileMode();
     name = hiddenPattern(target);
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
@@ -149,6 +163,7 @@ int FileReplacer::openNewFile(const std::string& target, unsigned mode, std::str
     if (options_.keepSpare) {
         sparePath_ = name;
         spareId_ = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+        spareMode_ = keptMode ? newFileMode() : mode;
     }
     size = 0;
     return fd;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,16 +50,23 @@ private:
         uint64_t inode = 0;
         bool operator==(const FileId&) const = default;
     };
-    // The file to write the new content into, with the permissions given:
-    // the kept one when it is still the file left there, else a new one; -1
-    // when none can be had. size: what the file holds already.
-    int openNewFile(const std::string& target, unsigned mode, std::string& name, uint64_t& size, int& error);
+    // Writes the content that fill writes (length bytes, when known) as the
+    // file at path.
+    bool put(const std::string& path, const std::function<bool(int fd)>& fill, std::optional<uint64_t> length,
+             int& error);
+    // The file to write the new content into, with the replaced file's
+    // permissions when they are kept, else a new file's: the kept one when it
+    // is still the file left there, else a new one; -1 when none can be had.
+    // size: what the file holds already.
+    int openNewFile(const std::string& target, std::optional<unsigned> keptMode, std::string& name, uint64_t& size,
+                    int& error);
     bool moveIntoPlace(const std::string& name, const std::string& target, int& error);
     void discard(const std::string& name);
     void removeSpare();
 
     Options options_;
-    std::string target_;    // the file the kept one belongs to
-    std::string sparePath_; // empty: none kept
-    FileId spareId_;        // the file expected at sparePath_
+    std::string target_;     // the file the kept one belongs to
+    std::string sparePath_;  // empty: none kept
+    FileId spareId_;         // the file expected at sparePath_
+    unsigned spareMode_ = 0; // a new file's permissions when the kept one was made
 };

@@ -1,6 +1,6 @@
 #include "common/GalText.h"
 
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/SpecialFileCases.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -208,11 +208,7 @@ TEST(GalText, ReadLinesAppendsAndReportsMissingFiles)
 
 TEST(GalText, NoSpecialFileIsOpenedAsAText)
 {
-    for (const SpecialFile& special : specialFiles) {
-        SCOPED_TRACE(special.name);
-        TempDir dir;
-        makeSpecialFile(special.kind, "lines.fdr");
-        const Deadline deadline(std::string("reading lines of ") + special.name);
+    forEachSpecialFile("lines.fdr", [](const SpecialFile&) {
         GalList<std::string> list;
         list.add("kept");
         EXPECT_EQ(GalReadLines("lines.fdr", list), 1);
@@ -224,7 +220,7 @@ TEST(GalText, NoSpecialFileIsOpenedAsAText)
         EXPECT_EQ(GalTextReadLine(file, line, 511), 0);
         EXPECT_EQ(GalTextClose(file), 1);
         EXPECT_FALSE(GalFileExists("lines.fdr"));
-    }
+    });
 }
 
 TEST(GalText, TextFileModesAndOptions)

@@ -1,7 +1,7 @@
 #include "playdb/PenaltyTypes.h"
 
 #include "playdb/FieldText.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/SpecialFileCases.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -36,15 +36,11 @@ TEST(PenaltyTypes, MissingCodeListAddsNothing)
 
 TEST(PenaltyTypes, ASpecialFileIsAMissingCodeList)
 {
-    for (const SpecialFile& special : specialFiles) {
-        SCOPED_TRACE(special.name);
-        TempDir temp;
-        makeSpecialFile(special.kind, temp.file("$pen"));
-        const Deadline deadline(std::string("reading $pen as ") + special.name);
+    forEachSpecialFile("$pen", [](const SpecialFile&) {
         GalList<std::string> list;
-        EXPECT_EQ(readPenaltyTypes(temp.file("$pen"), list), 1);
+        EXPECT_EQ(readPenaltyTypes("$pen", list), 1);
         EXPECT_EQ(list.count(), 0);
-    }
+    });
 }
 
 TEST(FieldText, CutsStoresAndKeys)

@@ -1,7 +1,7 @@
 #include "reports/markup/ReportMarkup.h"
 
 #include "tests/reports/CaseName.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/SpecialFileCases.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -179,15 +179,11 @@ TEST(ReadReportLines, ReadsAFileAndRefusesAMissingOne)
 
 TEST(ReadReportLines, ASpecialFileIsAMissingReport)
 {
-    for (const SpecialFile& special : specialFiles) {
-        SCOPED_TRACE(special.name);
-        TempDir dir;
-        makeSpecialFile(special.kind, "long.sum");
-        const Deadline deadline(std::string("reading ") + special.name);
+    forEachSpecialFile("long.sum", [](const SpecialFile&) {
         GalList<std::string> lines;
         EXPECT_FALSE(readReportLines("long.sum", lines));
         EXPECT_EQ(lines.count(), 0);
-    }
+    });
 }
 
 TEST(ReportPaths, FileNameAndFolder)

@@ -1,7 +1,7 @@
 #include "viewer/HttpGet.h"
 
 #include "platform/Files.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/SpecialFileCases.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 
@@ -381,20 +381,16 @@ TEST(HttpGet, UnwritableBodyFileIsATransferError)
 
 TEST(HttpGet, ASpecialBodyFileIsNeverWrittenInto)
 {
-    for (const SpecialFile& special : specialFiles) {
-        SCOPED_TRACE(special.name);
-        TempDir dir;
-        makeSpecialFile(special.kind, "body.htm");
+    forEachSpecialFile("body.htm", [](const SpecialFile& special) {
         LoopbackHttpServer server;
         server.route("/x", {LoopbackHttpServer::answer(200, "OK", "body")});
         Probe p;
-        const Deadline deadline(std::string("a transfer into ") + special.name);
         const HttpGetResult r = p.http.Get(server.url("/x"));
         EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
         EXPECT_EQ(r.error, "cannot write body.htm");
         EXPECT_EQ(p.successes, 0);
         EXPECT_TRUE(specialFileIsThere(special.kind, "body.htm"));
-    }
+    });
 }
 
 struct AddressCase {

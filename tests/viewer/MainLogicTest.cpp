@@ -2,7 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/SpecialFileCases.h"
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>
@@ -375,16 +375,11 @@ TEST(Lookup, AFolderIsNoLookupFile)
 
 TEST(Lookup, ASpecialFileIsAMissingLookupFile)
 {
-    for (const SpecialFile& special : specialFiles) {
-        SCOPED_TRACE(special.name);
-        TempDir dir;
-        const std::string path = dir.file("live.txt");
-        makeSpecialFile(special.kind, path);
-        const Deadline deadline(std::string("looking up in ") + special.name);
-        const LookupResult result = resolveLookup("@" + path);
+    forEachSpecialFile("live.txt", [](const SpecialFile&) {
+        const LookupResult result = resolveLookup("@live.txt");
         EXPECT_EQ(result.status, LookupStatus::Missing);
-        EXPECT_EQ(result.failureText(), "Cannot find lookup file " + path);
-    }
+        EXPECT_EQ(result.failureText(), "Cannot find lookup file live.txt");
+    });
 }
 
 TEST(Lookup, AtSignAloneLooksForAnEmptyPath)
