@@ -6,6 +6,7 @@
 #include "reports/ui/ReportWindow.h"
 #include "tests/reports/MainWindowTestFixture.h"
 #include "tests/support/FileReadWatch.h"
+#include "tests/support/QtProcess.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -75,18 +76,6 @@ TEST(DunmarshStart, AMissingStartFileShowsTheExceptionBoxAndMakesNoWindows)
         EXPECT_EQ(formReport, nullptr);
         EXPECT_EQ(formDrives, nullptr);
     }
-}
-
-// Asks the program to stop (SIGTERM) and waits, generously, for its end.
-bool terminateAndWait(QProcess& dunmarsh)
-{
-    dunmarsh.terminate();
-    const bool finished = dunmarsh.waitForFinished(15000);
-    if (!finished) {
-        dunmarsh.kill();
-        dunmarsh.waitForFinished(2000);
-    }
-    return finished;
 }
 
 // The program itself, in a copy of the bundled sample season: it comes up,

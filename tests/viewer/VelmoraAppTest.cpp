@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "tests/support/FileReadWatch.h"
+#include "tests/support/QtProcess.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 #include "viewer/ui/ColorsWindow.h"
@@ -111,18 +112,6 @@ void startProgram(QProcess& velmora, const std::filesystem::path& prog, const st
     velmora.setProcessEnvironment(environment);
     velmora.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     velmora.start();
-}
-
-// Asks the program to stop (SIGTERM) and waits, generously, for its end.
-bool terminateAndWait(QProcess& velmora)
-{
-    velmora.terminate();
-    const bool finished = velmora.waitForFinished(15000);
-    if (!finished) {
-        velmora.kill();
-        velmora.waitForFinished(2000);
-    }
-    return finished;
 }
 
 // Waits (generously: the suite runs in parallel on busy machines) until the
