@@ -938,21 +938,28 @@ TEST_F(ViewerWebTest, TheRealTimerTicksOnThroughASlowFetchAndMakesNoSecondReques
     EXPECT_FALSE(seconds[0].fetching);
     EXPECT_EQ(seconds[0].fetchTicks, 15);
     // The first tick fetched; every second after it found the fetch running
-    // and the count going on, never reset, until the fetch returned.
+    // and the count going on, never reset, until the fetch returned. The
+    // tick of the second before the last may still wait in the queue when
+    // the fetch returns (its timeout came in the pump's last pass), so the
+    // last second finds the count reset and that tick maybe run, and its
+    // heartbeat is not looked for.
     std::vector<size_t> rewrites;
     size_t rewritesWhileFetching = 0;
-    for (size_t i = 1; i < seconds.size(); ++i) {
+    const size_t last = seconds.size() - 1;
+    for (size_t i = 1; i <= last; ++i) {
         SCOPED_TRACE(i);
-        const bool last = i + 1 == seconds.size();
-        EXPECT_EQ(seconds[i].fetching, !last);
-        EXPECT_EQ(seconds[i].fetchTicks, last ? 0 : 15 + static_cast<int>(i));
-        if (seconds[i].heartbeat) {
+        EXPECT_EQ(seconds[i].fetching, i != last);
+        if (i != last)
+            EXPECT_EQ(seconds[i].fetchTicks, 15 + static_cast<int>(i));
+        else
+            EXPECT_LE(seconds[i].fetchTicks, 1) << "the count was reset when the fetch returned";
+        if (seconds[i].heartbeat && i != last) {
             rewrites.push_back(i);
             rewritesWhileFetching += seconds[i].fetching ? 1 : 0;
         }
     }
     std::vector<size_t> everySixth;
-    for (size_t i = 1; i < seconds.size(); i += 6)
+    for (size_t i = 1; i < last; i += 6)
         everySixth.push_back(i);
     EXPECT_EQ(rewrites, everySixth);
     EXPECT_GE(rewritesWhileFetching, 3u);
