@@ -5,6 +5,7 @@
 #include "gamedata/PlayerLookup.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/ScopedValue.h"
 
 #include <algorithm>
 #include <array>
@@ -13,18 +14,6 @@
 #include <optional>
 
 namespace {
-
-// Clears the busy flag however a load ends, an exception included.
-class BusyGuard {
-public:
-    explicit BusyGuard(bool& flag) : flag_(flag) { flag_ = true; }
-    ~BusyGuard() { flag_ = false; }
-    BusyGuard(const BusyGuard&) = delete;
-    BusyGuard& operator=(const BusyGuard&) = delete;
-
-private:
-    bool& flag_;
-};
 
 using Reader = void (TformLoadGame::*)(TXmlEventParser&);
 
@@ -233,7 +222,8 @@ bool TformLoadGame::LoadGameFile(const std::string& path)
         return false;
     }
 
-    BusyGuard guard(busy);
+    // Cleared however the load ends, an exception included.
+    const ScopedValue loading(busy, true);
     const std::string_view text(sourceBytes_.data(), length);
     const CarryIn before = carryIn();
     if (!lastWhole_) {
@@ -266,13 +256,7 @@ bool TformLoadGame::LoadGameFile(const std::string& path)
 bool TformLoadGame::ParseGameText(std::string_view text)
 {
     // Safe to call on its own: busy may already be set by LoadGameFile.
-    const bool wasBusy = busy;
-    busy = true;
-    struct Restore {
-        bool& flag;
-        bool was;
-        ~Restore() { flag = was; }
-    } restore{busy, wasBusy};
+    const ScopedValue parsing(busy, true);
 
     const CarryIn before = carryIn();
     if (!lastWhole_) {

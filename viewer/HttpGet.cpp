@@ -3,6 +3,7 @@
 #include "platform/AsciiCase.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
+#include "platform/ScopedValue.h"
 
 #include <chrono>
 #include <curl/curl.h>
@@ -331,11 +332,7 @@ HttpGetResult THttpGet::Get(const std::string& address)
         return result;
     }
     // A nested Get (from an event handled while this one waits) would share our state.
-    inGet_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{inGet_};
+    const ScopedValue inGet(inGet_, true);
 
     Clock::duration waited{};
     while (true) {

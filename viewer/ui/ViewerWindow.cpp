@@ -4,6 +4,7 @@
 #include "gamedata/GameReader.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "platform/ScopedValue.h"
 #include "platform/qt/Encoding.h"
 #include "platform/qt/Fonts.h"
 #include "platform/qt/WidgetKit.h"
@@ -188,11 +189,7 @@ void TformViewer::ReloadGame()
 
 void TformViewer::RefreshDisplay()
 {
-    struct Filling {
-        explicit Filling(bool& flag) : flag_(flag) { flag_ = true; }
-        ~Filling() { flag_ = false; }
-        bool& flag_;
-    } fillingNow(filling);
+    const ScopedValue fillingNow(filling, true);
 
     arenaMode = formOptions ? formOptions->arenaRules : arenaRulesHere_;
 
