@@ -239,7 +239,9 @@ void TformReport::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
-        btnClose->click();
+        // Exit would throw the unfinished edit away: one key must not.
+        if (!editMode)
+            btnClose->click();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

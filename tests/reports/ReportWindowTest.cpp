@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QWindow>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -450,6 +451,44 @@ TEST_F(ReportWindow, EscapeAndEnterPressExit)
         QCoreApplication::sendEvent(&window, &press);
         EXPECT_FALSE(window.isVisible()) << key;
     }
+}
+
+// A key as the window system delivers it: to the window, which hands it to
+// its focus widget, from where it goes up to the window when not taken.
+void pressKey(QWidget& window, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window.windowHandle(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window.windowHandle(), &release);
+}
+
+TEST_F(ReportWindow, EscapeWhileEditingKeepsTheEditAndTheWindow)
+{
+    TformReport window(nullptr, nullptr, dir.write("r.sum", "A\n"), "");
+    window.show();
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    window.btnEdit->click();
+    ASSERT_EQ(window.focusWidget(), window.memoEdit);
+    pressKey(window, Qt::Key_X, "X");
+    pressKey(window, Qt::Key_Return, "\r");
+    pressKey(window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.editMode);
+    EXPECT_EQ(window.memoEdit->toPlainText(), "X\nA");
+    // Nor from a button of the panel.
+    window.btnClose->setFocus();
+    pressKey(window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.memoEdit->toPlainText(), "X\nA");
+
+    window.btnEdit->click();
+    ASSERT_EQ(window.reportLines.count(), 2);
+    EXPECT_EQ(*window.reportLines.item(0), "X");
+    EXPECT_EQ(*window.reportLines.item(1), "A");
+    pressKey(window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(ReportWindow, ActivationRestoresTheSavedPlacement)
