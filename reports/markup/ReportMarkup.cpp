@@ -2,10 +2,13 @@
 
 #include "common/GalText.h"
 #include "common/ReportLists.h"
+#include "platform/FileReplacer.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -132,6 +135,21 @@ bool readReportLines(const std::string& path, GalList<std::string>& lines)
         return false;
     splitReportLines(*content, lines);
     return true;
+}
+
+std::optional<std::string> saveReportLines(const std::string& path, const GalList<std::string>& lines)
+{
+    int error = 0;
+    if (FileReplacer({.durable = true}).write(path, reportSaveText(lines), error))
+        return std::nullopt;
+    std::string reason;
+    if (error == EISDIR)
+        reason = "It is a folder, not a file";
+    else if (!isRegularOrAbsent(path))
+        reason = "It is not a regular file";
+    else
+        reason = systemErrorText(error);
+    return "Cannot create file \"" + path + "\". " + reason;
 }
 
 std::string reportFileNamePart(std::string_view path)

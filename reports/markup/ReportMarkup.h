@@ -2,6 +2,7 @@
 
 #include "common/GalList.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,10 @@ std::string reportSaveText(const GalList<std::string>& lines);
 void splitReportLines(std::string_view text, GalList<std::string>& lines);
 // Appends the lines of a report file; false when it cannot be read.
 bool readReportLines(const std::string& path, GalList<std::string>& lines);
+// Writes the lines to a file as reportSaveText gives them, replacing the file
+// whole; nothing when they were written, else why not:
+// "Cannot create file "<path>". <reason>".
+std::optional<std::string> saveReportLines(const std::string& path, const GalList<std::string>& lines);
 
 // The name of a path after its last separator (the whole path without one).
 std::string reportFileNamePart(std::string_view path);

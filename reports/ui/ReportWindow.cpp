@@ -1,7 +1,6 @@
 #include "reports/ui/ReportWindow.h"
 
 #include "common/qt/WindowPlacement.h"
-#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Dialogs.h"
@@ -325,8 +324,8 @@ void TformReport::btnSaveClick()
     const auto chosen = saveFileDialog()(request, this);
     if (!chosen)
         return;
-    if (!writeFileAtomically(*chosen, reportSaveText(reportLines))) {
-        showMessage("Cannot create file \"" + *chosen + "\".", dunmarshTitle, MsgIcon::Error);
+    if (const auto failure = saveReportLines(*chosen, reportLines)) {
+        showMessage(*failure, dunmarshTitle, MsgIcon::Error);
         return;
     }
     writeReportSaveDir(reportFolderPart(*chosen));

@@ -356,8 +356,15 @@ TEST_F(ReportWindow, AFailedSaveIsToldAndKeepsTheFolder)
     dialog.answer = dir.file("no/such/folder/x.txt");
     TformReport window(nullptr, nullptr, reportPath, "");
     window.btnSaveClick();
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Cannot create file \"" + *dialog.answer + "\"."});
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Cannot create file \"" + *dialog.answer + "\". No such file or directory"});
     EXPECT_EQ(readSetting("Report", "SaveDir", "none"), "none");
+}
+
+// Why a save over each special file fails, as the message names it.
+std::string saveFailureReason(SpecialKind kind)
+{
+    return kind == SpecialKind::folder ? "It is a folder, not a file" : "It is not a regular file";
 }
 
 TEST_F(ReportWindow, ASaveOverASpecialFileIsAFailedSave)
@@ -374,7 +381,8 @@ TEST_F(ReportWindow, ASaveOverASpecialFileIsAFailedSave)
             window.btnSaveClick();
         }
         ASSERT_EQ(messages.texts().size(), boxes + 1);
-        EXPECT_EQ(messages.texts().back(), "Cannot create file \"" + *dialog.answer + "\".");
+        EXPECT_EQ(messages.texts().back(),
+                  "Cannot create file \"" + *dialog.answer + "\". " + saveFailureReason(special.kind));
         EXPECT_TRUE(specialFileIsThere(special.kind, *dialog.answer));
     }
     EXPECT_EQ(readSetting("Report", "SaveDir", "none"), "none");
