@@ -158,6 +158,12 @@ std::string reportFileNamePart(std::string_view path)
     return std::string(sep == std::string_view::npos ? path : path.substr(sep + 1));
 }
 
+std::string reportPdfFileName(std::string_view reportFileName)
+{
+    const std::string name = reportFileNamePart(reportFileName);
+    return (name.empty() ? std::string("report") : name) + ".pdf";
+}
+
 std::string reportFolderPart(std::string_view path)
 {
     const size_t sep = path.rfind(pathSeparator);

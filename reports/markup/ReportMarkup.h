@@ -58,6 +58,10 @@ std::optional<std::string> saveReportLines(const std::string& path, const GalLis
 
 // The name of a path after its last separator (the whole path without one).
 std::string reportFileNamePart(std::string_view path);
+// The PDF file a report prints to without a printer: its whole file name
+// and ".pdf" ("money.tem.pdf"), so no two reports share one; "report.pdf"
+// for lines without a file.
+std::string reportPdfFileName(std::string_view reportFileName);
 // The folder of a chosen file: the path up to its last separator, without
 // it ("/" for a file at the root, "" without a separator).
 std::string reportFolderPart(std::string_view path);

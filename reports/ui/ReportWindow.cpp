@@ -280,9 +280,7 @@ void TformReport::scrollHorizChange()
 
 void TformReport::btnPrintClick()
 {
-    std::string base = reportFileNamePart(reportFileName);
-    base = base.substr(0, base.find('.'));
-    DefaultPrinter job(fromQString(windowTitle()), (base.empty() ? "report" : base) + ".pdf",
+    DefaultPrinter job(fromQString(windowTitle()), reportPdfFileName(reportFileName),
                        printLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrinter& printer = job.printer();
     setReportPrintMargins(printer);

@@ -577,7 +577,7 @@ bool pdfHasTitle(const std::string& path, const std::string& title)
 
 TEST_F(ReportWindow, PrintAllPages)
 {
-    PrintDialogFake dialog(QString::fromStdString(dir.file("long.pdf")));
+    PrintDialogFake dialog(QString::fromStdString(dir.file("long.sum.pdf")));
     dialog.answer = PrintDialogChoice{0, 0};
     TformReport window(nullptr, nullptr, reportPath, "Long Plays");
     window.btnPrint->click();
@@ -585,12 +585,12 @@ TEST_F(ReportWindow, PrintAllPages)
     EXPECT_EQ(dialog.minPage, 1);
     EXPECT_EQ(dialog.maxPage, 3);
     EXPECT_EQ(dialog.orientation, QPageLayout::Portrait);
-    EXPECT_EQ(pdfPages(dir.file("long.pdf")), 3);
-    EXPECT_TRUE(pdfHasTitle(dir.file("long.pdf"), "Long Plays"));
+    EXPECT_EQ(pdfPages(dir.file("long.sum.pdf")), 3);
+    EXPECT_TRUE(pdfHasTitle(dir.file("long.sum.pdf"), "Long Plays"));
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        EXPECT_EQ(dialog.outputFile, QString::fromStdString(dir.file("long.pdf")));
+        EXPECT_EQ(dialog.outputFile, QString::fromStdString(dir.file("long.sum.pdf")));
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"No printer is installed: the report was printed to " +
-                                                             dir.file("long.pdf")});
+                                                             dir.file("long.sum.pdf")});
     }
 }
 
@@ -600,7 +600,7 @@ TEST_F(ReportWindow, APdfNameHeldByASpecialFileIsAFailedPrint)
     for (const SpecialFile& special : specialFiles) {
         SCOPED_TRACE(special.name);
         // The report's own name, where the job goes with or without a printer.
-        const std::string pdf = dir.file("long.pdf");
+        const std::string pdf = dir.file("long.sum.pdf");
         makeSpecialFile(special.kind, pdf);
         PrintDialogFake dialog(QString::fromStdString(pdf));
         dialog.answer = PrintDialogChoice{0, 0};
@@ -618,18 +618,18 @@ TEST_F(ReportWindow, APdfNameHeldByASpecialFileIsAFailedPrint)
 
 TEST_F(ReportWindow, PrintAPageRangeInLandscape)
 {
-    PrintDialogFake dialog(QString::fromStdString(dir.file("long.pdf")));
+    PrintDialogFake dialog(QString::fromStdString(dir.file("long.sum.pdf")));
     dialog.answer = PrintDialogChoice{2, 3};
     TformReport window(nullptr, nullptr, reportPath, "Play Breakdown");
     window.printLandscape = true;
     window.btnPrintClick();
     EXPECT_EQ(dialog.orientation, QPageLayout::Landscape);
-    EXPECT_EQ(pdfPages(dir.file("long.pdf")), 2);
+    EXPECT_EQ(pdfPages(dir.file("long.sum.pdf")), 2);
 }
 
 TEST_F(ReportWindow, PrintedPagesKeepAHalfInchMargin)
 {
-    PrintDialogFake dialog(QString::fromStdString(dir.file("long.pdf")));
+    PrintDialogFake dialog(QString::fromStdString(dir.file("long.sum.pdf")));
     dialog.answer = PrintDialogChoice{0, 0};
     TformReport window(nullptr, nullptr, reportPath, "Long Plays");
     window.btnPrintClick();
@@ -640,22 +640,22 @@ TEST_F(ReportWindow, PrintedPagesKeepAHalfInchMargin)
     if (QPrinterInfo::defaultPrinter().isNull()) {
         EXPECT_EQ(dialog.margins, QMarginsF(0.5, 0.5, 0.5, 0.5));
     }
-    EXPECT_EQ(pdfPages(dir.file("long.pdf")), 3);
+    EXPECT_EQ(pdfPages(dir.file("long.sum.pdf")), 3);
 }
 
 TEST_F(ReportWindow, CancellingThePrintDialogPrintsNothing)
 {
-    PrintDialogFake dialog(QString::fromStdString(dir.file("long.pdf")));
+    PrintDialogFake dialog(QString::fromStdString(dir.file("long.sum.pdf")));
     TformReport window(nullptr, nullptr, reportPath, "Long Plays");
     window.btnPrintClick();
     EXPECT_EQ(dialog.calls, 1);
-    EXPECT_FALSE(isRegularFile(dir.file("long.pdf")));
+    EXPECT_FALSE(isRegularFile(dir.file("long.sum.pdf")));
     EXPECT_TRUE(messages.texts().empty());
 }
 
 TEST_F(ReportWindow, AfterEditingThePrintDialogOffersTheOldPageRange)
 {
-    PrintDialogFake dialog(QString::fromStdString(dir.file("r.pdf")));
+    PrintDialogFake dialog(QString::fromStdString(dir.file("r.sum.pdf")));
     TformReport window(nullptr, nullptr, dir.write("r.sum", "A\n"), "");
     window.btnEditClick();
     window.memoEdit->setPlainText("A\n<page>\nB");
