@@ -287,7 +287,8 @@ void TformReport::btnPrintClick()
     const auto choice = printDialog()(printer, 1, pageCount, this);
     if (!choice)
         return;
-    const PageRange range = resolvePrintRange(choice->fromPage, choice->toPage, pageCount);
+    const std::vector<int> sheets =
+        takeReportPrintSheets(printer, resolvePrintRange(choice->fromPage, choice->toPage, pageCount));
 
     QPainter painter;
     if (!job.canStart() || !painter.begin(&printer)) {
@@ -296,12 +297,9 @@ void TformReport::btnPrintClick()
     }
     // The painter's origin is the corner of the page inside its margins.
     const QRectF area(0, 0, printer.width(), printer.height());
-    const ReportView view = reportView();
-    for (int page = range.first; page <= range.last; ++page) {
-        if (page != range.first)
-            printer.newPage();
-        printReportPage(painter, area, view, page, [this](const std::string& path) { noteBadImage(path); });
-    }
+    const auto newSheet = [&printer] { printer.newPage(); };
+    printReportSheets(painter, area, reportView(), sheets, newSheet,
+                      [this](const std::string& path) { noteBadImage(path); });
     painter.end();
 
     if (job.failed())

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/reports/RecordingCanvas.h"
+#include "tests/reports/ReportPrintSupport.h"
 #include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
@@ -19,7 +20,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QWindow>
@@ -524,55 +524,6 @@ TEST_F(ReportWindow, OpenReportWindowShowsANewWindowEachTime)
     EXPECT_FALSE(first->isVisible());
     delete first;
     delete second;
-}
-
-// Prints through a fake dialog; without a default printer the window's own
-// PDF output is kept, else the fake sends the sheets to a PDF file.
-struct PrintDialogFake {
-    std::optional<PrintDialogChoice> answer;
-    int calls = 0;
-    int minPage = 0;
-    int maxPage = 0;
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    QMarginsF margins;
-    QString outputFile;
-    QString pdfFile;
-    Hook<PrintDialog>::Function previous;
-
-    explicit PrintDialogFake(QString pdf) : pdfFile(std::move(pdf))
-    {
-        previous = printDialog().replace([this](QPrinter& printer, int from, int to, QWidget*) {
-            ++calls;
-            minPage = from;
-            maxPage = to;
-            orientation = printer.pageLayout().orientation();
-            margins = printer.pageLayout().margins(QPageLayout::Inch);
-            outputFile = printer.outputFileName();
-            if (printer.outputFormat() != QPrinter::PdfFormat) {
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(pdfFile);
-            }
-            return answer;
-        });
-    }
-    ~PrintDialogFake() { printDialog().replace(std::move(previous)); }
-};
-
-int pdfPages(const std::string& path)
-{
-    const QString content = QString::fromLatin1(QByteArray::fromStdString(readFile(path)));
-    return static_cast<int>(content.count(QRegularExpression("/Type\\s*/Page\\b(?!s)")));
-}
-
-// The document title as Qt writes it: UTF-16 with a byte order mark.
-bool pdfHasTitle(const std::string& path, const std::string& title)
-{
-    std::string utf16 = "/Title (\xfe\xff";
-    for (const char c : title) {
-        utf16 += '\0';
-        utf16 += c;
-    }
-    return readFile(path).find(utf16 + ")") != std::string::npos;
 }
 
 TEST_F(ReportWindow, PrintAllPages)
