@@ -5,12 +5,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -85,6 +89,24 @@ void offerPageRange(QPrintDialog& dialog, int minPage, int maxPage)
     dialog.setOptions(options);
     dialog.setMinMax(minPage, maxPage);
     dialog.setFromTo(minPage, maxPage);
+    // Copies, collation and reverse order have no option to leave them out of
+    // Qt's own dialog: one copy in page order, and their group disabled.
+    QPrinter& printer = *dialog.printer();
+    printer.setCopyCount(1);
+    printer.setPageOrder(QPrinter::FirstPageFirst);
+    if (auto* copies = dialog.findChild<QSpinBox*>("copies")) {
+        copies->setValue(1);
+        copies->setEnabled(false);
+        if (auto* group = qobject_cast<QGroupBox*>(copies->parentWidget());
+            group != nullptr && group->findChildren<QRadioButton*>().isEmpty())
+            group->setEnabled(false);
+    }
+    for (const char* name : {"collate", "reverse"}) {
+        if (auto* box = dialog.findChild<QCheckBox*>(name)) {
+            box->setChecked(false);
+            box->setEnabled(false);
+        }
+    }
     // Qt's own dialog folds its options, the page range among them, away
     // behind the button of the reset role ("Options >>"): unfold them.
     for (QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>()) {

@@ -51,7 +51,9 @@ struct PrintDialogChoice {
 using PrintDialog = std::optional<PrintDialogChoice>(QPrinter& printer, int minPage, int maxPage, QWidget* parent);
 Hook<PrintDialog>& printDialog();
 // How the standard print dialog is set up for that: only the page range
-// offered, from minPage to maxPage, and in view when the dialog opens.
+// offered, from minPage to maxPage, and in view when the dialog opens; the
+// printer set to one copy in page order, which the dialog does not offer to
+// change.
 void offerPageRange(QPrintDialog& dialog, int minPage, int maxPage);
 // The pages an accepted dialog chose.
 PrintDialogChoice printDialogChoice(const QPrintDialog& dialog);

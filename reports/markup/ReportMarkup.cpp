@@ -2,10 +2,13 @@
 
 #include "common/GalText.h"
 #include "common/ReportLists.h"
+#include "platform/FileReplacer.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -134,10 +137,31 @@ bool readReportLines(const std::string& path, GalList<std::string>& lines)
     return true;
 }
 
+std::optional<std::string> saveReportLines(const std::string& path, const GalList<std::string>& lines)
+{
+    int error = 0;
+    if (FileReplacer({.durable = true}).write(path, reportSaveText(lines), error))
+        return std::nullopt;
+    std::string reason;
+    if (error == EISDIR)
+        reason = "It is a folder, not a file";
+    else if (!isRegularOrAbsent(path))
+        reason = "It is not a regular file";
+    else
+        reason = systemErrorText(error);
+    return "Cannot create file \"" + path + "\". " + reason;
+}
+
 std::string reportFileNamePart(std::string_view path)
 {
     const size_t sep = path.rfind(pathSeparator);
     return std::string(sep == std::string_view::npos ? path : path.substr(sep + 1));
+}
+
+std::string reportPdfFileName(std::string_view reportFileName)
+{
+    const std::string name = reportFileNamePart(reportFileName);
+    return (name.empty() ? std::string("report") : name) + ".pdf";
 }
 
 std::string reportFolderPart(std::string_view path)

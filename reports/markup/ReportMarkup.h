@@ -2,6 +2,7 @@
 
 #include "common/GalList.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,9 +51,17 @@ std::string reportSaveText(const GalList<std::string>& lines);
 void splitReportLines(std::string_view text, GalList<std::string>& lines);
 // Appends the lines of a report file; false when it cannot be read.
 bool readReportLines(const std::string& path, GalList<std::string>& lines);
+// Writes the lines to a file as reportSaveText gives them, replacing the file
+// whole; nothing when they were written, else why not:
+// "Cannot create file "<path>". <reason>".
+std::optional<std::string> saveReportLines(const std::string& path, const GalList<std::string>& lines);
 
 // The name of a path after its last separator (the whole path without one).
 std::string reportFileNamePart(std::string_view path);
+// The PDF file a report prints to without a printer: its whole file name
+// and ".pdf" ("money.tem.pdf"), so no two reports share one; "report.pdf"
+// for lines without a file.
+std::string reportPdfFileName(std::string_view reportFileName);
 // The folder of a chosen file: the path up to its last separator, without
 // it ("/" for a file at the root, "" without a separator).
 std::string reportFolderPart(std::string_view path);

@@ -189,6 +189,26 @@ PageRange resolvePrintRange(int fromPage, int toPage, int pageCount)
     return {std::clamp(fromPage, 1, last), std::clamp(toPage == 0 ? last : toPage, 1, last)};
 }
 
+std::vector<int> printSheetOrder(PageRange range, int copies, bool collate, bool lastPageFirst)
+{
+    std::vector<int> pages;
+    for (int64_t page = range.first; page <= range.last; ++page)
+        pages.push_back(static_cast<int>(page));
+    if (lastPageFirst)
+        std::reverse(pages.begin(), pages.end());
+    const int times = std::max(copies, 1);
+    std::vector<int> sheets;
+    sheets.reserve(pages.size() * static_cast<size_t>(times));
+    if (collate) {
+        for (int copy = 0; copy < times; ++copy)
+            sheets.insert(sheets.end(), pages.begin(), pages.end());
+    } else {
+        for (const int page : pages)
+            sheets.insert(sheets.end(), static_cast<size_t>(times), page);
+    }
+    return sheets;
+}
+
 void PrintReportPages(ReportCanvas& canvas, const ReportView& view, PageRange range, const BadImageSink& onBadImage)
 {
     for (int64_t page = range.first; page <= range.last; ++page) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // What one pass of the renderer reads from its report window.
 struct ReportView {
@@ -40,6 +41,11 @@ struct PageRange {
 // The pages to print from a print dialog's choice: from and to both 0 ("All
 // pages") give every page; other values are kept within 1 to pageCount.
 PageRange resolvePrintRange(int fromPage, int toPage, int pageCount);
+
+// The pages of a print job in the order their sheets come out: the range
+// once per copy (at least one), collated (1 2 3 1 2 3) or not (1 1 2 2 3 3),
+// and last page first when asked (3 2 1 3 2 1, 3 3 2 2 1 1).
+std::vector<int> printSheetOrder(PageRange range, int copies, bool collate, bool lastPageFirst);
 
 // Prints the pages of the range, one pass per page, a new sheet between them.
 void PrintReportPages(ReportCanvas& canvas, const ReportView& view, PageRange range,

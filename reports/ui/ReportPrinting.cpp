@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <set>
 
 namespace dunmarsh {
 
@@ -55,23 +56,51 @@ void setReportPrintMargins(QPrinter& printer)
     printer.setPageLayout(layout);
 }
 
+std::vector<int> takeReportPrintSheets(QPrinter& printer, PageRange range)
+{
+    std::vector<int> sheets = printSheetOrder(range, printer.copyCount(), printer.collateCopies(),
+                                              printer.pageOrder() == QPrinter::LastPageFirst);
+    printer.setCopyCount(1);
+    printer.setPageOrder(QPrinter::FirstPageFirst);
+    return sheets;
+}
+
+double reportPrintScale(QPainter& painter, const QRectF& area, const ReportView& view, const std::vector<int>& pages)
+{
+    double scale = 1.0;
+    // Copies repeat pages: each is measured once.
+    for (const int page : std::set<int>(pages.begin(), pages.end())) {
+        ExtentCanvas extent(painter);
+        PaintReport(extent, view, PaintMode::Printer, page);
+        if (extent.right > area.width())
+            scale = std::min(scale, area.width() / extent.right);
+        if (extent.bottom > area.height())
+            scale = std::min(scale, area.height() / extent.bottom);
+    }
+    return scale;
+}
+
+void printReportSheets(QPainter& painter, const QRectF& area, const ReportView& view, const std::vector<int>& sheets,
+                       const std::function<void()>& newSheet, const BadImageSink& onBadImage)
+{
+    const double scale = reportPrintScale(painter, area, view, sheets);
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        if (i > 0)
+            newSheet();
+        painter.save();
+        painter.translate(area.topLeft());
+        painter.scale(scale, scale);
+        QtReportCanvas canvas(painter);
+        PaintReport(canvas, view, PaintMode::Printer, sheets[i], onBadImage);
+        painter.restore();
+    }
+}
+
 void printReportPage(QPainter& painter, const QRectF& area, const ReportView& view, int page,
                      const BadImageSink& onBadImage)
 {
-    ExtentCanvas extent(painter);
-    PaintReport(extent, view, PaintMode::Printer, page);
-    double scale = 1.0;
-    if (extent.right > area.width())
-        scale = area.width() / extent.right;
-    if (extent.bottom > area.height())
-        scale = std::min(scale, area.height() / extent.bottom);
-
-    painter.save();
-    painter.translate(area.topLeft());
-    painter.scale(scale, scale);
-    QtReportCanvas canvas(painter);
-    PaintReport(canvas, view, PaintMode::Printer, page, onBadImage);
-    painter.restore();
+    const auto noSheetBetween = [] {};
+    printReportSheets(painter, area, view, {page}, noSheetBetween, onBadImage);
 }
 
 } // namespace dunmarsh

@@ -1,7 +1,6 @@
 #include "reports/ui/ReportWindow.h"
 
 #include "common/qt/WindowPlacement.h"
-#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/qt/Clipboard.h"
 #include "platform/qt/Dialogs.h"
@@ -239,7 +238,9 @@ void TformReport::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
-        btnClose->click();
+        // Exit would throw the unfinished edit away: one key must not.
+        if (!editMode)
+            btnClose->click();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -279,16 +280,15 @@ void TformReport::scrollHorizChange()
 
 void TformReport::btnPrintClick()
 {
-    std::string base = reportFileNamePart(reportFileName);
-    base = base.substr(0, base.find('.'));
-    DefaultPrinter job(fromQString(windowTitle()), (base.empty() ? "report" : base) + ".pdf",
+    DefaultPrinter job(fromQString(windowTitle()), reportPdfFileName(reportFileName),
                        printLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrinter& printer = job.printer();
     setReportPrintMargins(printer);
     const auto choice = printDialog()(printer, 1, pageCount, this);
     if (!choice)
         return;
-    const PageRange range = resolvePrintRange(choice->fromPage, choice->toPage, pageCount);
+    const std::vector<int> sheets =
+        takeReportPrintSheets(printer, resolvePrintRange(choice->fromPage, choice->toPage, pageCount));
 
     QPainter painter;
     if (!job.canStart() || !painter.begin(&printer)) {
@@ -297,12 +297,9 @@ void TformReport::btnPrintClick()
     }
     // The painter's origin is the corner of the page inside its margins.
     const QRectF area(0, 0, printer.width(), printer.height());
-    const ReportView view = reportView();
-    for (int page = range.first; page <= range.last; ++page) {
-        if (page != range.first)
-            printer.newPage();
-        printReportPage(painter, area, view, page, [this](const std::string& path) { noteBadImage(path); });
-    }
+    const auto newSheet = [&printer] { printer.newPage(); };
+    printReportSheets(painter, area, reportView(), sheets, newSheet,
+                      [this](const std::string& path) { noteBadImage(path); });
     painter.end();
 
     if (job.failed())
@@ -323,8 +320,8 @@ void TformReport::btnSaveClick()
     const auto chosen = saveFileDialog()(request, this);
     if (!chosen)
         return;
-    if (!writeFileAtomically(*chosen, reportSaveText(reportLines))) {
-        showMessage("Cannot create file \"" + *chosen + "\".", dunmarshTitle, MsgIcon::Error);
+    if (const auto failure = saveReportLines(*chosen, reportLines)) {
+        showMessage(*failure, dunmarshTitle, MsgIcon::Error);
         return;
     }
     writeReportSaveDir(reportFolderPart(*chosen));

@@ -4,6 +4,7 @@
 #include "platform/qt/Application.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QMenu>
 #include <QPrintDialog>
@@ -62,6 +63,32 @@ TEST(PrintDialog, OffersThePageRangeInView)
     dialog.accept();
     EXPECT_EQ(printDialogChoice(dialog).fromPage, 2);
     EXPECT_EQ(printDialogChoice(dialog).toPage, 3);
+}
+
+// Copies, collation and reverse order are left as they are: one copy in
+// page order, whatever the printer held before.
+TEST(PrintDialog, OffersNeitherCopiesNorTheirOrder)
+{
+    PdfPrinter pdf;
+    pdf.printer.setCopyCount(3);
+    pdf.printer.setCollateCopies(false);
+    pdf.printer.setPageOrder(QPrinter::LastPageFirst);
+    QPrintDialog dialog(&pdf.printer);
+    offerPageRange(dialog, 1, 3);
+    dialog.show();
+    auto* copies = dialog.findChild<QSpinBox*>("copies");
+    ASSERT_NE(copies, nullptr);
+    EXPECT_FALSE(copies->isVisible() && copies->isEnabled());
+    EXPECT_EQ(copies->value(), 1);
+    for (const char* name : {"collate", "reverse"}) {
+        auto* box = dialog.findChild<QCheckBox*>(name);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_FALSE(box->isVisible() && box->isEnabled()) << name;
+        EXPECT_FALSE(box->isChecked()) << name;
+    }
+    dialog.accept();
+    EXPECT_EQ(pdf.printer.copyCount(), 1);
+    EXPECT_EQ(pdf.printer.pageOrder(), QPrinter::FirstPageFirst);
 }
 
 TEST(PrintDialog, AllPagesChoosesNoRange)

@@ -196,4 +196,13 @@ TEST(ReportPaths, FileNameAndFolder)
     EXPECT_EQ(reportFolderPart("x.txt"), "");
 }
 
+TEST(ReportPaths, ThePdfOfAReportHasItsWholeFileName)
+{
+    EXPECT_EQ(reportPdfFileName("/data/reports/money.tem"), "money.tem.pdf");
+    EXPECT_EQ(reportPdfFileName("/data/reports/money.cnf"), "money.cnf.pdf");
+    EXPECT_EQ(reportPdfFileName("/data/v1.2/drives"), "drives.pdf");
+    EXPECT_EQ(reportPdfFileName("long.sum"), "long.sum.pdf");
+    EXPECT_EQ(reportPdfFileName(""), "report.pdf");
+}
+
 } // namespace

@@ -53,11 +53,11 @@ ReportView viewOf(const GalList<std::string>& lines)
     return view;
 }
 
-QImage printed(const GalList<std::string>& lines)
+QImage printed(const GalList<std::string>& lines, int page = 1)
 {
     QImage sheet = blankSheet();
     QPainter painter(&sheet);
-    printReportPage(painter, area, viewOf(lines), 1);
+    printReportPage(painter, area, viewOf(lines), page);
     painter.end();
     return sheet;
 }
@@ -115,6 +115,58 @@ TEST(ReportPrinting, APageThatFitsIsDrawnAsItIsInsideTheMargin)
     EXPECT_EQ(inkOf(sheet), inkOf(expected));
     EXPECT_TRUE(sheet == expected);
     EXPECT_GE(inkOf(sheet).left(), margin);
+}
+
+// A line twice as wide as the area on page 1, four letters on page 2.
+GalList<std::string> aWideFirstPage()
+{
+    GalList<std::string> lines;
+    lines.add(std::string(175, 'M'));
+    lines.add("<page>");
+    lines.add("MMMM");
+    return lines;
+}
+
+TEST(ReportPrinting, AJobHasTheSmallestScaleAnyOfItsPagesNeeds)
+{
+    const GalList<std::string> lines = aWideFirstPage();
+    QImage sheet = blankSheet();
+    QPainter painter(&sheet);
+    const double wide = dunmarsh::reportPrintScale(painter, area, viewOf(lines), {1});
+    EXPECT_GT(wide, 0.45);
+    EXPECT_LT(wide, 0.55);
+    EXPECT_EQ(dunmarsh::reportPrintScale(painter, area, viewOf(lines), {2}), 1.0);
+    EXPECT_EQ(dunmarsh::reportPrintScale(painter, area, viewOf(lines), {1, 2}), wide);
+    EXPECT_EQ(dunmarsh::reportPrintScale(painter, area, viewOf(lines), {2, 1, 2, 1}), wide);
+}
+
+TEST(ReportPrinting, EverySheetOfAJobIsPrintedAtOneScale)
+{
+    const GalList<std::string> lines = aWideFirstPage();
+    // The two sheets one below the other on one image.
+    QImage sheets(sheetWidth, 2 * sheetHeight, QImage::Format_RGB32);
+    sheets.setDotsPerMeterX(3937);
+    sheets.setDotsPerMeterY(3937);
+    sheets.fill(Qt::white);
+    QPainter painter(&sheets);
+    int newSheets = 0;
+    dunmarsh::printReportSheets(painter, area, viewOf(lines), {1, 2}, [&] {
+        ++newSheets;
+        painter.translate(0, sheetHeight);
+    });
+    painter.end();
+    EXPECT_EQ(newSheets, 1);
+
+    const QRect first = inkOf(sheets.copy(0, 0, sheetWidth, sheetHeight));
+    const QRect second = inkOf(sheets.copy(0, sheetHeight, sheetWidth, sheetHeight));
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_LT(first.right(), sheetWidth - margin);
+    // The same letters at the same size on both sheets.
+    EXPECT_EQ(second.top(), first.top());
+    EXPECT_EQ(second.height(), first.height());
+    // Page 2 alone is a job of its own, at full size.
+    EXPECT_GT(inkOf(printed(lines, 2)).height(), second.height() * 3 / 2);
 }
 
 } // namespace

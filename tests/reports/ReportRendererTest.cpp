@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -279,6 +280,35 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"allOfAnEmptyCount", 0, 0, 0, {1, 1}}, RangeCase{"pastTheEnd", 5, 9, 3, {3, 3}},
                     RangeCase{"belowTheStart", -1, 2, 3, {1, 2}}, RangeCase{"openEnd", 2, 0, 4, {2, 4}}),
     reportcases::caseName);
+
+struct SheetCase {
+    const char* name;
+    PageRange range;
+    int copies;
+    bool collate;
+    bool lastPageFirst;
+    std::vector<int> sheets;
+};
+
+class PrintSheets : public testing::TestWithParam<SheetCase> {};
+
+TEST_P(PrintSheets, OrderOfTheSheets)
+{
+    const SheetCase& c = GetParam();
+    EXPECT_EQ(printSheetOrder(c.range, c.copies, c.collate, c.lastPageFirst), c.sheets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, PrintSheets,
+                         testing::Values(SheetCase{"oneCopy", {1, 3}, 1, true, false, {1, 2, 3}},
+                                         SheetCase{"noCopiesIsOne", {2, 3}, 0, false, false, {2, 3}},
+                                         SheetCase{"twoCollated", {1, 3}, 2, true, false, {1, 2, 3, 1, 2, 3}},
+                                         SheetCase{"twoUncollated", {1, 3}, 2, false, false, {1, 1, 2, 2, 3, 3}},
+                                         SheetCase{"lastPageFirst", {1, 3}, 1, true, true, {3, 2, 1}},
+                                         SheetCase{
+                                             "twoCollatedLastPageFirst", {1, 3}, 2, true, true, {3, 2, 1, 3, 2, 1}},
+                                         SheetCase{"twoUncollatedLastPageFirst", {2, 3}, 2, false, true, {3, 3, 2, 2}},
+                                         SheetCase{"onePageThrice", {2, 2}, 3, true, true, {2, 2, 2}}),
+                         reportcases::caseName);
 
 struct Images : Renderer {
     TempDir dir;

@@ -4,6 +4,7 @@
 #include "platform/Files.h"
 #include "platform/qt/Dialogs.h"
 #include "tests/reports/RecordingCanvas.h"
+#include "tests/reports/ReportPrintSupport.h"
 #include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
@@ -19,9 +20,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QWindow>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -355,8 +356,15 @@ TEST_F(ReportWindow, AFailedSaveIsToldAndKeepsTheFolder)
     dialog.answer = dir.file("no/such/folder/x.txt");
     TformReport window(nullptr, nullptr, reportPath, "");
     window.btnSaveClick();
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"Cannot create file \"" + *dialog.answer + "\"."});
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Cannot create file \"" + *dialog.answer + "\". No such file or directory"});
     EXPECT_EQ(readSetting("Report", "SaveDir", "none"), "none");
+}
+
+// Why a save over each special file fails, as the message names it.
+std::string saveFailureReason(SpecialKind kind)
+{
+    return kind == SpecialKind::folder ? "It is a folder, not a file" : "It is not a regular file";
 }
 
 TEST_F(ReportWindow, ASaveOverASpecialFileIsAFailedSave)
@@ -373,7 +381,8 @@ TEST_F(ReportWindow, ASaveOverASpecialFileIsAFailedSave)
             window.btnSaveClick();
         }
         ASSERT_EQ(messages.texts().size(), boxes + 1);
-        EXPECT_EQ(messages.texts().back(), "Cannot create file \"" + *dialog.answer + "\".");
+        EXPECT_EQ(messages.texts().back(),
+                  "Cannot create file \"" + *dialog.answer + "\". " + saveFailureReason(special.kind));
         EXPECT_TRUE(specialFileIsThere(special.kind, *dialog.answer));
     }
     EXPECT_EQ(readSetting("Report", "SaveDir", "none"), "none");
@@ -452,6 +461,44 @@ TEST_F(ReportWindow, EscapeAndEnterPressExit)
     }
 }
 
+// A key as the window system delivers it: to the window, which hands it to
+// its focus widget, from where it goes up to the window when not taken.
+void pressKey(QWidget& window, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window.windowHandle(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window.windowHandle(), &release);
+}
+
+TEST_F(ReportWindow, EscapeWhileEditingKeepsTheEditAndTheWindow)
+{
+    TformReport window(nullptr, nullptr, dir.write("r.sum", "A\n"), "");
+    window.show();
+    window.activateWindow();
+    QCoreApplication::processEvents();
+    window.btnEdit->click();
+    ASSERT_EQ(window.focusWidget(), window.memoEdit);
+    pressKey(window, Qt::Key_X, "X");
+    pressKey(window, Qt::Key_Return, "\r");
+    pressKey(window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.editMode);
+    EXPECT_EQ(window.memoEdit->toPlainText(), "X\nA");
+    // Nor from a button of the panel.
+    window.btnClose->setFocus();
+    pressKey(window, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.memoEdit->toPlainText(), "X\nA");
+
+    window.btnEdit->click();
+    ASSERT_EQ(window.reportLines.count(), 2);
+    EXPECT_EQ(*window.reportLines.item(0), "X");
+    EXPECT_EQ(*window.reportLines.item(1), "A");
+    pressKey(window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(ReportWindow, ActivationRestoresTheSavedPlacement)
 {
     writeSetting("Window", "Report", "10,20,300,200");
@@ -479,58 +526,9 @@ TEST_F(ReportWindow, OpenReportWindowShowsANewWindowEachTime)
     delete second;
 }
 
-// Prints through a fake dialog; without a default printer the window's own
-// PDF output is kept, else the fake sends the sheets to a PDF file.
-struct PrintDialogFake {
-    std::optional<PrintDialogChoice> answer;
-    int calls = 0;
-    int minPage = 0;
-    int maxPage = 0;
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    QMarginsF margins;
-    QString outputFile;
-    QString pdfFile;
-    Hook<PrintDialog>::Function previous;
-
-    explicit PrintDialogFake(QString pdf) : pdfFile(std::move(pdf))
-    {
-        previous = printDialog().replace([this](QPrinter& printer, int from, int to, QWidget*) {
-            ++calls;
-            minPage = from;
-            maxPage = to;
-            orientation = printer.pageLayout().orientation();
-            margins = printer.pageLayout().margins(QPageLayout::Inch);
-            outputFile = printer.outputFileName();
-            if (printer.outputFormat() != QPrinter::PdfFormat) {
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(pdfFile);
-            }
-            return answer;
-        });
-    }
-    ~PrintDialogFake() { printDialog().replace(std::move(previous)); }
-};
-
-int pdfPages(const std::string& path)
-{
-    const QString content = QString::fromLatin1(QByteArray::fromStdString(readFile(path)));
-    return static_cast<int>(content.count(QRegularExpression("/Type\\s*/Page\\b(?!s)")));
-}
-
-// The document title as Qt writes it: UTF-16 with a byte order mark.
-bool pdfHasTitle(const std::string& path, const std::string& title)
-{
-    std::string utf16 = "/Title (\xfe\xff";
-    for (const char c : title) {
-        utf16 += '\0';
-        utf16 += c;
-    }
-    return readFile(path).find(utf16 + ")") != std::string::npos;
-}
-
 TEST_F(ReportWindow, PrintAllPages)
 {
-    PrintDialogFake dialog(QString::fromStdString(dir.file("long.pdf")));
+    PrintDialogFake dialog(QString::fromStdString(dir.file("long.sum.pdf")));
     dialog.answer = PrintDialogChoice{0, 0};
     TformReport window(nullptr, nullptr, reportPath, "Long Plays");
     window.btnPrint->click();
@@ -538,12 +536,12 @@ TEST_F(ReportWindow, PrintAllPages)
     EXPECT_EQ(dialog.minPage, 1);
     EXPECT_EQ(dialog.maxPage, 3);
     EXPECT_EQ(dialog.orientation, QPageLayout::Portrait);
-    EXPECT_EQ(pdfPages(dir.file("long.pdf")), 3);
-    EXPECT_TRUE(pdfHasTitle(dir.file("long.pdf"), "Long Plays"));
+    EXPECT_EQ(pdfPages(dir.file("long.sum.pdf")), 3);
+    EXPECT_TRUE(pdfHasTitle(dir.file("long.sum.pdf"), "Long Plays"));
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        EXPECT_EQ(dialog.outputFile, QString::fromStdString(dir.file("long.pdf")));
+        EXPECT_EQ(dialog.outputFile, QString::fromStdString(dir.file("long.sum.pdf")));
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"No printer is installed: the report was printed to " +
-                                                             dir.file("long.pdf")});
+                                                             dir.file("long.sum.pdf")});
     }
 }
 
@@ -553,7 +551,7 @@ TEST_F(ReportWindow, APdfNameHeldByASpecialFileIsAFailedPrint)
     for (const SpecialFile& special : specialFiles) {
         SCOPED_TRACE(special.name);
         // The report's own name, where the job goes with or without a printer.
-        const std::string pdf = dir.file("long.pdf");
+        const std::string pdf = dir.file("long.sum.pdf");
         makeSpecialFile(special.kind, pdf);
         PrintDialogFake dialog(QString::fromStdString(pdf));
         dialog.answer = PrintDialogChoice{0, 0};
@@ -571,18 +569,18 @@ TEST_F(ReportWindow, APdfNameHeldByASpecialFileIsAFailedPrint)
 
 TEST_F(ReportWindow, PrintAPageRangeInLandscape)
 {
-    PrintDialogFake dialog(QString::fromStdString(dir.file("long.pdf")));
+    PrintDialogFake dialog(QString::fromStdString(dir.file("long.sum.pdf")));
     dialog.answer = PrintDialogChoice{2, 3};
     TformReport window(nullptr, nullptr, reportPath, "Play Breakdown");
     window.printLandscape = true;
     window.btnPrintClick();
     EXPECT_EQ(dialog.orientation, QPageLayout::Landscape);
-    EXPECT_EQ(pdfPages(dir.file("long.pdf")), 2);
+    EXPECT_EQ(pdfPages(dir.file("long.sum.pdf")), 2);
 }
 
 TEST_F(ReportWindow, PrintedPagesKeepAHalfInchMargin)
 {
-    PrintDialogFake dialog(QString::fromStdString(dir.file("long.pdf")));
+    PrintDialogFake dialog(QString::fromStdString(dir.file("long.sum.pdf")));
     dialog.answer = PrintDialogChoice{0, 0};
     TformReport window(nullptr, nullptr, reportPath, "Long Plays");
     window.btnPrintClick();
@@ -593,22 +591,22 @@ TEST_F(ReportWindow, PrintedPagesKeepAHalfInchMargin)
     if (QPrinterInfo::defaultPrinter().isNull()) {
         EXPECT_EQ(dialog.margins, QMarginsF(0.5, 0.5, 0.5, 0.5));
     }
-    EXPECT_EQ(pdfPages(dir.file("long.pdf")), 3);
+    EXPECT_EQ(pdfPages(dir.file("long.sum.pdf")), 3);
 }
 
 TEST_F(ReportWindow, CancellingThePrintDialogPrintsNothing)
 {
-    PrintDialogFake dialog(QString::fromStdString(dir.file("long.pdf")));
+    PrintDialogFake dialog(QString::fromStdString(dir.file("long.sum.pdf")));
     TformReport window(nullptr, nullptr, reportPath, "Long Plays");
     window.btnPrintClick();
     EXPECT_EQ(dialog.calls, 1);
-    EXPECT_FALSE(isRegularFile(dir.file("long.pdf")));
+    EXPECT_FALSE(isRegularFile(dir.file("long.sum.pdf")));
     EXPECT_TRUE(messages.texts().empty());
 }
 
 TEST_F(ReportWindow, AfterEditingThePrintDialogOffersTheOldPageRange)
 {
-    PrintDialogFake dialog(QString::fromStdString(dir.file("r.pdf")));
+    PrintDialogFake dialog(QString::fromStdString(dir.file("r.sum.pdf")));
     TformReport window(nullptr, nullptr, dir.write("r.sum", "A\n"), "");
     window.btnEditClick();
     window.memoEdit->setPlainText("A\n<page>\nB");
