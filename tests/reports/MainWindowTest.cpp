@@ -143,6 +143,24 @@ TEST(MainWindowFirstStart, WindowSizeAndControlsByName)
     EXPECT_EQ(window->lblTeam->parentWidget(), window->Panel1);
 }
 
+TEST(MainWindowFirstStart, TabGoesDownTheLeftHalfThenTheRightHalf)
+{
+    FirstStart dirs;
+    MainWindowUnderTest window;
+    std::vector<std::string> order;
+    QWidget* first = window->reportButton(ReportCommandId::LongPlays);
+    QWidget* w = first;
+    do {
+        if (w->parentWidget() == window.window.get() && (w->focusPolicy() & Qt::TabFocus) != 0)
+            order.push_back(w->objectName().toStdString());
+        w = w->nextInFocusChain();
+    } while (w != first && order.size() < 40);
+    EXPECT_EQ(order, (std::vector<std::string>{"btnLongPlays", "edLongPlay", "btnPlayBreakdown", "cbEntireField",
+                                               "edYardlineFrom", "edYardlineTo", "btnMoneyTeam", "btnDownBreakdown",
+                                               "btnTackleTeam", "btnDrives", "cbTabStops", "lbTeams", "btnMoneyConf",
+                                               "btnPenSum", "edMinRush", "edMinRcv", "edMinPass"}));
+}
+
 TEST(MainWindowFirstStart, TeamListColumnsLineUp)
 {
     FirstStart dirs;
