@@ -43,27 +43,52 @@ namespace {
 constexpr int designedWidth = 627;
 constexpr int designedHeight = 455;
 
-// At most `limit` typed characters. A longer text set by the program stays
-// whole, and the user may still shorten it.
+// At most `limit` characters from the user: a key that would pass it is
+// refused, and a paste keeps as many of its characters as typing them would.
+// A longer text set by the program stays whole, and the user may still
+// shorten it.
 class LengthLimit : public QValidator {
 public:
     LengthLimit(QLineEdit* edit, int limit) : QValidator(edit), edit_(edit), limit_(limit)
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { shownLength_ = text.size(); });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
+        // A cut paste is put in anew, which Qt counts as not modified.
+        connect(edit, &QLineEdit::textEdited, this, [this] { edit_->setModified(true); });
     }
 
-    State validate(QString& input, int& /*pos*/) const override
+    State validate(QString& input, int& pos) const override
     {
         // Text set by the program leaves the edit unmodified.
-        if (!edit_->isModified() || input.size() <= limit_ || input.size() <= shownLength_)
+        if (!edit_->isModified() || input.size() <= limit_)
             return Acceptable;
-        return Invalid;
+        // The change put its characters before the caret; what follows the
+        // caret was there before.
+        const qsizetype after = input.size() - pos;
+        if (pos < 0 || after > shown_.size() || input.right(after) != shown_.right(after))
+            return Invalid;
+        const qsizetype prefixLimit = std::min<qsizetype>(pos, shown_.size() - after);
+        qsizetype before = 0;
+        while (before < prefixLimit && input[before] == shown_[before])
+            ++before;
+        const qsizetype inserted = pos - before;
+        if (inserted <= 0)
+            return Acceptable; // only shortened
+        // The first character typed over a selection always goes in.
+        const qsizetype replaced = shown_.size() - after - before;
+        const qsizetype room = std::max<qsizetype>(limit_ - before - after, replaced > 0 ? 1 : 0);
+        if (room <= 0)
+            return Invalid;
+        if (room < inserted) {
+            input = input.left(before + room) + input.right(after);
+            pos = static_cast<int>(before + room);
+        }
+        return Acceptable;
     }
 
 private:
     QLineEdit* edit_;
     int limit_;
-    qsizetype shownLength_ = 0;
+    QString shown_;
 };
 
 std::string currentDirectory()

@@ -6,9 +6,12 @@
 #include "tests/support/SpecialFiles.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -371,6 +374,68 @@ TEST(MainWindowSettings, ThresholdAndYardLinesTakeThreeTypedCharacters)
     pressKey(window->edLongPlay, Qt::Key_Backspace);
     EXPECT_EQ(text(window->edLongPlay), "9999");
     EXPECT_EQ(readSetting("Analysis", "LongThresh", "?"), "9999");
+}
+
+// Ctrl+V in an edit, as the user pastes.
+void pasteInto(QLineEdit* edit, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(edit, &release);
+}
+
+TEST(MainWindowSettings, APasteKeepsWhatTypingWouldKeep)
+{
+    SmallSeason dirs;
+    MainWindowUnderTest window;
+    window->cbEntireField->setChecked(false);
+    struct Row {
+        QLineEdit* edit;
+        const char* key;
+    };
+    const Row rows[] = {{window->edLongPlay, "LongThresh"},
+                        {window->edYardlineFrom, "YardlineFrom"},
+                        {window->edYardlineTo, "YardlineTo"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        row.edit->clear();
+        pasteInto(row.edit, "45678");
+        EXPECT_EQ(text(row.edit), "456");
+        EXPECT_EQ(readSetting("Analysis", row.key, "?"), "456");
+        // Still full after the paste: a key is refused.
+        typeInto(row.edit, "9");
+        EXPECT_EQ(text(row.edit), "456");
+
+        // Into a text, at the caret: what room there is.
+        row.edit->clear();
+        typeInto(row.edit, "1");
+        pasteInto(row.edit, "23x5");
+        EXPECT_EQ(text(row.edit), "123");
+        EXPECT_EQ(row.edit->cursorPosition(), 3);
+        pasteInto(row.edit, "7");
+        EXPECT_EQ(text(row.edit), "123");
+
+        // Over a selection.
+        row.edit->selectAll();
+        pasteInto(row.edit, "98765");
+        EXPECT_EQ(text(row.edit), "987");
+        EXPECT_EQ(readSetting("Analysis", row.key, "?"), "987");
+    }
+    // A longer text from the settings takes no more, but a paste may replace it.
+    window->edLongPlay->setText("99999");
+    window->edLongPlay->setCursorPosition(5);
+    pasteInto(window->edLongPlay, "1");
+    EXPECT_EQ(text(window->edLongPlay), "99999");
+    window->edLongPlay->selectAll();
+    pasteInto(window->edLongPlay, "2468");
+    EXPECT_EQ(text(window->edLongPlay), "246");
+    EXPECT_EQ(readSetting("Analysis", "LongThresh", "?"), "246");
+    // Other boxes take a paste whole.
+    window->edMinRush->clear();
+    pasteInto(window->edMinRush, "12345");
+    EXPECT_EQ(text(window->edMinRush), "12345");
 }
 
 TEST(MainWindowSettings, EntireFieldBoxSwitchesTheWindow)
