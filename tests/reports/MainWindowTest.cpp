@@ -3,6 +3,7 @@
 #include "platform/qt/Application.h"
 #include "reports/MainSettings.h"
 #include "tests/reports/MainWindowTestFixture.h"
+#include "tests/support/QtBoxCursor.h"
 #include "tests/support/SpecialFiles.h"
 
 #include <QCheckBox>
@@ -502,12 +503,39 @@ TEST(MainWindowDatabase, LoadErrorIsShownAndTheCursorComesBack)
     std::filesystem::permissions(dirs.data + "/dba/H2.xpl", std::filesystem::perms::none);
     if (std::ifstream(dirs.data + "/dba/H2.xpl").good())
         GTEST_SKIP() << "this user reads files without read permission";
-    MessageRecorder messages;
+    const BoxCursorRecorder boxes;
     MainWindowUnderTest window;
     window->FormShow();
     EXPECT_EQ(window.database.gameList.count(), 1);
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].icon, MsgIcon::Error);
+    // The box waits under the normal cursor, not the hourglass.
+    EXPECT_EQ(boxes.boxes(), (std::vector<BoxCursorRecorder::Box>{
+                                 {"Cannot open file \"../data/dba/H2.xpl\". Permission denied", Qt::ArrowCursor}}));
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].icon, MsgIcon::Error);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The box of an empty play file folder waits for the user under the normal
+// cursor, not the hourglass, on the first show and on a team choice.
+TEST(MainWindowDatabase, TheEmptyFolderBoxShowsTheNormalCursor)
+{
+    using Box = BoxCursorRecorder::Box;
+    const std::string emptyFolder =
+        "Run Corbanel | File | Update analysis database to update the statistics for play analysis reports.";
+    SmallSeason dirs;
+    std::filesystem::remove(dirs.data + "/dba/G1.xpl");
+    const BoxCursorRecorder boxes;
+    MainWindowUnderTest window;
+    window->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->shownOnce && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(boxes.boxes(), (std::vector<Box>{{emptyFolder, Qt::ArrowCursor}}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    clickTeam(*window, 1);
+    EXPECT_EQ(boxes.boxes(), (std::vector<Box>{{emptyFolder, Qt::ArrowCursor}, {emptyFolder, Qt::ArrowCursor}}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
