@@ -2,21 +2,17 @@
 // and as report XML) and the conference money plays report on a generated
 // season of 25,000 plays. Prints each figure beside the season's load time
 // of the same run; the goal is under 20 ms for each report.
-#include "bench/support/FigureReporter.h"
 #include "bench/support/GeneratedSeason.h"
+#include "bench/support/SeasonBenchMain.h"
 #include "reports/text/MoneyPlaysText.h"
 #include "reports/text/PlayBreakdownText.h"
 #include "reports/xml/MoneyPlaysXml.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
-
-// The figure the reports are printed beside.
-BENCHMARK(BM_LoadSeason)->Unit(benchmark::kMillisecond);
 
 void BM_PlayBreakdown(benchmark::State& state)
 {
@@ -52,20 +48,11 @@ BENCHMARK(BM_PlayBreakdownAllTeams)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const int plays = generatedSeason().loader.playList.count();
-    auto figure = [&](const char* name) { return reportFigure(reporter, name); };
-    std::printf("\nSeason of %d plays: load %s | play breakdown %s (every team %s) | team money plays text %s | "
-                "report XML %s | conference money plays %s (goal: each report under 20 ms)\n",
-                plays, figure("BM_LoadSeason").c_str(), figure("BM_PlayBreakdown").c_str(),
-                figure("BM_PlayBreakdownAllTeams").c_str(), figure("BM_MoneyTeamText").c_str(),
-                figure("BM_MoneyTeamXml").c_str(), figure("BM_MoneyConference").c_str());
-    benchmark::Shutdown();
-    return 0;
-}
+const SeasonSummary seasonSummary{
+    {{"play breakdown", "BM_PlayBreakdown"},
+     {"of every team", "BM_PlayBreakdownAllTeams"},
+     {"team money plays text", "BM_MoneyTeamText"},
+     {"report XML", "BM_MoneyTeamXml"},
+     {"conference money plays", "BM_MoneyConference"}},
+    "each report under 20 ms",
+};

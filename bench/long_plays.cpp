@@ -2,8 +2,8 @@
 // generated season of 25,000 plays, and renders the text report's first page
 // on a canvas that draws nothing. Prints each figure beside the season's load
 // time of the same run; the goal is under 20 ms for each report and the page.
-#include "bench/support/FigureReporter.h"
 #include "bench/support/GeneratedSeason.h"
+#include "bench/support/SeasonBenchMain.h"
 #include "common/GalList.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
@@ -17,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -34,9 +33,6 @@ public:
     void newPage() override {}
     size_t drawn = 0;
 };
-
-// The figure the reports are printed beside.
-BENCHMARK(BM_LoadSeason)->Unit(benchmark::kMillisecond);
 
 // Each run starts from the load order, so the sort by gain is measured too.
 template <class Generate> void runReport(benchmark::State& state, Generate generate)
@@ -86,19 +82,9 @@ BENCHMARK(BM_RenderFirstPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    FigureReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const int plays = generatedSeason().loader.playList.count();
-    auto figure = [&](const char* name) { return reportFigure(reporter, name); };
-    std::printf("\nSeason of %d plays: load %s | long plays text %s | report XML %s | first page rendered %s "
-                "(goal: each report and the page under 20 ms)\n",
-                plays, figure("BM_LoadSeason").c_str(), figure("BM_LongPlaysText").c_str(),
-                figure("BM_LongPlaysXml").c_str(), figure("BM_RenderFirstPage").c_str());
-    benchmark::Shutdown();
-    return 0;
-}
+const SeasonSummary seasonSummary{
+    {{"long plays text", "BM_LongPlaysText"},
+     {"report XML", "BM_LongPlaysXml"},
+     {"first page rendered", "BM_RenderFirstPage"}},
+    "each report and the page under 20 ms",
+};

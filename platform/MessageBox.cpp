@@ -18,10 +18,37 @@ MessageSink& currentSink()
     return sink;
 }
 
+MessageBoxWatcher& currentWatcher()
+{
+    static MessageBoxWatcher watcher;
+    return watcher;
+}
+
+// Tells the watcher of one box, the same one when the box closes however it ends.
+class WatchedBox {
+public:
+    WatchedBox() : watcher_(currentWatcher())
+    {
+        if (watcher_)
+            watcher_(true);
+    }
+    ~WatchedBox()
+    {
+        if (watcher_)
+            watcher_(false);
+    }
+    WatchedBox(const WatchedBox&) = delete;
+    WatchedBox& operator=(const WatchedBox&) = delete;
+
+private:
+    const MessageBoxWatcher watcher_;
+};
+
 } // namespace
 
 MsgResult showMessage(const MessageRequest& request)
 {
+    const WatchedBox box;
     const MessageSink& sink = currentSink();
     return sink ? sink(request) : toStandardError(request);
 }
@@ -34,4 +61,9 @@ MsgResult showMessage(const std::string& text, const std::string& caption, MsgIc
 MessageSink setMessageSink(MessageSink sink)
 {
     return std::exchange(currentSink(), std::move(sink));
+}
+
+MessageBoxWatcher setMessageBoxWatcher(MessageBoxWatcher watcher)
+{
+    return std::exchange(currentWatcher(), std::move(watcher));
 }

@@ -26,3 +26,9 @@ MsgResult showMessage(const std::string& text, const std::string& caption, MsgIc
 
 // Installs a sink and returns the one it replaces; an empty sink restores the default.
 MessageSink setMessageSink(MessageSink sink);
+
+// Told as each box opens (true) and again once it is answered (false),
+// whatever sink shows it; the Qt programs' busy cursor gives way to the
+// normal one there. Installs a watcher and returns the one it replaces.
+using MessageBoxWatcher = std::function<void(bool opening)>;
+MessageBoxWatcher setMessageBoxWatcher(MessageBoxWatcher watcher);

@@ -5,8 +5,50 @@
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
 #include "platform/Paths.h"
+#include "reports/text/DownBreakdownText.h"
+#include "reports/text/LongPlaysText.h"
+#include "reports/text/MoneyPlaysText.h"
+#include "reports/text/PenaltySummaryText.h"
+#include "reports/text/PlayBreakdownText.h"
+#include "reports/text/TacklesText.h"
+#include "reports/xml/LongPlaysXml.h"
+#include "reports/xml/MoneyPlaysXml.h"
 
 #include <algorithm>
+
+namespace {
+
+// The long plays reports select by the threshold of the click: the edit's
+// leading integer.
+bool longPlaysText(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
+{
+    return longPlaysReport(database, path, settings.longPlayThreshold(), settings);
+}
+
+bool longPlaysXml(TformLoadDir& database, const std::string& path, const ReportSettings& settings)
+{
+    return longPlaysReportXml(database, path, settings.longPlayThreshold(), settings);
+}
+
+} // namespace
+
+const std::array<ReportCommand, reportCommandCount> reportCommands{{
+    {ReportCommandId::LongPlays, "btnLongPlays", "Long plays", 16, 38, "long.sum", "Long Plays", false, longPlaysText,
+     longPlaysXml},
+    {ReportCommandId::PenaltySummary, "btnPenSum", "Penalty summary", 360, 294, "penalty.sum", "Penalty Summary", false,
+     penaltySummaryReport, nullptr},
+    {ReportCommandId::PlayBreakdown, "btnPlayBreakdown", "Play breakdown", 16, 74, "break.sum", "Play Breakdown", true,
+     playBreakdownReport, nullptr},
+    {ReportCommandId::MoneyTeam, "btnMoneyTeam", "'Money' plays (TM)", 16, 206, "money.tem", "\"Money\" Plays", false,
+     moneyTeamReport, moneyTeamReportXml},
+    {ReportCommandId::MoneyConference, "btnMoneyConf", "'Money' plays (CO)", 360, 260, "money.cnf", "\"Money\" Plays",
+     false, moneyConferenceReport, nullptr},
+    {ReportCommandId::DownBreakdown, "btnDownBreakdown", "Down breakdown", 16, 240, "down.sum", "Down Breakdown", false,
+     downBreakdownReport, nullptr},
+    {ReportCommandId::TackleTeam, "btnTackleTeam", "Tackles (TM)", 16, 274, "tackles.tem", "Tackles", false,
+     tacklesReport, nullptr},
+    {ReportCommandId::Drives, "btnDrives", "Drives", 16, 308, "drives.sum", "Drives Summary", false, nullptr, nullptr},
+}};
 
 const ReportCommand& reportCommand(ReportCommandId id)
 {
@@ -67,7 +109,7 @@ std::string externalViewerFailedText(std::string_view program, const std::string
 void runReportCommand(const ReportCommand& command, std::string_view dataDir, const ReportCommandActions& actions)
 {
     const std::string path = reportPath(dataDir, command);
-    const bool reportXml = command.reportXml && actions.writeXml && actions.useExternalViewer();
+    const bool reportXml = command.reportXml() && actions.writeXml && actions.useExternalViewer();
 
     // A report that cannot be written is told; an older file of the name
     // must not pass for the new report.

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "reports/generators/ReportSettings.h"
+
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
-// The report buttons of Dunmarsh's main window, without a window: the file
-// each one writes, the caption of its report window, the choice between the
-// text form and report XML for the outside display program, and the order
-// of the steps of one command.
+// The report buttons of Dunmarsh's main window, without a window: where each
+// one stands, the file it writes with its generators, the caption of its
+// report window, the choice between the text form and report XML for the
+// outside display program, and the order of the steps of one command.
+
+class TformLoadDir;
 
 enum class ReportCommandId {
     LongPlays,
@@ -21,27 +26,28 @@ enum class ReportCommandId {
     Drives,
 };
 
+// A report's generator: writes the report to the path from the database and
+// the settings of the click, and says whether it did.
+using ReportGenerator = bool (*)(TformLoadDir& database, const std::string& path, const ReportSettings& settings);
+
 struct ReportCommand {
     ReportCommandId id;
     const char* button;        // the button's name
     const char* buttonCaption; // what the button says
+    int left;                  // the button's place on the main window
+    int top;
     const char* fileName;      // in the data directory's reports folder; for Drives, the Summary's
     const char* caption;       // of the report window
     bool landscape;            // the report window prints in landscape
-    bool reportXml;            // has a report XML form for the outside display program
+    ReportGenerator text;      // none for Drives, whose window writes its own report
+    ReportGenerator xml;       // the report XML form for the outside display program, or none
+
+    bool reportXml() const { return xml != nullptr; }
 };
 
-inline constexpr std::array<ReportCommand, 8> reportCommands{{
-    {ReportCommandId::LongPlays, "btnLongPlays", "Long plays", "long.sum", "Long Plays", false, true},
-    {ReportCommandId::PenaltySummary, "btnPenSum", "Penalty summary", "penalty.sum", "Penalty Summary", false, false},
-    {ReportCommandId::PlayBreakdown, "btnPlayBreakdown", "Play breakdown", "break.sum", "Play Breakdown", true, false},
-    {ReportCommandId::MoneyTeam, "btnMoneyTeam", "'Money' plays (TM)", "money.tem", "\"Money\" Plays", false, true},
-    {ReportCommandId::MoneyConference, "btnMoneyConf", "'Money' plays (CO)", "money.cnf", "\"Money\" Plays", false,
-     false},
-    {ReportCommandId::DownBreakdown, "btnDownBreakdown", "Down breakdown", "down.sum", "Down Breakdown", false, false},
-    {ReportCommandId::TackleTeam, "btnTackleTeam", "Tackles (TM)", "tackles.tem", "Tackles", false, false},
-    {ReportCommandId::Drives, "btnDrives", "Drives", "drives.sum", "Drives Summary", false, false},
-}};
+// Every report button; a new report is one row here and its generator.
+inline constexpr size_t reportCommandCount = 8;
+extern const std::array<ReportCommand, reportCommandCount> reportCommands;
 
 const ReportCommand& reportCommand(ReportCommandId id);
 

@@ -43,7 +43,7 @@ GeneratedSeason& generatedSeason();
 std::string generatedTeam(int t);
 
 // The load of the season's play files into a loader of its own: the figure
-// the report benchmarks print theirs beside. Registered by each program.
+// the report benchmarks print theirs beside, registered by their shared main().
 void BM_LoadSeason(benchmark::State& state);
 // A benchmark's time in milliseconds, marked when it misses the 20 ms goal
 // (unless it has none); "not run" when it did not run.

@@ -114,7 +114,21 @@ void setLabelText(QLabel* label, std::string_view text)
     label->setText(shown);
 }
 
-BusyCursor::BusyCursor(Qt::CursorShape shape)
+namespace {
+
+// A box waits for the user: the normal cursor over it, above the busy one
+// until it is answered.
+void normalCursorOverBox(bool opening)
+{
+    if (opening)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+BusyCursor::BusyCursor(Qt::CursorShape shape) : previousWatcher_(setMessageBoxWatcher(normalCursorOverBox))
 {
     QGuiApplication::setOverrideCursor(QCursor(shape));
 }
@@ -122,6 +136,7 @@ BusyCursor::BusyCursor(Qt::CursorShape shape)
 BusyCursor::~BusyCursor()
 {
     QGuiApplication::restoreOverrideCursor();
+    setMessageBoxWatcher(std::move(previousWatcher_));
 }
 
 void loadApplicationIcon(const std::string& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MessageBox.h"
+
 #include <QCursor>
 #include <QRect>
 #include <functional>
@@ -34,13 +36,17 @@ void setLabelText(QLabel* label, std::string_view text);
 void whenClicked(QWidget& widget, std::function<void()> handler);
 void whenResized(QWidget& widget, std::function<void()> handler);
 
-// The busy cursor for as long as the guard lives, however the work ends.
+// The busy cursor for as long as the guard lives, however the work ends. A
+// message box shown meanwhile shows the normal cursor until it is answered.
 class BusyCursor {
 public:
     explicit BusyCursor(Qt::CursorShape shape = Qt::WaitCursor);
     ~BusyCursor();
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    MessageBoxWatcher previousWatcher_;
 };
 
 // Loads the application's window icon. A program cannot start without it:

@@ -9,7 +9,7 @@ void tallyInto(const PlayRecord& play, DownTable& table)
     const auto down = static_cast<size_t>(play.context.down);
     const auto row = static_cast<size_t>(downToGoRow(play.context.toGo));
     const auto column = static_cast<size_t>(downGainColumn(play.gain));
-    const bool conversion = play.first != 0 || play.score != 0;
+    const bool conversion = gainsFirstDownOrScores(play);
     if (row != 0) {
         bumpCount(table.plays[down][row][column]);
         bumpCount(table.plays[down][row][DownTable::colAttempts]);

@@ -115,7 +115,7 @@ void PlayBreakdown::sumTotals()
 
 int32_t moneyValue(const PlayRecord& play)
 {
-    return play.first != 0 || play.score != 0 ? 1 : 0;
+    return gainsFirstDownOrScores(play) ? 1 : 0;
 }
 
 void tallyRusher(PlayBreakdown& breakdown, const PlayRecord& play)

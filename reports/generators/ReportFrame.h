@@ -53,6 +53,13 @@ bool passesConferenceTest(const ReportContext& context, int32_t teamIndex);
 // Entire field, or from <= ball on <= to.
 bool passesYardlineWindow(const ReportContext& context, int32_t ballOn);
 
+// A money play, and a conversion of the down breakdown: the play gained a
+// first down or scored.
+inline bool gainsFirstDownOrScores(const PlayRecord& play)
+{
+    return play.first != 0 || play.score != 0;
+}
+
 // --- Titles ------------------------------------------------------------------
 
 // The team name of a team report's title; the empty text when no team is

@@ -38,6 +38,25 @@ int64_t imageFactor(int dpi)
     return std::max(1, dpi / screenDpi);
 }
 
+// Why an image file that exists was not drawn.
+std::string imageNotDrawnReason(const std::string& path)
+{
+    if (isDirectory(path))
+        return "is a folder, not a file";
+    std::string start;
+    size_t length = 0;
+    int error = 0;
+    switch (readRegularFileInto(path, start, length, error, 2)) {
+    case FileRead::missing:
+        return "is not a regular file";
+    case FileRead::unreadable:
+        return "cannot be read (" + systemErrorText(error) + ")";
+    case FileRead::read:
+        break;
+    }
+    return "is not a Windows bitmap";
+}
+
 std::string drawnText(std::string_view line)
 {
     std::string text(line.substr(0, drawnTextLimit));
@@ -175,6 +194,11 @@ private:
 };
 
 } // namespace
+
+std::string badImageText(const std::string& path)
+{
+    return "The image file \"" + path + "\" " + imageNotDrawnReason(path) + "; its mark-up line is shown instead.";
+}
 
 void PaintReport(ReportCanvas& canvas, const ReportView& view, PaintMode mode, int page, const BadImageSink& onBadImage)
 {

@@ -21,9 +21,13 @@ struct ReportView {
 
 enum class PaintMode { Screen = 0, Printer = 1 };
 
-// Told of an image file that exists but is not a Windows bitmap; it is drawn
-// as its red mark-up line like a missing file.
+// Told of an image file that exists but cannot be drawn (a folder, a file
+// that cannot be read, one that is not a Windows bitmap); it is drawn as its
+// red mark-up line like a missing file.
 using BadImageSink = std::function<void(const std::string& path)>;
+
+// What the user is told of such an image file: its path and why it is not drawn.
+std::string badImageText(const std::string& path);
 
 // One pass over the report's lines. On the screen the whole report is drawn
 // from the vertical scroll position on, with page markers and the end

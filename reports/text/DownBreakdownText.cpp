@@ -57,7 +57,8 @@ void writeDownTable(std::ostream& out, const ReportSection& section)
 std::string downBreakdownText(const Report& report)
 {
     std::ostringstream out;
-    writePages(out, report, PageHeader{{}, {}, 80, 10, 6, false}, [](std::ostream& page, const ReportPage& value) {
+    const PageHeader layout{.width = 80, .bodySize = 10, .bodyLpi = 6};
+    writePages(out, report, layout, [](std::ostream& page, const ReportPage& value) {
         for (const ReportBand& band : value.bands)
             for (const ReportColumn& column : band.columns)
                 for (const ReportSection& section : column.sections)

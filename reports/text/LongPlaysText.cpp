@@ -86,7 +86,8 @@ std::string longPlaysText(const Report& report, bool tabStops)
         if (!firstPage)
             out << "<page>\n";
         firstPage = false;
-        writePageHeader(out, PageHeader{page.heading, page.title, 80, 7, 8, false});
+        writePageHeader(
+            out, PageHeader{.heading = page.heading, .title = page.title, .width = 80, .bodySize = 7, .bodyLpi = 8});
         for (const ReportBand& band : page.bands) {
             GalList<std::string> left;
             GalList<std::string> right;

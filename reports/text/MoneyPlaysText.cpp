@@ -72,7 +72,12 @@ std::string moneyTeamText(const Report& report)
     std::ostringstream out;
     const TextForm form = moneyForm();
     for (const ReportPage& page : report.pages) {
-        writePageHeader(out, PageHeader{page.heading, page.title, 80, 8, 8, true});
+        writePageHeader(out, PageHeader{.heading = page.heading,
+                                        .title = page.title,
+                                        .width = 80,
+                                        .bodySize = 8,
+                                        .bodyLpi = 8,
+                                        .moneyDefinition = true});
         writeBands(out, page, 50, form);
     }
     return out.str();
@@ -86,7 +91,12 @@ std::string moneyConferenceText(const Report& report)
         const ReportPage& page = report.pages[p];
         if (p > 0)
             out << "<page>\n";
-        writePageHeader(out, PageHeader{page.heading, page.title, 80, 9, 7, true});
+        writePageHeader(out, PageHeader{.heading = page.heading,
+                                        .title = page.title,
+                                        .width = 80,
+                                        .bodySize = 9,
+                                        .bodyLpi = 7,
+                                        .moneyDefinition = true});
         if (p == 0) {
             writeBands(out, page, 57, form);
             continue;

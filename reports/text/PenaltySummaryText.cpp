@@ -41,7 +41,8 @@ void addPenaltyTable(GalList<std::string>& list, ReportTable table)
 std::string penaltySummaryText(const Report& report)
 {
     std::ostringstream out;
-    writePages(out, report, PageHeader{{}, {}, 80, 8, 7, false}, [](std::ostream& page, const ReportPage& value) {
+    const PageHeader layout{.width = 80, .bodySize = 8, .bodyLpi = 7};
+    writePages(out, report, layout, [](std::ostream& page, const ReportPage& value) {
         GalList<std::string> list;
         for (const ReportBand& band : value.bands) {
             for (const ReportColumn& column : band.columns) {

@@ -113,7 +113,8 @@ std::string playBreakdownText(const Report& report)
         if (!firstPage)
             out << "<page>\n";
         firstPage = false;
-        writePageHeader(out, PageHeader{page.heading, page.title, 114, 7, 9, false});
+        writePageHeader(
+            out, PageHeader{.heading = page.heading, .title = page.title, .width = 114, .bodySize = 7, .bodyLpi = 9});
         GalList<std::string> lines;
         for (const ReportBand& band : page.bands) {
             for (const ReportColumn& column : band.columns)

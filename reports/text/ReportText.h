@@ -17,8 +17,8 @@
 // --- Page header block -------------------------------------------------------
 
 struct PageHeader {
-    std::string heading; // the page's Heading setting
-    std::string title;   // before centring
+    std::string heading{}; // the page's Heading setting
+    std::string title{};   // before centring
     int width = 80;      // the centring width W
     int bodySize = 10;   // "<size=B>" after the titles
     int bodyLpi = 6;     // "<lpi=L>"

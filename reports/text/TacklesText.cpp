@@ -84,7 +84,8 @@ void writeBand(std::ostream& out, const ReportBand& band)
 std::string tacklesText(const Report& report)
 {
     std::ostringstream out;
-    writePages(out, report, PageHeader{{}, {}, 80, 9, 7, false}, [](std::ostream& page, const ReportPage& value) {
+    const PageHeader layout{.width = 80, .bodySize = 9, .bodyLpi = 7};
+    writePages(out, report, layout, [](std::ostream& page, const ReportPage& value) {
         bool first = true;
         for (const ReportBand& band : value.bands) {
             if (!first)

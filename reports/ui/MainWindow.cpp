@@ -7,16 +7,8 @@
 #include "platform/qt/WidgetKit.h"
 #include "playdb/PlayFileLoader.h"
 #include "reports/MainSettings.h"
-#include "reports/text/DownBreakdownText.h"
-#include "reports/text/LongPlaysText.h"
-#include "reports/text/MoneyPlaysText.h"
-#include "reports/text/PenaltySummaryText.h"
-#include "reports/text/PlayBreakdownText.h"
-#include "reports/text/TacklesText.h"
 #include "reports/ui/DriveSummaryWindow.h"
 #include "reports/ui/ReportActions.h"
-#include "reports/xml/LongPlaysXml.h"
-#include "reports/xml/MoneyPlaysXml.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,6 +26,9 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace dunmarsh {
 
@@ -48,27 +43,52 @@ namespace {
 constexpr int designedWidth = 627;
 constexpr int designedHeight = 455;
 
-// At most `limit` typed characters. A longer text set by the program stays
-// whole, and the user may still shorten it.
+// At most `limit` characters from the user: a key that would pass it is
+// refused, and a paste keeps as many of its characters as typing them would.
+// A longer text set by the program stays whole, and the user may still
+// shorten it.
 class LengthLimit : public QValidator {
 public:
     LengthLimit(QLineEdit* edit, int limit) : QValidator(edit), edit_(edit), limit_(limit)
     {
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { shownLength_ = text.size(); });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
+        // A cut paste is put in anew, which Qt counts as not modified.
+        connect(edit, &QLineEdit::textEdited, this, [this] { edit_->setModified(true); });
     }
 
-    State validate(QString& input, int& /*pos*/) const override
+    State validate(QString& input, int& pos) const override
     {
         // Text set by the program leaves the edit unmodified.
-        if (!edit_->isModified() || input.size() <= limit_ || input.size() <= shownLength_)
+        if (!edit_->isModified() || input.size() <= limit_)
             return Acceptable;
-        return Invalid;
+        // The change put its characters before the caret; what follows the
+        // caret was there before.
+        const qsizetype after = input.size() - pos;
+        if (pos < 0 || after > shown_.size() || input.right(after) != shown_.right(after))
+            return Invalid;
+        const qsizetype prefixLimit = std::min<qsizetype>(pos, shown_.size() - after);
+        qsizetype before = 0;
+        while (before < prefixLimit && input[before] == shown_[before])
+            ++before;
+        const qsizetype inserted = pos - before;
+        if (inserted <= 0)
+            return Acceptable; // only shortened
+        // The first character typed over a selection always goes in.
+        const qsizetype replaced = shown_.size() - after - before;
+        const qsizetype room = std::max<qsizetype>(limit_ - before - after, replaced > 0 ? 1 : 0);
+        if (room <= 0)
+            return Invalid;
+        if (room < inserted) {
+            input = input.left(before + room) + input.right(after);
+            pos = static_cast<int>(before + room);
+        }
+        return Acceptable;
     }
 
 private:
     QLineEdit* edit_;
     int limit_;
-    qsizetype shownLength_ = 0;
+    QString shown_;
 };
 
 std::string currentDirectory()
@@ -107,9 +127,27 @@ QLineEdit* addEdit(QWidget* parent, const char* name, int x, int y, int w)
     return makeEdit(parent, name, QRect(x, y, w, 23));
 }
 
-QPushButton* addButton(QWidget* parent, const ReportCommand& command, int x, int y)
+QPushButton* addButton(QWidget* parent, const ReportCommand& command)
 {
-    return makeButton(parent, command.button, command.buttonCaption, QRect(x, y, 137, 25));
+    return makeButton(parent, command.button, command.buttonCaption, QRect(command.left, command.top, 137, 25));
+}
+
+// Tab goes down the left half of the window, then down the right half, as
+// the controls stand, wherever they were made.
+void orderTabsByPlace(QWidget& window)
+{
+    std::vector<QWidget*> controls;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if ((child->focusPolicy() & Qt::TabFocus) != 0)
+            controls.push_back(child);
+    }
+    const auto place = [half = window.width() / 2](const QWidget* w) {
+        return std::tuple(w->x() >= half, w->y(), w->x());
+    };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+    for (size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
 }
 
 QCheckBox* addCheckBox(QWidget* parent, const char* name, const char* text, int x, int y, int w)
@@ -141,12 +179,12 @@ void TformMain::createControls()
         move(screen->availableGeometry().center() - rect().center());
 
     Label6 = addHeading(this, "Label6", "Team reports", 16, 8, 200);
-    btnLongPlays = addButton(this, reportCommand(ReportCommandId::LongPlays), 16, 38);
+    for (size_t i = 0; i < reportCommands.size(); ++i)
+        reportButtons[i] = addButton(this, reportCommands[i]);
     Label1 = addLabel(this, "Label1", "Long play threshhold:", 164, 42, 130);
     edLongPlay = addEdit(this, "edLongPlay", 296, 39, 40);
     edLongPlay->setValidator(new LengthLimit(edLongPlay, shortEditLength));
 
-    btnPlayBreakdown = addButton(this, reportCommand(ReportCommandId::PlayBreakdown), 16, 74);
     cbEntireField = addCheckBox(this, "cbEntireField", "Include entire field", 164, 76, 170);
     lblYardlines = addLabel(this, "lblYardlines", "Yardlines:", 164, 106, 62);
     edYardlineFrom = addEdit(this, "edYardlineFrom", 228, 103, 40);
@@ -157,10 +195,6 @@ void TformMain::createControls()
     lblYardlineNote = addLabel(this, "lblYardlineNote", "", 164, 132, 180, 68);
     lblYardlineNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    btnMoneyTeam = addButton(this, reportCommand(ReportCommandId::MoneyTeam), 16, 206);
-    btnDownBreakdown = addButton(this, reportCommand(ReportCommandId::DownBreakdown), 16, 240);
-    btnTackleTeam = addButton(this, reportCommand(ReportCommandId::TackleTeam), 16, 274);
-    btnDrives = addButton(this, reportCommand(ReportCommandId::Drives), 16, 308);
     cbTabStops = addCheckBox(this, "cbTabStops", "Tab stops", 16, 348, 120);
 
     Label2 = addLabel(this, "Label2", "Select team:", 360, 12, 200);
@@ -172,8 +206,6 @@ void TformMain::createControls()
     lbTeams->setUniformItemSizes(true);
 
     Label7 = addHeading(this, "Label7", "Conference reports", 360, 230, 240);
-    btnMoneyConf = addButton(this, reportCommand(ReportCommandId::MoneyConference), 360, 260);
-    btnPenSum = addButton(this, reportCommand(ReportCommandId::PenaltySummary), 360, 294);
     Label3 = addLabel(this, "Label3", "Minimum rushes:", 360, 334, 130);
     edMinRush = addEdit(this, "edMinRush", 496, 331, 40);
     Label4 = addLabel(this, "Label4", "Minimum receptions", 360, 362, 130);
@@ -187,6 +219,7 @@ void TformMain::createControls()
     Panel1->setAutoFillBackground(true);
     lblDir = addLabel(Panel1, "lblDir", "", 8, 5, 400);
     lblTeam = addLabel(Panel1, "lblTeam", "", 420, 5, 200);
+    orderTabsByPlace(*this);
 }
 
 void TformMain::connectHandlers()
@@ -213,14 +246,10 @@ void TformMain::connectHandlers()
         pressChoseLine_ = false;
     });
 
-    connect(btnLongPlays, &QPushButton::clicked, this, &TformMain::btnLongPlaysClick);
-    connect(btnPenSum, &QPushButton::clicked, this, &TformMain::btnPenSumClick);
-    connect(btnPlayBreakdown, &QPushButton::clicked, this, &TformMain::btnPlayBreakdownClick);
-    connect(btnMoneyTeam, &QPushButton::clicked, this, &TformMain::btnMoneyTeamClick);
-    connect(btnMoneyConf, &QPushButton::clicked, this, &TformMain::btnMoneyConfClick);
-    connect(btnDownBreakdown, &QPushButton::clicked, this, &TformMain::btnDownBreakdownClick);
-    connect(btnTackleTeam, &QPushButton::clicked, this, &TformMain::btnTackleTeamClick);
-    connect(btnDrives, &QPushButton::clicked, this, &TformMain::btnDrivesClick);
+    for (size_t i = 0; i < reportCommands.size(); ++i) {
+        const ReportCommand& command = reportCommands[i];
+        connect(reportButtons[i], &QPushButton::clicked, this, [this, &command] { reportButtonClick(command); });
+    }
 }
 
 void TformMain::readStartSettings()
@@ -379,91 +408,35 @@ void TformMain::updateYardlineControls()
     lblYardlinesTo->setEnabled(window);
 }
 
-ReportCommandActions TformMain::reportActions(ReportCommandId id)
+ReportCommandActions TformMain::reportActions(const ReportCommand& command)
 {
     // A generator that reads the controls as they stand at the click.
-    const auto withSettings = [this](bool (*generate)(TformLoadDir&, const std::string&, const ReportSettings&)) {
+    const auto withSettings = [this](ReportGenerator generate) -> std::function<bool(const std::string&)> {
+        if (generate == nullptr)
+            return {};
         return [this, generate](const std::string& path) { return generate(database_, path, reportSettings()); };
     };
     ReportCommandActions actions = reportWindowActions();
-    switch (id) {
-    case ReportCommandId::LongPlays:
-        // The threshold is the edit's leading integer at the click.
-        actions.writeText = [this](const std::string& path) {
-            const ReportSettings settings = reportSettings();
-            return longPlaysReport(database_, path, settings.longPlayThreshold(), settings);
-        };
-        actions.writeXml = [this](const std::string& path) {
-            const ReportSettings settings = reportSettings();
-            return longPlaysReportXml(database_, path, settings.longPlayThreshold(), settings);
-        };
-        break;
-    case ReportCommandId::PlayBreakdown:
-        actions.writeText = withSettings(playBreakdownReport);
-        break;
-    case ReportCommandId::MoneyTeam:
-        actions.writeText = withSettings(moneyTeamReport);
-        actions.writeXml = withSettings(moneyTeamReportXml);
-        break;
-    case ReportCommandId::MoneyConference:
-        actions.writeText = withSettings(moneyConferenceReport);
-        break;
-    case ReportCommandId::PenaltySummary:
-        actions.writeText = withSettings(penaltySummaryReport);
-        break;
-    case ReportCommandId::DownBreakdown:
-        actions.writeText = withSettings(downBreakdownReport);
-        break;
-    case ReportCommandId::TackleTeam:
-        actions.writeText = withSettings(tacklesReport);
-        break;
-    case ReportCommandId::Drives:
-        // Its Summary runs from the drive summary window, which has the games.
-        break;
-    }
+    actions.writeText = withSettings(command.text);
+    actions.writeXml = withSettings(command.xml);
     actions.useExternalViewer = [this] { return useExternalViewer(tabStopsChecked()); };
     return actions;
 }
 
-void TformMain::runReport(ReportCommandId id)
+void TformMain::reportButtonClick(const ReportCommand& command)
 {
-    const ReportCommandActions actions = reportActions(id);
-    GalApplication::runShowingExceptions([&] { runReportCommand(reportCommand(id), dataDir, actions); });
+    // The drive summary window writes its report itself, from its games.
+    if (command.text == nullptr) {
+        btnDrivesClick();
+        return;
+    }
+    const ReportCommandActions actions = reportActions(command);
+    GalApplication::runShowingExceptions([&] { runReportCommand(command, dataDir, actions); });
 }
 
-void TformMain::btnLongPlaysClick()
+QPushButton* TformMain::reportButton(ReportCommandId id) const
 {
-    runReport(ReportCommandId::LongPlays);
-}
-
-void TformMain::btnPenSumClick()
-{
-    runReport(ReportCommandId::PenaltySummary);
-}
-
-void TformMain::btnPlayBreakdownClick()
-{
-    runReport(ReportCommandId::PlayBreakdown);
-}
-
-void TformMain::btnMoneyTeamClick()
-{
-    runReport(ReportCommandId::MoneyTeam);
-}
-
-void TformMain::btnMoneyConfClick()
-{
-    runReport(ReportCommandId::MoneyConference);
-}
-
-void TformMain::btnDownBreakdownClick()
-{
-    runReport(ReportCommandId::DownBreakdown);
-}
-
-void TformMain::btnTackleTeamClick()
-{
-    runReport(ReportCommandId::TackleTeam);
+    return reportButtons[static_cast<size_t>(&reportCommand(id) - reportCommands.data())];
 }
 
 void TformMain::btnDrivesClick()

@@ -7,6 +7,7 @@
 #include "reports/generators/ReportSettings.h"
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -65,15 +66,12 @@ public:
     void edYardlineToChange();
     void cbEntireFieldClick();
     void updateYardlineControls();
-    void btnLongPlaysClick();
-    void btnPenSumClick();
-    void btnPlayBreakdownClick();
-    void btnMoneyTeamClick();
-    void btnMoneyConfClick();
-    void btnDownBreakdownClick();
-    void btnTackleTeamClick();
+    // A report button: runs its command; Drives shows the drive summary window.
+    void reportButtonClick(const ReportCommand& command);
     // Shows the drive summary window, which loads every game at once.
     void btnDrivesClick();
+    // The button of a report command, named after it (btnLongPlays, ...).
+    QPushButton* reportButton(ReportCommandId id) const;
 
     // Called once the window has closed, to end the program; empty in tests.
     std::function<void()> endProgram;
@@ -88,26 +86,18 @@ public:
     bool shownOnce = false;
 
     QLabel* Label6 = nullptr;
-    QPushButton* btnLongPlays = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* edLongPlay = nullptr;
-    QPushButton* btnPlayBreakdown = nullptr;
     QCheckBox* cbEntireField = nullptr;
     QLabel* lblYardlines = nullptr;
     QLineEdit* edYardlineFrom = nullptr;
     QLabel* lblYardlinesTo = nullptr;
     QLineEdit* edYardlineTo = nullptr;
     QLabel* lblYardlineNote = nullptr;
-    QPushButton* btnMoneyTeam = nullptr;
-    QPushButton* btnDownBreakdown = nullptr;
-    QPushButton* btnTackleTeam = nullptr;
-    QPushButton* btnDrives = nullptr;
     QCheckBox* cbTabStops = nullptr;
     QLabel* Label2 = nullptr;
     QListWidget* lbTeams = nullptr;
     QLabel* Label7 = nullptr;
-    QPushButton* btnMoneyConf = nullptr;
-    QPushButton* btnPenSum = nullptr;
     QLabel* Label3 = nullptr;
     QLineEdit* edMinRush = nullptr;
     QLabel* Label4 = nullptr;
@@ -117,6 +107,8 @@ public:
     QWidget* Panel1 = nullptr;
     QLabel* lblDir = nullptr;
     QLabel* lblTeam = nullptr;
+    // The report buttons, in the order of reportCommands.
+    std::array<QPushButton*, reportCommandCount> reportButtons{};
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -133,12 +125,10 @@ private:
     // Clears (when asked) and loads the database under the hourglass; an
     // error is shown in the standard exception box.
     void reloadDatabase(bool clearFirst);
-    // The generators of a report button's command and what the command does
-    // with the rest of the program; for Drives, whose button opens the drive
-    // summary window, none.
-    ReportCommandActions reportActions(ReportCommandId id);
-    // Runs the command of a report button, any but Drives.
-    void runReport(ReportCommandId id);
+    // The generators of a report button's command, reading the controls as
+    // they stand at the click, and what the command does with the rest of
+    // the program.
+    ReportCommandActions reportActions(const ReportCommand& command);
 
     TformLoadDir& database_;
     bool showScheduled_ = false;

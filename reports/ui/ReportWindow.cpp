@@ -205,8 +205,7 @@ void TformReport::tellBadImages()
     std::vector<std::string> paths;
     paths.swap(pendingImages_);
     for (const std::string& path : paths)
-        showMessage("The image file \"" + path + "\" is not a Windows bitmap; its mark-up line is shown instead.",
-                    dunmarshTitle, MsgIcon::Warning);
+        showMessage(badImageText(path), dunmarshTitle, MsgIcon::Warning);
 }
 
 void TformReport::resizeEvent(QResizeEvent* event)

@@ -1,13 +1,18 @@
 #include "platform/qt/WidgetKit.h"
 
+#include "platform/qt/Application.h"
+#include "tests/support/QtBoxCursor.h"
 #include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,6 +75,84 @@ TEST(SetLabelText, ACarriageReturnBreaksTheLine)
     QLabel label;
     setLabelText(&label, "\r *** PAUSED *** \r Press <Resume>");
     EXPECT_EQ(label.text().toStdString(), "\n *** PAUSED *** \n Press <Resume>");
+}
+
+using Box = BoxCursorRecorder::Box;
+
+TEST(BusyCursor, ABoxShowsTheNormalCursorAndTheBusyOneComesBack)
+{
+    const BoxCursorRecorder boxes;
+    {
+        const BusyCursor busy;
+        EXPECT_EQ(shownCursor(), Qt::WaitCursor);
+        showMessage("first", "Test");
+        EXPECT_EQ(shownCursor(), Qt::WaitCursor);
+        {
+            const BusyCursor inner(Qt::BusyCursor);
+            showMessage("nested", "Test");
+            EXPECT_EQ(shownCursor(), Qt::BusyCursor);
+        }
+        // The exception box of work that failed under the cursor.
+        GalApplication::runShowingExceptions([] { throw std::runtime_error("failed"); });
+        EXPECT_EQ(shownCursor(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // Without a busy cursor a box changes none.
+    showMessage("after", "Test");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(boxes.boxes(), (std::vector<Box>{{"first", Qt::ArrowCursor},
+                                               {"nested", Qt::ArrowCursor},
+                                               {"failed", Qt::ArrowCursor},
+                                               {"after", Qt::ArrowCursor}}));
+}
+
+// The program's own box, open under the busy cursor until a timer answers it.
+TEST(BusyCursor, TheRealBoxShowsTheNormalCursor)
+{
+    installQtMessageSink();
+    std::vector<Qt::CursorShape> whileOpen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            whileOpen.push_back(shownCursor());
+            box->done(QMessageBox::Ok);
+        }
+    });
+    // A safety net, never reached when all is well.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->hide();
+    });
+    giveUp.start(5000);
+    poll.start();
+    MsgResult answer = MsgResult::Cancel;
+    {
+        const BusyCursor busy;
+        answer = showMessage("Run Corbanel", "Test");
+        EXPECT_EQ(shownCursor(), Qt::WaitCursor);
+    }
+    poll.stop();
+    setMessageSink({});
+    EXPECT_EQ(answer, MsgResult::Ok);
+    EXPECT_EQ(whileOpen, std::vector<Qt::CursorShape>{Qt::ArrowCursor});
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A watcher installed before the busy cursor is put back after it.
+TEST(BusyCursor, PutsTheWatcherBeforeItBack)
+{
+    std::vector<bool> told;
+    setMessageBoxWatcher([&told](bool opening) { told.push_back(opening); });
+    {
+        const BusyCursor busy;
+    }
+    const BoxCursorRecorder boxes;
+    showMessage("after", "Test");
+    setMessageBoxWatcher({});
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
 } // namespace

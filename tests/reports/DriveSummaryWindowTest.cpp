@@ -159,8 +159,8 @@ TEST(DrivesButton, SampleSeasonHasDrivesOfEveryStartForTheTeamAndItsOpponents)
         formDrives = &drives;
         MainWindowUnderTest main;
         main->FormShow();
-        ASSERT_TRUE(main->btnDrives->isEnabled());
-        main->btnDrives->click();
+        ASSERT_TRUE(main->reportButton(ReportCommandId::Drives)->isEnabled());
+        main->reportButton(ReportCommandId::Drives)->click();
         EXPECT_TRUE(drives.isVisible());
 
         const GalList<std::string> games = readGameList(dirs.data + "/$games$.fdr");

@@ -3,12 +3,16 @@
 #include "platform/qt/Application.h"
 #include "reports/MainSettings.h"
 #include "tests/reports/MainWindowTestFixture.h"
+#include "tests/support/QtBoxCursor.h"
 #include "tests/support/SpecialFiles.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -141,6 +145,24 @@ TEST(MainWindowFirstStart, WindowSizeAndControlsByName)
     ASSERT_NE(window->findChild<QWidget*>("Panel1"), nullptr);
     EXPECT_EQ(window->lblDir->parentWidget(), window->Panel1);
     EXPECT_EQ(window->lblTeam->parentWidget(), window->Panel1);
+}
+
+TEST(MainWindowFirstStart, TabGoesDownTheLeftHalfThenTheRightHalf)
+{
+    FirstStart dirs;
+    MainWindowUnderTest window;
+    std::vector<std::string> order;
+    QWidget* first = window->reportButton(ReportCommandId::LongPlays);
+    QWidget* w = first;
+    do {
+        if (w->parentWidget() == window.window.get() && (w->focusPolicy() & Qt::TabFocus) != 0)
+            order.push_back(w->objectName().toStdString());
+        w = w->nextInFocusChain();
+    } while (w != first && order.size() < 40);
+    EXPECT_EQ(order, (std::vector<std::string>{"btnLongPlays", "edLongPlay", "btnPlayBreakdown", "cbEntireField",
+                                               "edYardlineFrom", "edYardlineTo", "btnMoneyTeam", "btnDownBreakdown",
+                                               "btnTackleTeam", "btnDrives", "cbTabStops", "lbTeams", "btnMoneyConf",
+                                               "btnPenSum", "edMinRush", "edMinRcv", "edMinPass"}));
 }
 
 TEST(MainWindowFirstStart, TeamListColumnsLineUp)
@@ -355,6 +377,68 @@ TEST(MainWindowSettings, ThresholdAndYardLinesTakeThreeTypedCharacters)
     EXPECT_EQ(readSetting("Analysis", "LongThresh", "?"), "9999");
 }
 
+// Ctrl+V in an edit, as the user pastes.
+void pasteInto(QLineEdit* edit, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::sendEvent(edit, &release);
+}
+
+TEST(MainWindowSettings, APasteKeepsWhatTypingWouldKeep)
+{
+    SmallSeason dirs;
+    MainWindowUnderTest window;
+    window->cbEntireField->setChecked(false);
+    struct Row {
+        QLineEdit* edit;
+        const char* key;
+    };
+    const Row rows[] = {{window->edLongPlay, "LongThresh"},
+                        {window->edYardlineFrom, "YardlineFrom"},
+                        {window->edYardlineTo, "YardlineTo"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        row.edit->clear();
+        pasteInto(row.edit, "45678");
+        EXPECT_EQ(text(row.edit), "456");
+        EXPECT_EQ(readSetting("Analysis", row.key, "?"), "456");
+        // Still full after the paste: a key is refused.
+        typeInto(row.edit, "9");
+        EXPECT_EQ(text(row.edit), "456");
+
+        // Into a text, at the caret: what room there is.
+        row.edit->clear();
+        typeInto(row.edit, "1");
+        pasteInto(row.edit, "23x5");
+        EXPECT_EQ(text(row.edit), "123");
+        EXPECT_EQ(row.edit->cursorPosition(), 3);
+        pasteInto(row.edit, "7");
+        EXPECT_EQ(text(row.edit), "123");
+
+        // Over a selection.
+        row.edit->selectAll();
+        pasteInto(row.edit, "98765");
+        EXPECT_EQ(text(row.edit), "987");
+        EXPECT_EQ(readSetting("Analysis", row.key, "?"), "987");
+    }
+    // A longer text from the settings takes no more, but a paste may replace it.
+    window->edLongPlay->setText("99999");
+    window->edLongPlay->setCursorPosition(5);
+    pasteInto(window->edLongPlay, "1");
+    EXPECT_EQ(text(window->edLongPlay), "99999");
+    window->edLongPlay->selectAll();
+    pasteInto(window->edLongPlay, "2468");
+    EXPECT_EQ(text(window->edLongPlay), "246");
+    EXPECT_EQ(readSetting("Analysis", "LongThresh", "?"), "246");
+    // Other boxes take a paste whole.
+    window->edMinRush->clear();
+    pasteInto(window->edMinRush, "12345");
+    EXPECT_EQ(text(window->edMinRush), "12345");
+}
+
 TEST(MainWindowSettings, EntireFieldBoxSwitchesTheWindow)
 {
     SmallSeason dirs;
@@ -419,12 +503,39 @@ TEST(MainWindowDatabase, LoadErrorIsShownAndTheCursorComesBack)
     std::filesystem::permissions(dirs.data + "/dba/H2.xpl", std::filesystem::perms::none);
     if (std::ifstream(dirs.data + "/dba/H2.xpl").good())
         GTEST_SKIP() << "this user reads files without read permission";
-    MessageRecorder messages;
+    const BoxCursorRecorder boxes;
     MainWindowUnderTest window;
     window->FormShow();
     EXPECT_EQ(window.database.gameList.count(), 1);
-    ASSERT_EQ(messages.messages().size(), 1u);
-    EXPECT_EQ(messages.messages()[0].icon, MsgIcon::Error);
+    // The box waits under the normal cursor, not the hourglass.
+    EXPECT_EQ(boxes.boxes(), (std::vector<BoxCursorRecorder::Box>{
+                                 {"Cannot open file \"../data/dba/H2.xpl\". Permission denied", Qt::ArrowCursor}}));
+    ASSERT_EQ(boxes.requests().size(), 1u);
+    EXPECT_EQ(boxes.requests()[0].icon, MsgIcon::Error);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The box of an empty play file folder waits for the user under the normal
+// cursor, not the hourglass, on the first show and on a team choice.
+TEST(MainWindowDatabase, TheEmptyFolderBoxShowsTheNormalCursor)
+{
+    using Box = BoxCursorRecorder::Box;
+    const std::string emptyFolder =
+        "Run Corbanel | File | Update analysis database to update the statistics for play analysis reports.";
+    SmallSeason dirs;
+    std::filesystem::remove(dirs.data + "/dba/G1.xpl");
+    const BoxCursorRecorder boxes;
+    MainWindowUnderTest window;
+    window->show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->shownOnce && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(boxes.boxes(), (std::vector<Box>{{emptyFolder, Qt::ArrowCursor}}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    clickTeam(*window, 1);
+    EXPECT_EQ(boxes.boxes(), (std::vector<Box>{{emptyFolder, Qt::ArrowCursor}, {emptyFolder, Qt::ArrowCursor}}));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

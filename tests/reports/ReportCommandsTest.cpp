@@ -47,7 +47,9 @@ TEST(ReportCommands, FilesCaptionsAndForms)
         EXPECT_EQ(reportPath("data", command), row.path);
         EXPECT_EQ(std::string(command.caption), row.caption);
         EXPECT_EQ(command.landscape, row.landscape);
-        EXPECT_EQ(command.reportXml, row.reportXml);
+        EXPECT_EQ(command.reportXml(), row.reportXml);
+        // Every button but Drives runs a text generator; the drive summary window writes its own.
+        EXPECT_EQ(command.text != nullptr, row.id != ReportCommandId::Drives);
     }
 }
 

@@ -55,20 +55,29 @@ TEST_F(ReportCommandsWindow, EveryReportButtonIsThereAndEnabled)
     struct Row {
         const char* name;
         const char* caption;
+        QRect bounds;
+        ReportCommandId id;
     };
     const Row rows[] = {
-        {"btnLongPlays", "Long plays"},         {"btnPlayBreakdown", "Play breakdown"},
-        {"btnMoneyTeam", "'Money' plays (TM)"}, {"btnDownBreakdown", "Down breakdown"},
-        {"btnTackleTeam", "Tackles (TM)"},      {"btnDrives", "Drives"},
-        {"btnMoneyConf", "'Money' plays (CO)"}, {"btnPenSum", "Penalty summary"},
+        {"btnLongPlays", "Long plays", {16, 38, 137, 25}, ReportCommandId::LongPlays},
+        {"btnPlayBreakdown", "Play breakdown", {16, 74, 137, 25}, ReportCommandId::PlayBreakdown},
+        {"btnMoneyTeam", "'Money' plays (TM)", {16, 206, 137, 25}, ReportCommandId::MoneyTeam},
+        {"btnDownBreakdown", "Down breakdown", {16, 240, 137, 25}, ReportCommandId::DownBreakdown},
+        {"btnTackleTeam", "Tackles (TM)", {16, 274, 137, 25}, ReportCommandId::TackleTeam},
+        {"btnDrives", "Drives", {16, 308, 137, 25}, ReportCommandId::Drives},
+        {"btnMoneyConf", "'Money' plays (CO)", {360, 260, 137, 25}, ReportCommandId::MoneyConference},
+        {"btnPenSum", "Penalty summary", {360, 294, 137, 25}, ReportCommandId::PenaltySummary},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto* button = window->findChild<QPushButton*>(row.name);
         ASSERT_NE(button, nullptr);
+        EXPECT_EQ(window->reportButton(row.id), button);
         EXPECT_EQ(fromQString(button->text()), row.caption);
+        EXPECT_EQ(button->geometry(), row.bounds);
         EXPECT_TRUE(button->isEnabled());
     }
+    EXPECT_EQ(window->findChildren<QPushButton*>().size(), std::size(rows));
     // Showing the window runs no report.
     EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
     EXPECT_TRUE(messages.messages().empty());
@@ -80,7 +89,7 @@ TEST_F(ReportCommandsWindow, TabStopsCheckedGivesTheTextReportWhateverTessaryIni
         SCOPED_TRACE(enabled);
         dirs.writeStart("Tessary.ini", std::string("[Tessary]\nEnabled=") + enabled + "\n");
         window->cbTabStops->setChecked(true);
-        window->btnLongPlays->click();
+        window->reportButton(ReportCommandId::LongPlays)->click();
         EXPECT_TRUE(launcher.starts.empty());
         EXPECT_TRUE(isTextReport()) << readFile(longSum);
         // Rows with TAB characters between the fields.
@@ -99,7 +108,7 @@ TEST_F(ReportCommandsWindow, TabStopsCheckedGivesTheTextReportWhateverTessaryIni
 
 TEST_F(ReportCommandsWindow, NoTessaryIniHandsReportXmlToTessary)
 {
-    window->btnLongPlays->click();
+    window->reportButton(ReportCommandId::LongPlays)->click();
     EXPECT_TRUE(isReportXml()) << readFile(longSum);
     EXPECT_EQ(launcher.starts, (std::vector<FakeLauncher::Start>{{"tessary", {longSum}}}));
     EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
@@ -126,7 +135,7 @@ TEST_F(ReportCommandsWindow, TessaryIniDecidesAtEveryClick)
         launcher.starts.clear();
         MainWindowUnderTest::closeReportWindows();
         dirs.writeStart("Tessary.ini", row.content);
-        window->btnLongPlays->click();
+        window->reportButton(ReportCommandId::LongPlays)->click();
         EXPECT_EQ(launcher.starts.size(), row.external ? 1u : 0u);
         EXPECT_EQ(MainWindowUnderTest::reportWindows().size(), row.external ? 0u : 1u);
         EXPECT_EQ(isReportXml(), row.external);
@@ -139,25 +148,25 @@ TEST_F(ReportCommandsWindow, BreakdownAndMoneyButtonsOpenTheirReports)
     dirs.writeStart("Tessary.ini", "[Tessary]\nEnabled=0\n");
     struct Row {
         const char* name;
-        QPushButton* TformMain::*button;
+        ReportCommandId button;
         const char* file;
         const char* caption;
         bool landscape;
         const char* line; // a line of the report
     };
     const Row rows[] = {
-        {"play breakdown", &TformMain::btnPlayBreakdown, "break.sum", "Play Breakdown", true,
+        {"play breakdown", ReportCommandId::PlayBreakdown, "break.sum", "Play Breakdown", true,
          "Smith                  1 45.0   1  1   1 45.0   1  1   0  0.0   0  0   0  0.0   0  0   0  0.0   0  0 "},
-        {"team money plays", &TformMain::btnMoneyTeam, "money.tem", "\"Money\" Plays", false,
+        {"team money plays", ReportCommandId::MoneyTeam, "money.tem", "\"Money\" Plays", false,
          "Smith                  1   1   1   1              TOTALS                 0   0   0   0"},
         // Both conference teams, whichever is selected.
-        {"conference money plays", &TformMain::btnMoneyConf, "money.cnf", "\"Money\" Plays", false,
+        {"conference money plays", ReportCommandId::MoneyConference, "money.cnf", "\"Money\" Plays", false,
          "Smith                ABC12345   1   1   1   1 100.00     "},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         MainWindowUnderTest::closeReportWindows();
-        (window.window.get()->*row.button)->click();
+        window->reportButton(row.button)->click();
         const std::vector<TformReport*> reports = MainWindowUnderTest::reportWindows();
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(fromQString(reports[0]->windowTitle()), row.caption);
@@ -173,19 +182,19 @@ TEST_F(ReportCommandsWindow, BreakdownAndMoneyButtonsOpenTheirReports)
 
 TEST_F(ReportCommandsWindow, OnlyTheTeamMoneyPlaysGoToTessary)
 {
-    window->btnMoneyTeam->click();
+    window->reportButton(ReportCommandId::MoneyTeam)->click();
     EXPECT_TRUE(readFile("../data/reports/money.tem").starts_with("<report>\n"))
         << readFile("../data/reports/money.tem");
     EXPECT_EQ(launcher.starts, (std::vector<FakeLauncher::Start>{{"tessary", {"../data/reports/money.tem"}}}));
     EXPECT_TRUE(MainWindowUnderTest::reportWindows().empty());
-    window->btnMoneyConf->click();
-    window->btnPlayBreakdown->click();
+    window->reportButton(ReportCommandId::MoneyConference)->click();
+    window->reportButton(ReportCommandId::PlayBreakdown)->click();
     EXPECT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(MainWindowUnderTest::reportWindows().size(), 2u);
     EXPECT_TRUE(readFile("../data/reports/money.cnf").starts_with("<size=11>\n"));
     EXPECT_TRUE(readFile("../data/reports/break.sum").starts_with("<size=11>\n"));
     window->cbTabStops->setChecked(true);
-    window->btnMoneyTeam->click();
+    window->reportButton(ReportCommandId::MoneyTeam)->click();
     EXPECT_EQ(launcher.starts.size(), 1u);
     EXPECT_TRUE(readFile("../data/reports/money.tem").starts_with("<size=11>\n"));
 }
@@ -193,8 +202,8 @@ TEST_F(ReportCommandsWindow, OnlyTheTeamMoneyPlaysGoToTessary)
 TEST_F(ReportCommandsWindow, EachClickOpensAnotherWindow)
 {
     dirs.writeStart("Tessary.ini", "[Tessary]\nEnabled=0\n");
-    window->btnLongPlays->click();
-    window->btnLongPlays->click();
+    window->reportButton(ReportCommandId::LongPlays)->click();
+    window->reportButton(ReportCommandId::LongPlays)->click();
     const std::vector<TformReport*> reports = MainWindowUnderTest::reportWindows();
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_NE(reports[0], reports[1]);
@@ -206,11 +215,11 @@ TEST_F(ReportCommandsWindow, ThresholdIsTheEditAtTheClick)
     dirs.writeStart("Tessary.ini", "[Tessary]\nEnabled=0\n");
     window->cbTabStops->setChecked(true);
     window->edLongPlay->setText("40");
-    window->btnLongPlays->click();
+    window->reportButton(ReportCommandId::LongPlays)->click();
     EXPECT_NE(readFile(longSum).find("40-YARD PLUS PLAYS\n"), std::string::npos) << readFile(longSum);
     EXPECT_NE(readFile(longSum).find("\n40-49\t1\t1\n"), std::string::npos) << readFile(longSum);
     window->edLongPlay->setText("50x");
-    window->btnLongPlays->click();
+    window->reportButton(ReportCommandId::LongPlays)->click();
     EXPECT_NE(readFile(longSum).find("50-YARD PLUS PLAYS\n"), std::string::npos) << readFile(longSum);
     EXPECT_NE(readFile(longSum).find("\n40-49\t0\t0\n"), std::string::npos) << readFile(longSum);
 }
@@ -221,14 +230,14 @@ TEST_F(ReportCommandsWindow, HeadingAndTitleThresholdAreTheSettingsAtTheClick)
 {
     dirs.writeStart("Tessary.ini", "[Tessary]\nEnabled=0\n");
     window->cbTabStops->setChecked(true);
-    window->btnLongPlays->click();
+    window->reportButton(ReportCommandId::LongPlays)->click();
     EXPECT_TRUE(readFile(longSum).starts_with("<size=11>\n<lpi=5>\n" + std::string(32, ' ') + "Test Conference\n"))
         << readFile(longSum);
     EXPECT_NE(readFile(longSum).find("\n20-YARD PLUS PLAYS\n"), std::string::npos) << readFile(longSum);
 
     dirs.writeData("fbgames.ini", "[Options]\nTeam=ABC12345\nHeading=Second Heading\n");
     dirs.writeStart("zelfb.ini", "[Options]\nDirectory=../data\n[Analysis]\nLongThresh=50\n");
-    window->btnLongPlays->click();
+    window->reportButton(ReportCommandId::LongPlays)->click();
     const std::string text = readFile(longSum);
     EXPECT_TRUE(text.starts_with("<size=11>\n<lpi=5>\n" + std::string(33, ' ') + "Second Heading\n")) << text;
     // The titles name the setting, the selection takes the edit's 20.
@@ -239,7 +248,7 @@ TEST_F(ReportCommandsWindow, HeadingAndTitleThresholdAreTheSettingsAtTheClick)
 
     dirs.writeStart("Tessary.ini", "[Tessary]\nEnabled=1\n");
     window->cbTabStops->setChecked(false);
-    window->btnLongPlays->click();
+    window->reportButton(ReportCommandId::LongPlays)->click();
     const std::string xml = readFile(longSum);
     EXPECT_NE(xml.find("<title center=\"3.8\" text=\"Second Heading\"/>"), std::string::npos) << xml;
     EXPECT_NE(xml.find("text=\"50-YARD PLUS PLAYS\""), std::string::npos) << xml;
@@ -248,20 +257,20 @@ TEST_F(ReportCommandsWindow, HeadingAndTitleThresholdAreTheSettingsAtTheClick)
     dirs.writeStart("Tessary.ini", "[Tessary]\nEnabled=0\n");
     struct Row {
         const char* name;
-        QPushButton* TformMain::*button;
+        ReportCommandId button;
         const char* file;
     };
     const Row rows[] = {
-        {"penalty summary", &TformMain::btnPenSum, "penalty.sum"},
-        {"play breakdown", &TformMain::btnPlayBreakdown, "break.sum"},
-        {"team money plays", &TformMain::btnMoneyTeam, "money.tem"},
-        {"conference money plays", &TformMain::btnMoneyConf, "money.cnf"},
-        {"down breakdown", &TformMain::btnDownBreakdown, "down.sum"},
-        {"tackles", &TformMain::btnTackleTeam, "tackles.tem"},
+        {"penalty summary", ReportCommandId::PenaltySummary, "penalty.sum"},
+        {"play breakdown", ReportCommandId::PlayBreakdown, "break.sum"},
+        {"team money plays", ReportCommandId::MoneyTeam, "money.tem"},
+        {"conference money plays", ReportCommandId::MoneyConference, "money.cnf"},
+        {"down breakdown", ReportCommandId::DownBreakdown, "down.sum"},
+        {"tackles", ReportCommandId::TackleTeam, "tackles.tem"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        (window.window.get()->*row.button)->click();
+        window->reportButton(row.button)->click();
         const std::string report = readFile(std::string("../data/reports/") + row.file);
         const size_t start = std::string("<size=11>\n<lpi=5>\n").size();
         const size_t end = report.find('\n', start);
@@ -275,7 +284,7 @@ TEST_F(ReportCommandsWindow, HeadingAndTitleThresholdAreTheSettingsAtTheClick)
 TEST_F(ReportCommandsWindow, OutsideProgramThatCannotStartIsNamed)
 {
     launcher.succeeds = false;
-    window->btnLongPlays->click();
+    window->reportButton(ReportCommandId::LongPlays)->click();
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].text,
               "Cannot start the report display program \"tessary\" for the report \"" + longSum + "\".");
@@ -289,7 +298,7 @@ TEST_F(ReportCommandsWindow, PathWithBlanksStaysOneArgument)
     dirs.writeStart("zelfb.ini", "[Options]\nDirectory=../the data\n");
     MainWindowUnderTest other;
     other->FormShow();
-    other->btnLongPlays->click();
+    other->reportButton(ReportCommandId::LongPlays)->click();
     EXPECT_EQ(launcher.starts, (std::vector<FakeLauncher::Start>{{"tessary", {"../the data/reports/long.sum"}}}));
 }
 
@@ -300,7 +309,7 @@ TEST_F(ReportCommandsWindow, MissingReportsFolderIsTold)
         SCOPED_TRACE(tabStops ? "text" : "report XML");
         const MessageRecorder told;
         window->cbTabStops->setChecked(tabStops);
-        window->btnLongPlays->click();
+        window->reportButton(ReportCommandId::LongPlays)->click();
         ASSERT_EQ(told.messages().size(), 1u);
         EXPECT_EQ(told.messages()[0].text,
                   "Cannot write the report \"" + longSum + "\": the folder \"../data/reports\" does not exist.");
@@ -316,7 +325,7 @@ TEST_F(ReportCommandsWindow, ReadOnlyReportFileIsToldAndKept)
     const std::string old = dirs.writeData("reports/long.sum", "an older report\n");
     std::filesystem::permissions(old, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     window->cbTabStops->setChecked(true);
-    window->btnLongPlays->click();
+    window->reportButton(ReportCommandId::LongPlays)->click();
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].text,
               "Cannot write the report \"" + longSum + "\": the file or its folder cannot be written to.");
@@ -328,7 +337,7 @@ TEST_F(ReportCommandsWindow, EmptiedDatabaseGivesAReportWithoutData)
 {
     window->cbTabStops->setChecked(true);
     window->FormClick();
-    window->btnLongPlays->click();
+    window->reportButton(ReportCommandId::LongPlays)->click();
     ASSERT_EQ(MainWindowUnderTest::reportWindows().size(), 1u);
     EXPECT_TRUE(isTextReport());
     EXPECT_EQ(readFile(longSum).find("Smith"), std::string::npos) << readFile(longSum);
@@ -338,7 +347,7 @@ TEST_F(ReportCommandsWindow, ReportFollowsTheTeamChosen)
 {
     window->cbTabStops->setChecked(true);
     window->lbTeams->setCurrentRow(1);
-    window->btnLongPlays->click();
+    window->reportButton(ReportCommandId::LongPlays)->click();
     const std::string report = readFile(longSum);
     EXPECT_NE(report.find("Xylo State - Long Plays"), std::string::npos) << report;
     EXPECT_NE(report.find("33\tGreen"), std::string::npos) << report;

@@ -1,6 +1,7 @@
 #include "reports/generators/ReportFrame.h"
 
 #include "platform/Files.h"
+#include "reports/generators/PlayBreakdown.h"
 #include "reports/text/ReportText.h"
 #include "tests/reports/LongPlaysFixture.h"
 #include "tests/support/SpecialFiles.h"
@@ -281,6 +282,29 @@ TEST_F(ReportFrame, PlaysAreSortedOnlyWhenOutOfOrder)
         gains.push_back(p.gain);
     EXPECT_TRUE(std::is_sorted(gains.rbegin(), gains.rend()));
     EXPECT_EQ(gains.front(), 102);
+}
+
+// The money plays and the down breakdown's conversions count the same plays.
+TEST(ReportFramePlays, AFirstDownOrAScoreMakesAMoneyPlayAndAConversion)
+{
+    struct Row {
+        const char* name;
+        int32_t first;
+        int32_t score;
+        bool counts;
+    };
+    const Row rows[] = {
+        {"neither", 0, 0, false}, {"first down", 1, 0, true},           {"touchdown", 0, 1, true},
+        {"both", 1, 1, true},     {"continued play's sum", 3, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlayRecord play;
+        play.first = row.first;
+        play.score = row.score;
+        EXPECT_EQ(gainsFirstDownOrScores(play), row.counts);
+        EXPECT_EQ(moneyValue(play), row.counts ? 1 : 0);
+    }
 }
 
 TEST(ReportFrameRatio, AZeroDivisorGivesZero)

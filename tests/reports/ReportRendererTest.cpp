@@ -2,8 +2,11 @@
 
 #include "tests/reports/CaseName.h"
 #include "tests/reports/RecordingCanvas.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <vector>
@@ -391,6 +394,60 @@ TEST_F(Images, AFileThatIsNotABitmapShowsItsLineInRedAndIsTold)
     EXPECT_EQ(screen(canvas), (Events{"red 2,27 " + line, "text 2,43 A", "red 2,59 " + endMarker}));
     EXPECT_EQ(canvas.loads, 1);
     EXPECT_EQ(badImages, std::vector<std::string>{other});
+}
+
+// What the user is told of an image file that exists but is not drawn.
+struct BadImageCase {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* reason;
+};
+
+const BadImageCase badImageCases[] = {
+    {"Folder", [](const std::string& path) { std::filesystem::create_directories(path); }, "is a folder, not a file"},
+    {"Fifo", [](const std::string& path) { makeSpecialFile(SpecialKind::fifo, path); }, "is not a regular file"},
+    {"NotABitmap", [](const std::string& path) { std::ofstream(path) << "\xff\xd8\xff"; }, "is not a Windows bitmap"},
+    {"EmptyFile", [](const std::string& path) { std::ofstream{path}; }, "is not a Windows bitmap"},
+};
+
+class BadImage : public testing::TestWithParam<BadImageCase> {};
+
+TEST_P(BadImage, TheTextNamesWhy)
+{
+    const TempDir dir;
+    const std::string path = dir.file("logo.bmp");
+    GetParam().make(path);
+    EXPECT_EQ(badImageText(path),
+              "The image file \"" + path + "\" " + GetParam().reason + "; its mark-up line is shown instead.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadImage, testing::ValuesIn(badImageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BadImageFile, OneThatCannotBeReadIsToldSo)
+{
+    const TempDir dir;
+    const std::string path = dir.write("logo.bmp", "BM");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    // A user who reads it anyway finds two bytes that make no bitmap.
+    if (std::ifstream(path).good()) {
+        EXPECT_EQ(badImageText(path),
+                  "The image file \"" + path + "\" is not a Windows bitmap; its mark-up line is shown instead.");
+        return;
+    }
+    EXPECT_EQ(badImageText(path),
+              "The image file \"" + path + "\" cannot be read (Permission denied); its mark-up line is shown instead.");
+}
+
+TEST_F(Images, AFolderShowsItsLineInRedAndIsTold)
+{
+    const std::string folder = dir.file("images");
+    std::filesystem::create_directories(folder);
+    const std::string line = "<img src=\"" + folder + "\">";
+    setLines({line, "A"});
+    RecordingCanvas canvas;
+    EXPECT_EQ(screen(canvas), (Events{"red 2,27 " + line, "text 2,43 A", "red 2,59 " + endMarker}));
+    EXPECT_EQ(badImages, std::vector<std::string>{folder});
 }
 
 TEST_F(Images, ImagesAreDrawnWhateverTheScrollPosition)

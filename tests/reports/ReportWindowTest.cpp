@@ -24,6 +24,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -273,6 +274,25 @@ TEST_F(ReportWindow, AnImageThatIsNotABitmapIsToldOnce)
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"The image file \"" + photo +
                                                          "\" is not a Windows bitmap; its mark-up line is shown "
                                                          "instead."});
+}
+
+TEST_F(ReportWindow, AnImageThatIsAFolderOrCannotBeReadSaysSo)
+{
+    const std::string folder = dir.file("images");
+    std::filesystem::create_directories(folder);
+    const std::string locked = dir.write("locked.bmp", "BM");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const bool lockedIsRead = std::ifstream(locked).good();
+    TformReport window(nullptr, nullptr,
+                       dir.write("r.sum", "<img src=\"" + folder + "\">\n<img src=\"" + locked + "\">\nA\n"), "");
+    window.grab();
+    QCoreApplication::processEvents();
+    // A user who reads it anyway finds two bytes that make no bitmap.
+    const std::string lockedReason = lockedIsRead ? "is not a Windows bitmap" : "cannot be read (Permission denied)";
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{
+                  "The image file \"" + folder + "\" is a folder, not a file; its mark-up line is shown instead.",
+                  "The image file \"" + locked + "\" " + lockedReason + "; its mark-up line is shown instead."}));
 }
 
 TEST_F(ReportWindow, CopyPutsThePrintableLinesWithCrLfOnTheClipboard)

@@ -1,5 +1,6 @@
 #include "viewer/ui/QtFetchHost.h"
 
+#include "tests/support/QtBoxCursor.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 
@@ -55,6 +56,17 @@ TEST_F(QtFetch, CursorComesBackAfterAFailure)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(downloaded);
     EXPECT_TRUE(messages.texts().empty());
+}
+
+// The failure box of a season or career fetch waits under the normal cursor.
+TEST_F(QtFetch, TheFailureBoxShowsTheNormalCursor)
+{
+    using Box = BoxCursorRecorder::Box;
+    const BoxCursorRecorder boxes;
+    EXPECT_FALSE(fetch.FetchXmlFile(server.url("/missing.xml"), seasonDownloadFile, true));
+    EXPECT_EQ(boxes.boxes(),
+              (std::vector<Box>{{"Could not load: " + server.url("/missing.xml") + " (status 404)", Qt::ArrowCursor}}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(QtFetch, QuitDuringTheWaitEndsTheFetchAsAFailure)
