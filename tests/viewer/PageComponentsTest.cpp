@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -94,6 +95,125 @@ TEST_F(PageComponentsTest, ListsAreReplacedAndScrolledToTheirTopLine)
     viewer->applyPage(page);
     EXPECT_EQ(viewer->lbScoringSummary->count(), 0);
     EXPECT_EQ(bar->value(), 0);
+}
+
+// A list whose page does not set its top line keeps the reader's place: the
+// top line and the current line (selected or not), each within the new lines.
+TEST_F(PageComponentsTest, AListWithoutATopLineKeepsItsPlaceWithinItsLines)
+{
+    struct Case {
+        const char* name;
+        int top;
+        int row;
+        bool selected;
+        int newCount;
+        int expectedTop; // -1: the list's last top line
+        int expectedRow;
+    };
+    const Case cases[] = {
+        {"the same lines", 30, 40, true, 100, 30, 40},
+        {"more lines", 30, 40, true, 150, 30, 40},
+        {"nothing selected", 30, -1, false, 100, 30, -1},
+        {"a current line not selected", 12, 15, false, 100, 12, 15},
+        {"the selected line gone", 30, 90, true, 40, -1, 39},
+        {"no lines left", 30, 40, true, 0, 0, -1},
+    };
+    QListWidget* list = viewer->lbVroster;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageView before;
+        auto& lines = before.list("lbVroster").lines;
+        for (int i = 0; i < 100; ++i)
+            lines.push_back({'\0', "line " + std::to_string(i)});
+        viewer->applyPage(before);
+        list->setCurrentRow(c.row, c.selected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Clear);
+        list->verticalScrollBar()->setValue(c.top);
+        ASSERT_EQ(list->verticalScrollBar()->value(), c.top);
+
+        PageView after;
+        auto& newLines = after.list("lbVroster").lines;
+        for (int i = 0; i < c.newCount; ++i)
+            newLines.push_back({'\0', "new line " + std::to_string(i)});
+        viewer->applyPage(after);
+
+        const QScrollBar* bar = list->verticalScrollBar();
+        EXPECT_EQ(bar->value(), c.expectedTop < 0 ? bar->maximum() : c.expectedTop);
+        if (c.expectedTop < 0) {
+            EXPECT_LT(bar->value(), c.top);
+        }
+        EXPECT_EQ(list->currentRow(), c.expectedRow);
+        EXPECT_EQ(list->selectedItems().size(), c.selected && c.expectedRow >= 0 ? 1 : 0);
+        if (c.selected && c.expectedRow >= 0) {
+            EXPECT_TRUE(list->item(c.expectedRow)->isSelected());
+        }
+    }
+}
+
+TEST_F(PageComponentsTest, ATextBoxKeepsItsScrollPositionAndWhileItsTextStaysItsSelection)
+{
+    QPlainTextEdit* memo = viewer->memoStatsSummary;
+    const auto memoOf = [](int count, const std::string& word) {
+        PageView page;
+        auto& lines = page.memo("memoStatsSummary").lines;
+        for (int i = 0; i < count; ++i)
+            lines.push_back(word + " " + std::to_string(i) + std::string(200, '-'));
+        return page;
+    };
+    viewer->applyPage(memoOf(200, "line"));
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(10);
+    cursor.setPosition(30, QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+    memo->verticalScrollBar()->setValue(50);
+    memo->horizontalScrollBar()->setValue(20);
+    ASSERT_EQ(memo->verticalScrollBar()->value(), 50);
+    ASSERT_EQ(memo->horizontalScrollBar()->value(), 20);
+    const QString selected = memo->textCursor().selectedText();
+    ASSERT_EQ(selected.size(), 20);
+
+    viewer->applyPage(memoOf(200, "line"));
+    EXPECT_EQ(memo->textCursor().selectedText(), selected);
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 50);
+    EXPECT_EQ(memo->horizontalScrollBar()->value(), 20);
+
+    viewer->applyPage(memoOf(200, "changed"));
+    EXPECT_EQ(fromQString(memo->toPlainText()).substr(0, 9), "changed 0");
+    EXPECT_FALSE(memo->textCursor().hasSelection());
+    EXPECT_EQ(memo->verticalScrollBar()->value(), 50);
+    EXPECT_EQ(memo->horizontalScrollBar()->value(), 20);
+
+    // Fewer lines: as far down as they go.
+    viewer->applyPage(memoOf(30, "changed"));
+    const QScrollBar* bar = memo->verticalScrollBar();
+    EXPECT_LT(bar->maximum(), 50);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(PageComponentsTest, StartAtTopPutsEveryListAndTextBoxAtItsTopWithNothingSelected)
+{
+    PageView page;
+    auto& lines = page.list("lbHroster").lines;
+    for (int i = 0; i < 100; ++i)
+        lines.push_back({'\0', "line " + std::to_string(i)});
+    auto& memoLines = page.memo("memoStatsSummary").lines;
+    for (int i = 0; i < 200; ++i)
+        memoLines.push_back("line " + std::to_string(i) + std::string(200, '-'));
+    viewer->applyPage(page);
+    viewer->lbHroster->setCurrentRow(40);
+    viewer->lbHroster->verticalScrollBar()->setValue(30);
+    viewer->memoStatsSummary->selectAll();
+    viewer->memoStatsSummary->verticalScrollBar()->setValue(50);
+    viewer->memoStatsSummary->horizontalScrollBar()->setValue(20);
+
+    PageComponents(*viewer).startAtTop();
+
+    EXPECT_EQ(viewer->lbHroster->currentRow(), -1);
+    EXPECT_TRUE(viewer->lbHroster->selectedItems().isEmpty());
+    EXPECT_EQ(viewer->lbHroster->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(viewer->memoStatsSummary->textCursor().hasSelection());
+    EXPECT_EQ(viewer->memoStatsSummary->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(viewer->memoStatsSummary->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(viewer->lbHroster->count(), 100) << "the lines stay";
 }
 
 TEST_F(PageComponentsTest, LabelsSizedToTheirTextStackFivePixelsApart)

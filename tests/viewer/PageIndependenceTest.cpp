@@ -45,7 +45,8 @@ std::string shownBy(const PageView& page)
     for (const PageLabel& label : page.labels)
         text += "label " + label.name + (label.below.empty() ? "" : " under " + label.below) + ": " + label.text + "\n";
     for (const PageList& list : page.lists) {
-        text += "list " + list.name + " from line " + std::to_string(list.topIndex) + "\n";
+        text += "list " + list.name +
+                (list.topIndex ? " from line " + std::to_string(*list.topIndex) : " where it stands") + "\n";
         for (const PageLine& line : list.lines)
             text += "  " + line.itemText() + "\n";
     }

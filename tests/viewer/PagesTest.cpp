@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,7 @@ TEST(PageViewTest, PartsAreAppendedInOrderAndAnEmptyValueChangesNothing)
     EXPECT_EQ(page.labels[1].gap, 5);
     ASSERT_EQ(page.lists.size(), 1u);
     EXPECT_EQ(page.lists[0].lines, (std::vector<PageLine>{{'\0', "12 J. Smith"}}));
-    EXPECT_EQ(page.lists[0].topIndex, 0);
+    EXPECT_EQ(page.lists[0].topIndex, std::nullopt) << "a list keeps its place unless its page sets it";
     ASSERT_EQ(page.visibility.size(), 1u);
     EXPECT_EQ(page.visibility[0].name, "btnOt");
     EXPECT_FALSE(page.visibility[0].visible);

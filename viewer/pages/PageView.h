@@ -30,12 +30,15 @@ struct PageLine {
     bool operator==(const PageLine&) const = default;
 };
 
-// A list's lines, in place of what it held, and the line at the top of its
-// view (the latest plays and scores are kept in view so).
+// A list's lines, in place of what it held. A page that decides where the
+// list stands gives the line at the top of its view (the latest plays and
+// scores are kept in view so), and no line is selected; without one the
+// list keeps the reader's place: its top line and its selected line, each
+// within the new lines.
 struct PageList {
     std::string name;
     std::vector<PageLine> lines;
-    int topIndex = 0;
+    std::optional<int> topIndex;
 };
 
 // A label's text; a CR in it breaks the line.
@@ -50,7 +53,8 @@ struct PageLabel {
     int gap = labelGap;
 };
 
-// A read-only text box's lines, in place of what it held.
+// A read-only text box's lines, in place of what it held. The box keeps its
+// scroll position, and while its text stays the same its selection too.
 struct PageMemo {
     std::string name;
     std::vector<std::string> lines;

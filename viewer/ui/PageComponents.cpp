@@ -8,6 +8,9 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 #include <stdexcept>
 
 namespace velmora {
@@ -16,6 +19,13 @@ namespace {
 
 void setLines(QListWidget& list, const pages::PageList& part)
 {
+    QScrollBar* down = list.verticalScrollBar();
+    QScrollBar* across = list.horizontalScrollBar();
+    const int top = down->value();
+    const int left = across->value();
+    const int row = list.currentRow();
+    const bool selected = row >= 0 && list.item(row)->isSelected();
+
     QStringList items;
     items.reserve(static_cast<qsizetype>(part.lines.size()));
     for (const pages::PageLine& line : part.lines)
@@ -25,7 +35,37 @@ void setLines(QListWidget& list, const pages::PageList& part)
     // The lists scroll by whole lines, so the scroll bar's value is the top
     // line; the range must be worked out now, not when the list next shows.
     list.doItemsLayout();
-    list.verticalScrollBar()->setValue(part.topIndex);
+    if (part.topIndex) {
+        down->setValue(*part.topIndex);
+        return;
+    }
+    // The reader's place stays, or the line under the pointer would change
+    // between the click and the double-click that opens a player's sheet.
+    if (row >= 0 && list.count() > 0)
+        list.setCurrentRow(std::min(row, list.count() - 1),
+                           selected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+    // Set after the current line, whose setting scrolls it into view.
+    down->setValue(top);
+    across->setValue(left);
+}
+
+void setMemoLines(QPlainTextEdit& memo, const pages::PageMemo& part)
+{
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(part.lines.size()));
+    for (const std::string& line : part.lines)
+        lines.append(toQString(line));
+    const QString text = lines.join('\n');
+    // The same text is left as it stands, with the reader's selection.
+    if (memo.document()->toRawText() == QString(text).replace('\n', QChar::ParagraphSeparator))
+        return;
+    QScrollBar* down = memo.verticalScrollBar();
+    QScrollBar* across = memo.horizontalScrollBar();
+    const int top = down->value();
+    const int left = across->value();
+    memo.setPlainText(text);
+    down->setValue(top);
+    across->setValue(left);
 }
 
 constexpr char fitTextProperty[] = "fitText";
@@ -63,6 +103,22 @@ template <class Component> Component* PageComponents::find(const std::string& na
     return component;
 }
 
+void PageComponents::startAtTop() const
+{
+    for (const auto& [name, widget] : byName_) {
+        if (auto* list = qobject_cast<QListWidget*>(widget)) {
+            list->setCurrentRow(-1);
+            list->clearSelection();
+            list->verticalScrollBar()->setValue(0);
+            list->horizontalScrollBar()->setValue(0);
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+            memo->moveCursor(QTextCursor::Start);
+            memo->verticalScrollBar()->setValue(0);
+            memo->horizontalScrollBar()->setValue(0);
+        }
+    }
+}
+
 void PageComponents::apply(const pages::PageView& page) const
 {
     for (const pages::PageLabel& part : page.labels) {
@@ -78,13 +134,8 @@ void PageComponents::apply(const pages::PageView& page) const
     }
     for (const pages::PageList& part : page.lists)
         setLines(*find<QListWidget>(part.name), part);
-    for (const pages::PageMemo& part : page.memos) {
-        QStringList lines;
-        lines.reserve(static_cast<qsizetype>(part.lines.size()));
-        for (const std::string& line : part.lines)
-            lines.append(toQString(line));
-        find<QPlainTextEdit>(part.name)->setPlainText(lines.join('\n'));
-    }
+    for (const pages::PageMemo& part : page.memos)
+        setMemoLines(*find<QPlainTextEdit>(part.name), part);
     for (const pages::PageVisibility& part : page.visibility)
         find<QWidget>(part.name)->setVisible(part.visible);
 }

@@ -21,6 +21,9 @@ public:
     // Throws std::logic_error for a name that is no component of the window
     // or not of the kind the value gives it: a page names only what exists.
     void apply(const pages::PageView& page) const;
+    // Every list and text box at its top with nothing selected, where a
+    // game or a player newly opened starts; a refill keeps the place.
+    void startAtTop() const;
 
 private:
     template <class Component> Component* find(const std::string& name) const;

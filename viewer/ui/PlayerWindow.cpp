@@ -130,6 +130,7 @@ void TformPlayer::ShowPlayer(int side, const std::string& uniformText)
 {
     team = side == 0 ? 0 : 1;
     uniform = uniformText;
+    components_->startAtTop();
     fill(true);
     show();
     raise();

@@ -136,6 +136,7 @@ void TformViewer::ViewGame(const std::string& path)
     gamePath = shown;
     playsQuarter = 1;
     teamPeriod = 0;
+    pageComponents_->startAtTop();
     live.fetchFailure.clear();
 
     live.gameFileStamp = 0;
