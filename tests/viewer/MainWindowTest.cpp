@@ -114,7 +114,7 @@ const StartCase startCases[] = {
     {"SequenceSeven", "[XML]\nSequence=7\n", "7.xml", "8"},
     {"SequenceLetters", "[XML]\nSequence=abc\n", "abc.xml", "1"},
     {"SequenceEmpty", "[XML]\nSequence=\n", ".xml", "1"},
-    {"SequenceLargest", "[XML]\nSequence=2147483647\n", "2147483647.xml", "2147483647"},
+    {"SequenceLargest", "[XML]\nSequence=2147483647\n", "2147483647.xml", "1"},
     {"SequenceEscaping", "[XML]\nSequence=../../victim\n", ".._.._victim.xml", "1"},
 };
 

@@ -86,10 +86,7 @@ TformMain::TformMain(const Start& start, QWidget* parent) : QMainWindow(parent),
 
     // Every start moves the counter on, view-only or not, so runs side by
     // side never share a working copy.
-    const RunCounter counter =
-        advanceRunCounter(readSetting(mainSettingsSection, sequenceSetting.key, sequenceSetting.defaultValue));
-    workFile = counter.workFile;
-    writeSetting(mainSettingsSection, sequenceSetting.key, counter.nextSequence);
+    workFile = takeWorkFile(programDir);
 
     std::string alive = readSetting(mainSettingsSection, aliveSetting.key, aliveSetting.defaultValue);
     aliveFile = GalTrimRight(alive);
