@@ -20,6 +20,12 @@ void writeSetting(std::string_view section, std::string_view key, std::string_vi
     iniWriteString(programIniPath, section, key, value);
 }
 
+void exchangeSetting(std::string_view section, std::string_view key, std::string_view defaultValue,
+                     const std::function<std::string(const std::string& value)>& next)
+{
+    iniExchangeString(programIniPath, section, key, defaultValue, next);
+}
+
 std::string readDirSetting(std::string_view section, std::string_view key, std::string_view defaultValue)
 {
     return iniReadString(dirIniPath, section, key, defaultValue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,12 @@ extern std::string dirIniPath;
 std::string readSetting(std::string_view section, std::string_view key, std::string_view defaultValue);
 // Writes a key of the program settings file; a failed write is not reported.
 void writeSetting(std::string_view section, std::string_view key, std::string_view value);
+// Reads a key of the program settings file (the default when it is missing)
+// and writes the value next makes of it, with no other write of the file,
+// of this program or another, in between (iniExchangeString). next must not
+// write the file itself; a failed write is not reported.
+void exchangeSetting(std::string_view section, std::string_view key, std::string_view defaultValue,
+                     const std::function<std::string(const std::string& value)>& next);
 // A key of the directory settings file, as readSetting reads.
 std::string readDirSetting(std::string_view section, std::string_view key, std::string_view defaultValue);
 

@@ -254,7 +254,7 @@ std::array<int32_t, GameModel::sides> GameModel::lineScoreTotals() const
     return totals;
 }
 
-std::array<StatLine, GameModel::sides> GameModel::totalsOfPlayers() const
+std::array<StatLine, GameModel::sides> GameModel::sumOfPlayers() const
 {
     std::array<StatLine, sides> totals = teamTotals;
     for (size_t t = 0; t < sides; ++t) {
@@ -265,11 +265,6 @@ std::array<StatLine, GameModel::sides> GameModel::totalsOfPlayers() const
             addStatFigures(total, slot, ByteSum::Saturate, true);
     }
     return totals;
-}
-
-void GameModel::teamTotalsFromPlayers()
-{
-    teamTotals = totalsOfPlayers();
 }
 
 int32_t GameModel::teamPlays(int team) const

@@ -398,6 +398,9 @@ public:
 
     std::array<TeamEntry, sides> teams;
     std::array<std::array<StatLine, playerSlots>, sides> players;
+    // Each team's own line as the file gives it (the team element's
+    // statistics before its players), not the sum of its players: that is
+    // sumOfPlayers, which the box score's team figures use.
     std::array<StatLine, sides> teamTotals;
     std::array<std::array<StatLine, sides>, periodSlots> qtrLines; // [quarter][side]; 0 is scratch
     std::array<TeamSummary, sides> teamSummary;
@@ -433,11 +436,10 @@ public:
     // Periods 1 to 5 of each team's line score summed (saturating); the
     // stored final scores stay as the file gave them.
     std::array<int32_t, sides> lineScoreTotals() const;
-    // Both team totals as the sums of their players (the long fields their
-    // maxima, byte sums stopping at 255), the model left as it is.
-    std::array<StatLine, sides> totalsOfPlayers() const;
-    // Rebuilds both team totals from the players (totalsOfPlayers).
-    void teamTotalsFromPlayers();
+    // Each side's players added up into one line named "Totals..." (the long
+    // fields their maxima, byte sums stopping at 255); teamTotals, the
+    // file's own team lines, stay as they are.
+    std::array<StatLine, sides> sumOfPlayers() const;
     int32_t teamPlays(int team) const;
     int32_t teamYards(int team) const;
     // A number that falls as the game runs (the default minutes per quarter).

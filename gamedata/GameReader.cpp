@@ -527,6 +527,26 @@ bool equalsTrimmed(std::string_view stored, std::string_view text)
     return stored.starts_with(text) && onlyBlanks(stored.substr(text.size()));
 }
 
+// A name looked up in the two forms a slot matches: each cut like the field
+// it is compared with, so a name longer than the fields still finds its
+// player; trailing blanks go.
+struct NameForLookUp {
+    std::string_view full; // against the slot's name
+    std::string check;     // against the check key of the slot's short name
+};
+
+// Nothing for a blank name, which finds no player.
+std::optional<NameForLookUp> nameForLookUp(std::string_view name)
+{
+    if (GalIsBlank(name))
+        return std::nullopt;
+    NameForLookUp forms;
+    forms.full = trimmedRight(name.substr(0, std::min(name.size(), StatLine::nameWidth)));
+    forms.check = cutToWidth(name, StatLine::shortNameWidth);
+    GalTrimRight(makeCheckName(forms.check));
+    return forms;
+}
+
 } // namespace
 
 const std::string& TformLoadGame::slotCheckKey(int team, int slot) const
@@ -546,20 +566,17 @@ const std::string& TformLoadGame::slotCheckKey(int team, int slot) const
 
 std::string TformLoadGame::UniForName(int team, std::string_view name) const
 {
-    if (GalIsBlank(name))
+    const std::optional<NameForLookUp> asked = nameForLookUp(name);
+    if (!asked)
         return {};
     team = GameModel::clampSide(team);
-    // Cut like the stored fields, so a name longer than them still finds its player.
-    const std::string_view full = trimmedRight(name.substr(0, std::min(name.size(), StatLine::nameWidth)));
-    std::string check = cutToWidth(name, StatLine::shortNameWidth);
-    GalTrimRight(makeCheckName(check));
 
     const auto& slots = model_.players[static_cast<size_t>(team)];
     for (int i = 0; i < GameModel::playerSlots; ++i) {
         const StatLine& slot = slots[static_cast<size_t>(i)];
         if (onlyBlanks(slot.shortName))
             continue;
-        if (slotCheckKey(team, i) == check || equalsTrimmed(slot.name, full))
+        if (slotCheckKey(team, i) == asked->check || equalsTrimmed(slot.name, asked->full))
             return slot.uniform;
     }
     return {};
@@ -628,17 +645,15 @@ std::string TformLoadGame::uniformWhileReading(int team, std::string_view name) 
 {
     // What UniForName gives, from an index of the side's slots: the scoring
     // plays and field-goal attempts ask for several names each.
-    if (GalIsBlank(name))
+    const std::optional<NameForLookUp> asked = nameForLookUp(name);
+    if (!asked)
         return {};
     team = GameModel::clampSide(team);
-    const std::string_view full = trimmedRight(name.substr(0, std::min(name.size(), StatLine::nameWidth)));
-    std::string check = cutToWidth(name, StatLine::shortNameWidth);
-    GalTrimRight(makeCheckName(check));
     if (!uniformIndex_[static_cast<size_t>(team)].valid)
         buildUniformIndex(team);
     const UniformIndex& index = uniformIndex_[static_cast<size_t>(team)];
     // The first slot that matches either way, as UniForName's walk finds it.
-    const int slot = std::min(index.byKey.find(check), index.byName.find(full));
+    const int slot = std::min(index.byKey.find(asked->check), index.byName.find(asked->full));
     if (slot >= GameModel::playerSlots)
         return {};
     return model_.players[static_cast<size_t>(team)][static_cast<size_t>(slot)].uniform;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 // The numeric attributes of the statistics elements (rush, pass, defense ...)
 // and the fields of a statistics line they fill, for the game, season and
@@ -206,6 +207,31 @@ consteval bool wellFormed()
     return true;
 }
 static_assert(wellFormed(), "the statistics table's rows");
+
+// True when forEachStatField lists the row's field, so that totals, period
+// sums and season merges add it and a reset clears it.
+consteval bool inStatBlock(const StatField& row)
+{
+    bool listed = false;
+    forEachStatField([&](auto field, StatKind) {
+        if constexpr (std::is_same_v<decltype(field), int32_t L::*>)
+            listed = listed || field == row.wide;
+        else
+            listed = listed || field == row.byte;
+    });
+    return listed;
+}
+
+// Every field a row fills is in the statistics block, but a career row's
+// games played, which is the line's identity.
+consteval bool everyRowInStatBlock()
+{
+    for (const StatField& row : rows)
+        if (row.byte != &L::gp && !inStatBlock(row))
+            return false;
+    return true;
+}
+static_assert(everyRowInStatBlock(), "a field of the statistics table that forEachStatField does not list");
 
 } // namespace statTable
 

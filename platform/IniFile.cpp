@@ -3,7 +3,11 @@
 #include "platform/AsciiCase.h"
 #include "platform/Files.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -79,6 +83,42 @@ std::optional<std::pair<std::string_view, std::string_view>> keyValue(std::strin
     if (key.empty() || key.front() == ';')
         return std::nullopt;
     return std::make_pair(key, trimBlanks(line.substr(eq + 1)));
+}
+
+// An exclusive lock of a settings file for as long as it lives. It is taken
+// on the file itself, which a write replaces by a new file: a lock granted on
+// a file that was replaced meanwhile is given up and the new one locked. A
+// missing file is made, empty, to be locked. Where no lock can be had (no
+// regular file there, none may be read or made) the work goes on without.
+class SettingsFileLock {
+public:
+    explicit SettingsFileLock(const std::string& path);
+
+private:
+    FileHandle file_;
+};
+
+SettingsFileLock::SettingsFileLock(const std::string& path)
+{
+    for (;;) {
+        // A FIFO or a device in the file's place is never opened.
+        if (!isRegularOrAbsent(path))
+            return;
+        FileHandle file(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
+        struct stat locked {};
+        if (file.get() < 0 || ::fstat(file.get(), &locked) != 0 || !S_ISREG(locked.st_mode))
+            return;
+        int result = 0;
+        while ((result = ::flock(file.get(), LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (result != 0)
+            return;
+        struct stat now {};
+        if (::stat(path.c_str(), &now) == 0 && now.st_dev == locked.st_dev && now.st_ino == locked.st_ino) {
+            file_ = std::move(file);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -187,9 +227,21 @@ bool iniWriteString(const std::string& path, std::string_view section, std::stri
 {
     if (!isWritableName(trimBlanks(firstLine(section)), trimBlanks(firstLine(key))))
         return false;
+    return iniExchangeString(path, section, key, {}, [value](const std::string&) { return std::string(value); });
+}
+
+bool iniExchangeString(const std::string& path, std::string_view section, std::string_view key,
+                       std::string_view defaultValue, const std::function<std::string(const std::string& value)>& next)
+{
+    const bool writable = isWritableName(trimBlanks(firstLine(section)), trimBlanks(firstLine(key)));
+    std::optional<SettingsFileLock> lock;
+    if (writable)
+        lock.emplace(path);
     const auto content = readWholeFile(path);
+    const std::string value =
+        next(content ? iniLookup(*content, section, key, defaultValue) : std::string(defaultValue));
     // A file that is there but cannot be read is left alone, not replaced.
-    if (!content && pathExists(path))
+    if (!writable || (!content && pathExists(path)))
         return false;
     const std::string old = content.value_or(std::string());
     const std::string updated = iniUpdate(old, section, key, value);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +24,18 @@ std::string iniReadString(const std::string& path, std::string_view section, std
 // The file is replaced as a whole, so a failed write leaves the old one intact;
 // a file that exists but cannot be read is not touched.
 // Returns false when the key could not be written.
+// Each write holds an exclusive lock of the file from its reading to its
+// writing, so writes of several programs at once lose none of the others'.
 bool iniWriteString(const std::string& path, std::string_view section, std::string_view key, std::string_view value);
+
+// Reads a key and writes the value that next makes of the value read (the
+// default when the file, section or key is missing), holding the file's lock
+// from the reading to the writing as iniWriteString does: no other write of
+// the file comes between. next is called once, also when nothing can be
+// written; it must not write the file itself. Returns false when the key
+// could not be written.
+bool iniExchangeString(const std::string& path, std::string_view section, std::string_view key,
+                       std::string_view defaultValue, const std::function<std::string(const std::string& value)>& next);
 
 // The same operations on text already in memory, for the readers above and for tests.
 std::string iniLookup(std::string_view content, std::string_view section, std::string_view key,

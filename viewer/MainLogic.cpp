@@ -1,5 +1,6 @@
 #include "viewer/MainLogic.h"
 
+#include "common/Settings.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -82,9 +83,27 @@ RunCounter advanceRunCounter(std::string_view sequence)
         counter.workFile += isSeparator(c) ? '_' : c;
     counter.workFile += ".xml";
     const int32_t value = leadingInt(sequence);
-    const int32_t next = value == std::numeric_limits<int32_t>::max() ? value : value + 1;
+    const int32_t next = value == std::numeric_limits<int32_t>::max() ? 1 : value + 1;
     counter.nextSequence = strFormat("%i", next);
     return counter;
+}
+
+std::string takeWorkFile(std::string_view programDir)
+{
+    const auto taken = [programDir](const std::string& workFile) {
+        const std::vector<std::string> files = exitCleanupFiles(programDir, workFile);
+        return std::any_of(files.begin(), files.end(), [](const std::string& file) { return pathExists(file); });
+    };
+    std::string workFile;
+    exchangeSetting(mainSettingsSection, sequenceSetting.key, sequenceSetting.defaultValue,
+                    [&](const std::string& sequence) {
+                        RunCounter counter = advanceRunCounter(sequence);
+                        while (taken(counter.workFile))
+                            counter = advanceRunCounter(counter.nextSequence);
+                        workFile = counter.workFile;
+                        return counter.nextSequence;
+                    });
+    return workFile;
 }
 
 CommandLine readCommandLine(const std::vector<std::string>& arguments)

@@ -57,9 +57,15 @@ struct RunCounter {
     std::string nextSequence; // its leading integer plus one
 };
 // The working copy keeps the value as read, but a separator in it becomes
-// "_", so the name stays one file inside the program directory. The next
-// value stops at the largest integer instead of wrapping round.
+// "_", so the name stays one file inside the program directory. After the
+// largest integer the next value is 1.
 RunCounter advanceRunCounter(std::string_view sequence);
+// This run's working copy: the name the settings' Sequence value makes, the
+// next value written back with no other write of the settings file in
+// between, so runs started together each take their own. A name whose
+// working copy or box score file (exitCleanupFiles) is there now is another
+// run's: the number after it is taken instead.
+std::string takeWorkFile(std::string_view programDir);
 
 // The command line after the program name: its first argument alone counts.
 struct CommandLine {

@@ -328,3 +328,42 @@ TEST_F(GameHeaderRead, UniForName)
     }
     EXPECT_EQ(reader().UniForName(0, "John Smith"), "");
 }
+
+// The readers' look-up (here a scoring play's scorer) and the viewer's find
+// the same player for every name: long, blank and unknown ones included.
+TEST_F(GameHeaderRead, TheReadersLookUpAgreesWithUniForName)
+{
+    struct Case {
+        const char* given;
+        const char* uniform;
+    };
+    const Case cases[] = {
+        {"Smith, J.", "22"},
+        {"J.Smith", "22"},
+        {"John Smith", "22"},
+        {"John Smith   ", "22"},
+        {"Columbus, Christopher", "9 "},
+        {"Christopher Columbus", ""}, // cut to "Christopher Col" first
+        {"Bartholomew Jones", "4 "},
+        {"Alexander Hamilton Jones", "88"},
+        {"Alexander Hamilton Jonesborough", "88"},
+        {"Nobody", ""},
+        {"Jane Doe", ""},
+        {"  ", ""},
+        {"", ""},
+    };
+    std::string body = R"(<team vh="H"><player uni="" name="Nobody"></player>
+<player uni="22" shortname="J. Smith" name="John Smith"></player>
+<player uni="9" checkname="Columbus, Christopher"></player>
+<player uni="4" shortname="Bartholomew Jones"></player>
+<player uni="88" shortname="A. Hamilton" name="Alexander Hamilton Jones"></player></team><scores>)";
+    for (const Case& c : cases)
+        body += std::string("<score vh=\"H\" scorer=\"") + c.given + "\"/>";
+    ASSERT_TRUE(parse(body + "</scores>"));
+    ASSERT_EQ(model().scoringPlayCount, static_cast<int32_t>(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].given);
+        EXPECT_EQ(model().scoringPlays[i + 1].scorer, cases[i].uniform);
+        EXPECT_EQ(reader().UniForName(1, cases[i].given), cases[i].uniform);
+    }
+}

@@ -1,5 +1,7 @@
 #include "gamedata/GameModel.h"
 
+#include "tests/gamedata/PlayerSums.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -152,7 +154,7 @@ TEST(GameModel, TeamTotalsAddFiguresAndKeepTheLongest)
     m->players[0][6].rushTd = 200;
     m->players[0][7].rushTd = 100;
     m->teamTotals[0].rushYds = 999;
-    m->teamTotalsFromPlayers();
+    teamTotalsFromPlayers(*m);
     EXPECT_EQ(m->teamTotals[0].rushYds, 42);
     EXPECT_EQ(m->teamTotals[0].rushLong, 25);
     EXPECT_EQ(m->teamTotals[0].scoreTd, 3);

@@ -80,4 +80,26 @@ TEST_F(StatFieldsThroughFiles, EveryRowFillsItsFieldInTheReadersItNames)
     }
 }
 
+// Every field the table fills, but a career row's games played, is added
+// into a total (the larger value for the long gains) and cleared by a reset.
+TEST(StatFieldsThroughSums, EveryRowsFieldIsAddedAndCleared)
+{
+    for (const StatField& row : statTable::rows) {
+        if (row.byte == &StatLine::gp)
+            continue;
+        SCOPED_TRACE(std::string(row.element) + " " + std::string(row.attr));
+        StatLine line;
+        storeStatNumber(line, row, 7);
+        const int64_t stored = row.wide ? int64_t{line.*row.wide} : int64_t{line.*row.byte};
+        StatLine total;
+        addStatFigures(total, line, ByteSum::Saturate, true);
+        addStatFigures(total, line, ByteSum::Saturate, true);
+        const int64_t summed = row.wide ? int64_t{total.*row.wide} : int64_t{total.*row.byte};
+        EXPECT_EQ(summed, row.attr == "long" ? stored : 2 * stored);
+
+        clearStatFigures(total);
+        EXPECT_EQ(total, StatLine{});
+    }
+}
+
 } // namespace

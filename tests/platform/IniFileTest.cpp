@@ -7,8 +7,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 TEST(IniLookup, ProfileStringRules)
 {
@@ -163,4 +166,69 @@ TEST(IniFile, WritesThroughALinkAndKeepsPermissions)
     EXPECT_EQ(readFile(real), "[A]\nx=2\n");
     EXPECT_EQ(std::filesystem::status(real).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+namespace {
+
+// Run in a child process: adds one to the shared count, and writes a key of
+// its own, that many times.
+[[noreturn]] void countAndWrite(int child, int times)
+{
+    while (!std::filesystem::exists("go"))
+        ::usleep(1000);
+    bool ok = true;
+    for (int i = 1; i <= times; ++i) {
+        ok = iniExchangeString("zelfb.ini", "XML", "Count", "0",
+                               [](const std::string& value) { return std::to_string(std::stoi(value) + 1); }) &&
+             ok;
+        ok = iniWriteString("zelfb.ini", "Own", "child" + std::to_string(child), std::to_string(i)) && ok;
+    }
+    std::_Exit(ok ? 0 : 1);
+}
+
+} // namespace
+
+// Programs that write one settings file at the same time each read and write
+// it whole; the lock keeps every one's change.
+TEST(IniFile, WritesOfSeveralProgramsAtOnceLoseNone)
+{
+    TempDir dir;
+    constexpr int children = 6;
+    constexpr int times = 30;
+    std::vector<pid_t> pids;
+    for (int child = 0; child < children; ++child) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0)
+            countAndWrite(child, times);
+        pids.push_back(pid);
+    }
+    dir.write("go", "");
+    for (const pid_t pid : pids) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(iniReadString("zelfb.ini", "XML", "Count", ""), std::to_string(children * times));
+    for (int child = 0; child < children; ++child)
+        EXPECT_EQ(iniReadString("zelfb.ini", "Own", "child" + std::to_string(child), ""), std::to_string(times));
+}
+
+TEST(IniFile, AnExchangeGetsTheValueReadAndWritesItsOwn)
+{
+    TempDir dir;
+    std::vector<std::string> seen;
+    const auto next = [&seen](const std::string& value) {
+        seen.push_back(value);
+        return value + "+";
+    };
+    EXPECT_TRUE(iniExchangeString("zelfb.ini", "XML", "Sequence", "1", next));
+    EXPECT_TRUE(iniExchangeString("zelfb.ini", "XML", "Sequence", "1", next));
+    EXPECT_EQ(readFile("zelfb.ini"), "[XML]\nSequence=1++\n");
+    // A key that cannot be written still hands over the value read.
+    EXPECT_FALSE(iniExchangeString("zelfb.ini", "XML", "", "d", next));
+    EXPECT_FALSE(iniExchangeString("missing/zelfb.ini", "XML", "Sequence", "d", next));
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "1+", "d", "d"}));
+    EXPECT_EQ(readFile("zelfb.ini"), "[XML]\nSequence=1++\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 1);
 }

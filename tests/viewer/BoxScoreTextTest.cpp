@@ -2,6 +2,7 @@
 
 #include "gamedata/DisplayText.h"
 #include "platform/Files.h"
+#include "tests/gamedata/PlayerSums.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/DrivesAndPlaysGame.h"
 
@@ -129,7 +130,7 @@ TEST_F(BoxScoreTest, TheWholeBoxScoreOfATinyGame)
 
 TEST_F(BoxScoreTest, BuiltInMemoryLineByLine)
 {
-    game.model->teamTotalsFromPlayers();
+    teamTotalsFromPlayers(*game.model);
     const std::vector<std::string> lines = writeBoxScoreText(*game.model, false);
     ASSERT_EQ(lines.size(), 23u);
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -140,7 +141,7 @@ TEST_F(BoxScoreTest, BuiltInMemoryLineByLine)
 
 TEST_F(BoxScoreTest, ArenaRulesHaveNoPuntsAndCallPuntReturnsMissedFieldGoals)
 {
-    game.model->teamTotalsFromPlayers();
+    teamTotalsFromPlayers(*game.model);
     const std::vector<std::string> lines = writeBoxScoreText(*game.model, true);
     ASSERT_EQ(lines.size(), 23u);
     EXPECT_EQ(lines[14], "MFG ret     1-9      2-15  |                           |");
@@ -166,7 +167,7 @@ TEST_F(BoxScoreTest, NoPasserLeavesTheRightColumnEmpty)
     for (auto& side : game.model->players)
         for (StatLine& p : side)
             p.passAtt = 0;
-    game.model->teamTotalsFromPlayers();
+    teamTotalsFromPlayers(*game.model);
     const std::vector<std::string> lines = writeBoxScoreText(*game.model, false);
     for (size_t i = 1; i < 5; ++i) {
         ASSERT_GE(lines[i].size(), 38u);
@@ -178,7 +179,7 @@ TEST_F(BoxScoreTest, AColumnStopsAfterSeventeenRows)
 {
     for (int i = 0; i < 16; ++i)
         receiving(game.addPlayer(0, std::to_string(50 + i), "Receiver", "Receiver " + std::to_string(i)), 1, 5 + i, 0);
-    game.model->teamTotalsFromPlayers();
+    teamTotalsFromPlayers(*game.model);
     const std::vector<std::string> lines = writeBoxScoreText(*game.model, false);
     ASSERT_EQ(lines.size(), 23u);
     // Two rushers, the empty row, the heading, then receivers to row 17.
@@ -270,7 +271,7 @@ TEST_F(BoxScoreTest, LongIdsAndNamesAreCutAtTheirColumns)
     game.model->teams[0].id = "BRACKWAT";
     game.model->teams[1].name = "Home Team Named Long";
     game.model->teams[0].name = "Visiting University Of The North";
-    game.model->teamTotalsFromPlayers();
+    teamTotalsFromPlayers(*game.model);
     const std::vector<std::string> lines = writeBoxScoreText(*game.model, false);
     EXPECT_EQ(lines[1].substr(36), "| BRACKW Hollister       20-12- 1  150  1 35");
     EXPECT_EQ(lines[3].substr(0, 12), "    BRACKWAT");
@@ -293,7 +294,7 @@ TEST_F(BoxScoreTest, NoPlaysGiveAZeroAverageAndNoPuntsAZeroPuntAverage)
     for (auto& side : game.model->players)
         for (StatLine& p : side)
             clearStatFigures(p);
-    game.model->teamTotalsFromPlayers();
+    teamTotalsFromPlayers(*game.model);
     const std::vector<std::string> rows = buildTeamStatsLines(*game.model, false);
     ASSERT_EQ(rows.size(), 17u);
     EXPECT_EQ(rows[6], "Avg/play    0.0      0.0    ");

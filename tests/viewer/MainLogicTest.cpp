@@ -1,5 +1,6 @@
 #include "viewer/MainLogic.h"
 
+#include "common/Settings.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "tests/support/SpecialFileCases.h"
@@ -37,8 +38,8 @@ const CounterCase counterCases[] = {
     {"DigitsThenLetters", "12ab", "12ab.xml", "13"},
     {"LeadingBlanks", "  5", "  5.xml", "6"},
     {"Negative", "-3", "-3.xml", "-2"},
-    {"Largest", "2147483647", "2147483647.xml", "2147483647"},
-    {"BeyondTheLargest", "99999999999", "99999999999.xml", "2147483647"},
+    {"Largest", "2147483647", "2147483647.xml", "1"},
+    {"BeyondTheLargest", "99999999999", "99999999999.xml", "1"},
     {"Smallest", "-2147483648", "-2147483648.xml", "-2147483647"},
     {"ParentFolder", "../7", ".._7.xml", "1"},
     {"DotsAlone", "..", "...xml", "1"},
@@ -70,6 +71,71 @@ TEST_P(RunCounterTest, TheWorkingCopyStaysInTheProgramDirectory)
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunCounterTest, ::testing::ValuesIn(counterCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Names other runs hold: "prog/" and a working copy, a box score file in the
+// current directory, or a folder (ending in "/") in a working copy's place.
+struct TakenCase {
+    const char* name;
+    std::string sequence;
+    std::vector<std::string> taken;
+    std::string workFile;
+    std::string next;
+};
+
+void PrintTo(const TakenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const TakenCase takenCases[] = {
+    {"NoneTaken", "7", {}, "7.xml", "8"},
+    {"AWorkingCopyThere", "7", {"prog/7.xml"}, "8.xml", "9"},
+    {"ABoxScoreFileThere", "7", {"7.xml.txt"}, "8.xml", "9"},
+    {"AFolderThere", "7", {"prog/7.xml/"}, "8.xml", "9"},
+    {"SeveralInARow", "7", {"prog/7.xml", "8.xml.txt", "prog/9.xml"}, "10.xml", "11"},
+    {"LettersTaken", "abc", {"prog/abc.xml"}, "1.xml", "2"},
+    {"TheLargest", "2147483647", {}, "2147483647.xml", "1"},
+    {"TheLargestTaken", "2147483647", {"prog/2147483647.xml"}, "1.xml", "2"},
+    {"TheLargestAndOneTaken", "2147483647", {"prog/2147483647.xml", "1.xml.txt"}, "2.xml", "3"},
+};
+
+class TakeWorkFileTest : public ::testing::TestWithParam<TakenCase> {
+protected:
+    TakeWorkFileTest() { programIniPath = dir.file("prog/zelfb.ini"); }
+    ~TakeWorkFileTest() override { programIniPath.clear(); }
+    TempDir dir;
+};
+
+TEST_P(TakeWorkFileTest, PassesOverTheNamesOfOtherRuns)
+{
+    const TakenCase& c = GetParam();
+    dir.write("prog/zelfb.ini", "[XML]\nSequence=" + c.sequence + "\n");
+    for (const std::string& name : c.taken) {
+        if (name.ends_with('/'))
+            std::filesystem::create_directories(dir.file(name));
+        else
+            dir.write(name, "another run's");
+    }
+    EXPECT_EQ(takeWorkFile(dir.file("prog")), c.workFile);
+    EXPECT_EQ(readFile(dir.file("prog/zelfb.ini")), "[XML]\nSequence=" + c.next + "\n");
+    for (const std::string& name : c.taken) {
+        if (name.ends_with('/'))
+            continue;
+        EXPECT_EQ(readFile(dir.file(name)), "another run's") << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TakeWorkFileTest, ::testing::ValuesIn(takenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TakeWorkFile, ASettingsFileThatCannotBeWrittenStillNamesTheRun)
+{
+    TempDir dir;
+    programIniPath = dir.file("missing-folder/zelfb.ini");
+    EXPECT_EQ(takeWorkFile(dir.path()), "1.xml");
+    EXPECT_FALSE(pathExists(programIniPath));
+    programIniPath.clear();
+}
 
 // ---- command line ----
 

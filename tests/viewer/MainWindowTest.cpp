@@ -13,10 +13,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -114,7 +120,7 @@ const StartCase startCases[] = {
     {"SequenceSeven", "[XML]\nSequence=7\n", "7.xml", "8"},
     {"SequenceLetters", "[XML]\nSequence=abc\n", "abc.xml", "1"},
     {"SequenceEmpty", "[XML]\nSequence=\n", ".xml", "1"},
-    {"SequenceLargest", "[XML]\nSequence=2147483647\n", "2147483647.xml", "2147483647"},
+    {"SequenceLargest", "[XML]\nSequence=2147483647\n", "2147483647.xml", "1"},
     {"SequenceEscaping", "[XML]\nSequence=../../victim\n", ".._.._victim.xml", "1"},
 };
 
@@ -362,13 +368,112 @@ TEST_F(MainWindowTest, ViewTakesTheBoxTextWithItsBlanks)
     EXPECT_EQ(calls, (std::vector<std::string>{"view  /g/game.xml "}));
 }
 
+// A key typed where Qt delivers it: the focused control, from which a key
+// it does not take goes on to the controls around it and the window.
+void typeKey(QWidget* to, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    ASSERT_NE(to, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(to, &release);
+}
+
+// Shown, active and given the focus the window gives itself.
+void showActive(TformMain& main)
+{
+    main.show();
+    QApplication::setActiveWindow(&main);
+    QDeadlineTimer deadline(5000);
+    while (!main.isActiveWindow() && !deadline.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 TEST_F(MainWindowTest, EnterInABoxPressesView)
 {
     const auto main = makeMain();
+    showActive(*main);
     main->edSeasonXmlHome->setText("/s/h.xml");
     main->edXmlFile->setText("/g/game.xml");
-    emit main->edSeasonXmlHome->returnPressed();
+    main->edSeasonXmlHome->setFocus();
+    typeKey(main->focusWidget(), Qt::Key_Return);
     EXPECT_EQ(calls, (std::vector<std::string>{"season 1 /s/h.xml", "view /g/game.xml"}));
+}
+
+TEST_F(MainWindowTest, EnterAtStartViewsTheRememberedGame)
+{
+    writeIni("[XML]\nGame=/g/game.xml\n");
+    const auto main = makeMain();
+    showActive(*main);
+    ASSERT_TRUE(main->isActiveWindow());
+    EXPECT_EQ(main->focusWidget(), main->pgMain->tabBar()) << "the focus the window starts with";
+    typeKey(main->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(calls, (std::vector<std::string>{"view /g/game.xml"}));
+}
+
+struct EnterCase {
+    const char* name;
+    std::function<QWidget*(TformMain&)> focus;
+    Qt::Key key = Qt::Key_Return;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    bool views = true;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const EnterCase enterCases[] = {
+    {"OnTheTab", [](TformMain& m) { return m.pgMain->tabBar(); }},
+    {"OnTheGameBox", [](TformMain& m) { return m.edXmlFile; }},
+    {"OnTheVisitorSeasonBox", [](TformMain& m) { return m.edSeasonXmlVis; }},
+    {"OnTheHomeSeasonBox", [](TformMain& m) { return m.edSeasonXmlHome; }},
+    {"OnTheVisitorCareerBox", [](TformMain& m) { return m.edCareerXmlVis; }},
+    {"OnTheHomeCareerBox", [](TformMain& m) { return m.edCareerXmlHome; }},
+    {"OnView", [](TformMain& m) { return m.btnView; }},
+    {"KeypadEnterOnABox", [](TformMain& m) { return m.edCareerXmlHome; }, Qt::Key_Enter, Qt::KeypadModifier},
+    {"CtrlEnterOnABox", [](TformMain& m) { return m.edXmlFile; }, Qt::Key_Return, Qt::ControlModifier, false},
+};
+
+struct MainWindowEnter : MainWindowTest, ::testing::WithParamInterface<EnterCase> {};
+
+// The game is viewed once: no control presses View a second time.
+TEST_P(MainWindowEnter, ViewsTheGameOnce)
+{
+    const EnterCase& c = GetParam();
+    writeIni("[XML]\nGame=/g/game.xml\n");
+    const auto main = makeMain();
+    showActive(*main);
+    QWidget* focus = c.focus(*main);
+    focus->setFocus();
+    ASSERT_EQ(main->focusWidget(), focus);
+    typeKey(focus, c.key, c.modifiers);
+    EXPECT_EQ(calls, c.views ? std::vector<std::string>{"view /g/game.xml"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowEnter, ::testing::ValuesIn(enterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, EnterOnAFocusedBrowseButtonBrowses)
+{
+    writeIni("[XML]\nGame=/g/game.xml\n");
+    const auto main = makeMain();
+    showActive(*main);
+    int browsed = 0;
+    const ScopedHook<OpenFileDialog> dialog(openFileDialog(), [&](QWidget*, const OpenFileRequest&) {
+        ++browsed;
+        return std::optional<std::string>("/s/visitor.xml");
+    });
+    main->btnBrowseSeasXmlVis->setFocus();
+    typeKey(main->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(browsed, 1);
+    EXPECT_EQ(main->edSeasonXmlVis->text(), "/s/visitor.xml");
+    EXPECT_TRUE(calls.empty()) << "nothing viewed";
+    // Browse hands the focus to View, where the next Enter views.
+    EXPECT_EQ(main->focusWidget(), main->btnView);
+    typeKey(main->focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(calls, (std::vector<std::string>{"season 0 /s/visitor.xml", "view /g/game.xml"}));
 }
 
 TEST_F(MainWindowTest, TheMainWindowIsHiddenAndDisabledWhileTheViewerShows)

@@ -18,6 +18,7 @@
 #include "gamedata/GameReader.h"
 #include "gamedata/SeasonReader.h"
 #include "platform/Files.h"
+#include "tests/gamedata/PlayerSums.h"
 #include "tests/support/TempDir.h"
 #include "tests/viewer/DrivesAndPlaysGame.h"
 
@@ -223,7 +224,7 @@ struct TiedGame : DrivesAndPlaysGame {
                 if (slot.uniform == "  ")
                     slot.name = "Stale Name          ";
 
-        m.teamTotals = m.totalsOfPlayers();
+        teamTotalsFromPlayers(m);
         m.teamTotals[0].rushAtt += 1, m.teamTotals[0].rushYds += 6;
         m.teamSummary[0] = {14, 6, 7, 1, 5, 45, 11, 4, 2, 1, 2, 1, 300, 31 * 60 + 20};
         m.teamSummary[1] = {19, 9, 8, 2, 7, 60, 13, 6, 1, 0, 1, 0, 290, 28 * 60 + 40};

@@ -4,6 +4,7 @@
 #include "viewer/pages/SpecialTeamsPage.h"
 
 #include "gamedata/PlayerLookup.h"
+#include "tests/gamedata/PlayerSums.h"
 #include "tests/viewer/HandBuiltGame.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST_F(PlayerStatsPagesTest, OffenseListsInTheirSortOrdersWithTheTeamsTotals)
     keel.rcvTd = 1;
     keel.rcvLong = 31;
     game.player(0, "50", "C. Lineman"); // no offensive figures
-    m.teamTotalsFromPlayers();
+    teamTotalsFromPlayers(m);
 
     const PageView page = offensePage(game.view());
     EXPECT_EQ(labelOf(page, "lblOffenseVteam").text, " Brackwater Tech ");
@@ -122,7 +123,7 @@ TEST_F(PlayerStatsPagesTest, DefenseOfEachTeamMostTacklesFirst)
     stone.qbh = 2;
     game.player(0, "12", "N. Ruiz").passAtt = 30; // no defensive figures
     game.player(1, "52", "L. Brooks").tackSolo = 6;
-    m.teamTotalsFromPlayers();
+    teamTotalsFromPlayers(m);
     // Times sacked, on the passing lines.
     m.teamTotals[0].passSacks = 1;
     m.teamTotals[0].passSackYds = 6;
@@ -176,7 +177,7 @@ struct SpecialTeamsPageTest : PlayerStatsPagesTest {
         price.irTd = 1;
         game.player(0, "3", "O. Brandt");
         game.player(1, "8", "M. Diaz");
-        m.teamTotalsFromPlayers();
+        teamTotalsFromPlayers(m);
 
         game.addFieldGoal(0, "3 ", 1, 7, 5, 35, 'G');
         game.addFieldGoal(1, "8 ", 2, 3, 10, 41, 'M');

@@ -18,9 +18,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -161,6 +165,83 @@ TEST(VelmoraProgram, ShowsTheSampleGameAndEndsCleanly)
     EXPECT_FALSE(pathExists(workingCopy)) << "the working copy was left behind";
     EXPECT_FALSE(pathExists(dir.file("cwd/41.xml.txt")));
     EXPECT_TRUE(pathExists((prog / "samples/fbgame.xml").string())) << "the sample itself stays";
+}
+
+// The names of the files in a folder that end so, sorted.
+std::vector<std::string> filesEndingIn(const std::string& folder, std::string_view end)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().filename().string().ends_with(end))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Runs started at once on one program folder, with a large settings file
+// (slow to read and write) and the counter about to pass its largest value:
+// each takes a number of its own, passes over a working copy already there,
+// and ending one removes only its own files.
+TEST(VelmoraProgram, RunsStartedTogetherEachHaveTheirOwnWorkingCopy)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path prog = dir.file("prog");
+    copyProgramTo(prog);
+    std::string ini = "[XML]\nSequence=2147483645\n[Notes]\n";
+    for (int i = 0; ini.size() < 1000000; ++i)
+        ini += "note" + std::to_string(i) + "=" + std::string(100, 'x') + "\n";
+    dir.write("prog/zelfb.ini", ini);
+    dir.write("prog/2.xml", "another run's working copy");
+    const std::string cwd = dir.file("cwd");
+    dir.write("cwd/.keep", "");
+
+    constexpr int runs = 6;
+    std::vector<std::unique_ptr<QProcess>> velmoras;
+    for (int i = 0; i < runs; ++i) {
+        velmoras.push_back(std::make_unique<QProcess>());
+        startProgram(*velmoras.back(), prog, (prog / "samples/fbgame.xml").string(), cwd);
+    }
+    for (const auto& velmora : velmoras)
+        ASSERT_TRUE(velmora->waitForStarted(5000));
+
+    const std::vector<std::string> copies = {"1.xml",          "2147483645.xml", "2147483646.xml",
+                                             "2147483647.xml", "3.xml",          "4.xml"};
+    std::vector<std::string> boxScores;
+    for (const std::string& copy : copies)
+        boxScores.push_back(copy + ".txt");
+    std::vector<std::string> expectedCopies = copies;
+    expectedCopies.insert(expectedCopies.begin() + 1, "2.xml");
+    const auto allThere = [&] {
+        return filesEndingIn(prog.string(), ".xml") == expectedCopies && filesEndingIn(cwd, ".txt") == boxScores;
+    };
+    waitFor(*velmoras.back(), allThere);
+    EXPECT_EQ(filesEndingIn(prog.string(), ".xml"), expectedCopies);
+    EXPECT_EQ(filesEndingIn(cwd, ".txt"), boxScores);
+    EXPECT_EQ(iniReadString((prog / "zelfb.ini").string(), "XML", "Sequence", ""), "5");
+
+    // The first to end takes its own pair of files and no other.
+    EXPECT_TRUE(terminateAndWait(*velmoras.front()));
+    const std::vector<std::string> copiesLeft = filesEndingIn(prog.string(), ".xml");
+    const std::vector<std::string> boxScoresLeft = filesEndingIn(cwd, ".txt");
+    EXPECT_EQ(copiesLeft.size(), expectedCopies.size() - 1);
+    ASSERT_EQ(boxScoresLeft.size(), boxScores.size() - 1);
+    for (const std::string& copy : copiesLeft) {
+        if (copy == "2.xml")
+            continue;
+        EXPECT_TRUE(std::find(boxScoresLeft.begin(), boxScoresLeft.end(), copy + ".txt") != boxScoresLeft.end())
+            << copy << " lost its box score file";
+    }
+
+    for (const auto& velmora : velmoras) {
+        if (velmora->state() == QProcess::Running) {
+            EXPECT_TRUE(terminateAndWait(*velmora));
+        }
+        EXPECT_EQ(velmora->exitCode(), 0);
+    }
+    EXPECT_EQ(filesEndingIn(prog.string(), ".xml"), std::vector<std::string>{"2.xml"});
+    EXPECT_EQ(readFile((prog / "2.xml").string()), "another run's working copy");
+    EXPECT_TRUE(filesEndingIn(cwd, ".txt").empty());
 }
 
 // SIGTERM while the viewer's fetch reads from a server that sends a byte now

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -256,6 +257,65 @@ TEST_F(ViewerZoomTest, TheResizeKeyZoomsAtTheFirstActivation)
     EXPECT_TRUE(viewer->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(viewer->lblBoardVisid->font().pointSize(), 16);
     EXPECT_EQ(listItemHeight(viewer->lbVroster), zoomedItemHeight(12, 3));
+}
+
+// Un-maximised, the window stands at the level's place and size, and every
+// control of every page, each shown in turn, lies inside it.
+void expectTheLevelsNormalWindow(velmora::TformViewer& viewer, int level)
+{
+    viewer.showNormal();
+    QCoreApplication::processEvents(); // the window system's turn, and the layouts'
+    ASSERT_FALSE(viewer.windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(viewer.size(), QSize(zoomedLength(800, level), zoomedLength(600, level)));
+    EXPECT_EQ(viewer.pos(), viewer.screen()->availableGeometry().topLeft());
+    for (int page = 0; page < viewer.pageControl->count(); ++page) {
+        viewer.pageControl->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(fromQString(viewer.pageControl->tabText(page)));
+        for (const QWidget* w : viewer.pageControl->widget(page)->findChildren<QWidget*>()) {
+            const std::string name = fromQString(w->objectName());
+            if (name.empty() || name.starts_with("qt_") || !w->isVisible())
+                continue;
+            const QRect inWindow(w->mapTo(&viewer, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(viewer.rect().contains(inWindow)) << name << " at " << inWindow.x() << "," << inWindow.y()
+                                                          << " " << inWindow.width() << "x" << inWindow.height();
+        }
+    }
+}
+
+TEST_F(ViewerZoomTest, TheResizeKeyLeavesTheLevelsSizeForTheNormalWindow)
+{
+    dir.write("zelfb.ini", "[Controls]\nResize=2\n");
+    viewer->FormActivate();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(viewer->windowState() & Qt::WindowMaximized);
+    ASSERT_EQ(viewer->zoomLevel, 3);
+    expectTheLevelsNormalWindow(*viewer, 3);
+    EXPECT_EQ(viewer->size(), QSize(968, 726));
+}
+
+TEST_F(ViewerZoomTest, StepsWhileMaximisedLeaveTheLevelsSizeForTheNormalWindow)
+{
+    viewer->showMaximized();
+    QCoreApplication::processEvents();
+    const QSize maximisedSize = viewer->size();
+    zoom(+1, 2);
+    EXPECT_TRUE(viewer->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(viewer->size(), maximisedSize) << "a maximised window keeps its size";
+    expectTheLevelsNormalWindow(*viewer, 3);
+
+    // Again maximised, one step back: the normal window is that level's.
+    viewer->showMaximized();
+    QCoreApplication::processEvents();
+    zoom(-1);
+    expectTheLevelsNormalWindow(*viewer, 2);
+
+    // Steps in the normal state are the window's own again.
+    zoom(+1);
+    EXPECT_EQ(viewer->size(), QSize(968, 726));
+    viewer->showMaximized();
+    QCoreApplication::processEvents();
+    expectTheLevelsNormalWindow(*viewer, 3);
 }
 
 // Where a long status text comes from, and the end of it that must stay in

@@ -139,7 +139,7 @@ std::string formatStatRow(const std::string& label, std::string visitor, std::st
 
 std::vector<std::string> buildTeamStatsLines(const GameModel& model, bool arenaMode)
 {
-    const TeamLines totals = model.totalsOfPlayers();
+    const TeamLines totals = model.sumOfPlayers();
     const bool sacksCountAsRushes = model.defaultRules.sackrush != 'N';
     auto total = [&](int team) -> const StatLine& { return totals[static_cast<size_t>(team)]; };
     auto summary = [&](int team) -> const TeamSummary& { return model.teamSummary[static_cast<size_t>(team)]; };

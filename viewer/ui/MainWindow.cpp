@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,10 +87,7 @@ TformMain::TformMain(const Start& start, QWidget* parent) : QMainWindow(parent),
 
     // Every start moves the counter on, view-only or not, so runs side by
     // side never share a working copy.
-    const RunCounter counter =
-        advanceRunCounter(readSetting(mainSettingsSection, sequenceSetting.key, sequenceSetting.defaultValue));
-    workFile = counter.workFile;
-    writeSetting(mainSettingsSection, sequenceSetting.key, counter.nextSequence);
+    workFile = takeWorkFile(programDir);
 
     std::string alive = readSetting(mainSettingsSection, aliveSetting.key, aliveSetting.defaultValue);
     aliveFile = GalTrimRight(alive);
@@ -188,9 +186,6 @@ void TformMain::connectHandlers()
     connect(edSeasonXmlHome, &QLineEdit::textChanged, this, &TformMain::edSeasonXmlHomeChange);
     connect(edCareerXmlVis, &QLineEdit::textChanged, this, &TformMain::edCareerXmlVisChange);
     connect(edCareerXmlHome, &QLineEdit::textChanged, this, &TformMain::edCareerXmlHomeChange);
-    // Enter in any box presses View, the window's default button.
-    for (QLineEdit* box : {edXmlFile, edSeasonXmlVis, edSeasonXmlHome, edCareerXmlVis, edCareerXmlHome})
-        connect(box, &QLineEdit::returnPressed, btnView, &QPushButton::click);
     connect(btnView, &QPushButton::clicked, this, [this] { btnViewClick(btnView); });
     connect(btnBrowseGame, &QPushButton::clicked, this, &TformMain::btnBrowseGameClick);
     connect(btnBrowseSeasXmlVis, &QPushButton::clicked, this, &TformMain::btnBrowseSeasXmlVisClick);
@@ -241,6 +236,22 @@ void TformMain::changeEvent(QEvent* event)
     // window, must not reload the paths under the running View.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !viewing_)
         FormActivate();
+}
+
+void TformMain::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses View, the window's default button, wherever the focus
+    // is (a box, the tab): only a focused button takes it for itself. View
+    // presses itself before the key gets here.
+    const bool enter = (event->key() == Qt::Key_Return && event->modifiers() == Qt::NoModifier) ||
+                       (event->key() == Qt::Key_Enter && event->modifiers() == Qt::KeypadModifier);
+    if (!enter) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    (focused != nullptr && focused->isEnabled() ? focused : btnView)->click();
 }
 
 void TformMain::showEvent(QShowEvent* event)

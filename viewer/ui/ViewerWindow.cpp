@@ -260,6 +260,8 @@ void TformViewer::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         FormActivate();
+    if (event->type() == QEvent::WindowStateChange && zoom_)
+        zoom_->windowStateChanged();
 }
 
 void TformViewer::closeEvent(QCloseEvent* event)

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace velmora {
 
@@ -254,12 +255,34 @@ void ViewerZoom::scale(Window& window, int level)
     }
 }
 
+QRect ViewerZoom::normalGeometryAt(int level) const
+{
+    const QScreen* screen = viewer_.screen();
+    return {screen ? screen->availableGeometry().topLeft() : QPoint(0, 0), sizeAtLevel(viewerWindow_.start, level)};
+}
+
+void ViewerZoom::placeNormally(const QRect& geometry)
+{
+    viewer_.move(geometry.topLeft());
+    viewer_.resize(geometry.size());
+}
+
+void ViewerZoom::windowStateChanged()
+{
+    if (!normalWhenRestored_ || maximised(viewer_) || viewer_.isMinimized())
+        return;
+    placeNormally(*std::exchange(normalWhenRestored_, std::nullopt));
+}
+
 void ViewerZoom::scaleViewer(int level)
 {
-    if (!maximised(viewer_)) {
-        const QScreen* screen = viewer_.screen();
-        viewer_.move(screen ? screen->availableGeometry().topLeft() : QPoint(0, 0));
-        viewer_.resize(sizeAtLevel(viewerWindow_.start, level));
+    // A resize of a maximised window would only take its maximised state
+    // from it; the level's geometry is given when it is normal again.
+    if (maximised(viewer_)) {
+        normalWhenRestored_ = normalGeometryAt(level);
+    } else {
+        normalWhenRestored_.reset();
+        placeNormally(normalGeometryAt(level));
     }
     viewer_.pageControl->tabBar()->setFont(fontAtLevel(tabStartFont_, level));
     viewer_.pnlTop->setFixedHeight(zoomedLength(boardStart_, level));

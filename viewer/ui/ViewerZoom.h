@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -24,8 +25,12 @@ public:
     explicit ViewerZoom(TformViewer& viewer);
 
     // One step in (+1) or out (-1): nothing below level 0 or above
-    // maxZoomLevel. A maximised window keeps its size, the rest grows in it.
+    // maxZoomLevel. A maximised window keeps its size, the rest grows in it,
+    // and the level's size and place wait for the window's normal state.
     void ZoomViewer(int step);
+    // The viewer's window state changed: back in the normal state, the window
+    // takes the place and size of the level zoomed to while it was maximised.
+    void windowStateChanged();
 
     // A control of a window's table, with what it had at the start level.
     struct Control {
@@ -47,10 +52,16 @@ private:
     void scale(Window& window, int level);
     void scaleViewer(int level);
     void followSheet();
+    // The level's place and size for the viewer in its normal state.
+    QRect normalGeometryAt(int level) const;
+    void placeNormally(const QRect& geometry);
 
     TformViewer& viewer_;
     Window viewerWindow_;
     Window sheet_;
+    // Qt keeps no normal geometry given while a window is maximised: the
+    // level's waits here until the window is normal again.
+    std::optional<QRect> normalWhenRestored_;
     int boardStart_ = 0;
     QFont tabStartFont_;
     int driveItemStart_ = 0;
