@@ -122,28 +122,13 @@ void TformViewer::wireLoader()
 void TformViewer::ViewGame(const std::string& path)
 {
     const int closesBefore = closeCount_;
-    std::string shown = path;
-    if (shown.compare(0, 4, "http") == 0) {
-        live.remoteGameUrl = shown;
-        shown = gameDownloadFile;
-        // The old copy would show a stale game until the first fetch arrives.
-        if (pathExists(shown))
-            removeFile(shown);
-    } else {
-        live.remoteGameUrl.clear();
-    }
-
-    gamePath = shown;
+    gamePath = followGame(live, path, liveLink_->files());
     playsQuarter = 1;
     teamPeriod = 0;
-    live.fetchFailure.clear();
-
-    live.gameFileStamp = 0;
-    liveLink_->files().timeChanged(gamePath, live.gameFileStamp);
 
     ReloadGame();
 
-    if (!liveLink_->files().exists(gamePath) && live.remoteGameUrl.empty()) {
+    if (gameFileMissing(live, gamePath, liveLink_->files())) {
         const std::string text = missingGameText + gamePath;
         if (missingFileCount == 0)
             showMessage(text, "Velmora");
@@ -157,8 +142,7 @@ void TformViewer::ViewGame(const std::string& path)
         return;
 
     viewerLive = true;
-    live.aliveTicks = 5;
-    live.fetchTicks = 15;
+    dueAtFirstTick(live);
 
     pageControl->setCurrentWidget(tbStats);
     show();
