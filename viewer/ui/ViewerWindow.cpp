@@ -100,9 +100,14 @@ ViewerPalette TformViewer::palette() const
     return {pageColor, visBackColor, homeBackColor, visTextColor, homeTextColor};
 }
 
-bool TformViewer::FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure)
+FetchResult TformViewer::FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure)
 {
     return liveLink_->webFetch().FetchXmlFile(address, target, reportFailure);
+}
+
+void TformViewer::stopFetch()
+{
+    liveLink_->webFetch().stop();
 }
 
 void TformViewer::wireLoader()
@@ -229,8 +234,10 @@ void TformViewer::FormClose()
 {
     viewerLive = false;
     ++closeCount_;
-    // Nothing may hold a closing window: a fetch under way ends at once.
-    liveLink_->webFetch().stop();
+    // The timer goes on following the game, and a fetch under way finishes,
+    // unless this close ends the program.
+    if (host_->viewerEndsProgram)
+        stopFetch();
 }
 
 void TformViewer::timerMonitorTimer()
