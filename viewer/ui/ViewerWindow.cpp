@@ -2,7 +2,6 @@
 
 #include "common/Settings.h"
 #include "gamedata/GameReader.h"
-#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/ScopedValue.h"
 #include "platform/qt/Encoding.h"
