@@ -4,7 +4,9 @@
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/ScopedValue.h"
+#include "viewer/TransferWatch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <curl/curl.h>
 #include <memory>
@@ -72,11 +74,14 @@ std::string trimHeaderValue(std::string_view v)
 // The state of one request while libcurl runs it.
 struct Exchange {
     std::string bodyPath;
+    int64_t maxBytes = 0; // of the body, and of the header apart
     FileHandle body;
     bool bodyFailed = false;
+    bool tooLarge = false;
+    int64_t bodyBytes = 0;
+    int64_t received = 0; // header and body bytes from the server
     std::string header;
     std::string location;
-    bool activity = false; // something came from the server since last looked at
 
     bool openBody()
     {
@@ -87,29 +92,40 @@ struct Exchange {
         }
         return body.get() >= 0;
     }
+    // Refuses bytes that would take a part of the answer past the limit.
+    bool fits(int64_t have, size_t more)
+    {
+        tooLarge = tooLarge || static_cast<uint64_t>(have) + more > static_cast<uint64_t>(maxBytes);
+        return !tooLarge;
+    }
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* user)
 {
     auto& ex = *static_cast<Exchange*>(user);
-    ex.activity = true;
     const size_t bytes = size * count;
-    if (!ex.openBody())
+    ex.received += static_cast<int64_t>(bytes);
+    // Nothing past the limit is written; returning short ends the transfer.
+    if (!ex.fits(ex.bodyBytes, bytes) || !ex.openBody())
         return 0;
+    ex.bodyBytes += static_cast<int64_t>(bytes);
     return writeAll(ex.body.get(), std::string_view(data, bytes)) ? bytes : 0;
 }
 
 size_t onHeader(char* data, size_t size, size_t count, void* user)
 {
     auto& ex = *static_cast<Exchange*>(user);
-    ex.activity = true;
     const size_t bytes = size * count;
+    ex.received += static_cast<int64_t>(bytes);
     const std::string_view line(data, bytes);
     if (line.starts_with("HTTP/")) {
         // A new status line (after a 100 Continue, say) starts a new header.
         ex.header.clear();
         ex.location.clear();
     }
+    // A header without end is kept in memory: it has the body's limit.
+    if (!ex.fits(static_cast<int64_t>(ex.header.size()), bytes))
+        return 0;
     ex.header.append(line);
     if (asciiStartsWithNoCase(line, "location:"))
         ex.location = trimHeaderValue(line.substr(9));
@@ -195,21 +211,19 @@ std::string transferErrorText(CURLcode code, const std::string& errorBuffer, int
     return curl_easy_strerror(code);
 }
 
-// Runs one request through a multi handle, pumping events while it waits.
-// `waited` is the time the whole Get has spent waiting on the server so far.
-ExchangeResult runExchange(const std::string& url, const THttpGet& http, Clock::duration& waited)
+std::string tooLargeText(int64_t maxBytes)
 {
-    ExchangeResult res;
-    Exchange ex;
-    ex.bodyPath = http.Body;
+    return strFormat("the answer is larger than %lld bytes", static_cast<long long>(maxBytes));
+}
 
+// One request of the address, set to write into the exchange; empty when
+// libcurl cannot make one.
+std::unique_ptr<CURL, EasyDeleter> setUpTransfer(const std::string& url, const THttpGet& http, Exchange& ex,
+                                                 std::string& errorBuffer)
+{
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
-    if (!easy || !multi) {
-        res.error = "the HTTP library could not start";
-        return res;
-    }
-    std::string errorBuffer(CURL_ERROR_SIZE + 1, '\0');
+    if (!easy)
+        return easy;
     CURL* h = easy.get();
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
@@ -219,6 +233,8 @@ ExchangeResult runExchange(const std::string& url, const THttpGet& http, Clock::
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_USERAGENT, "Velmora");
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(http.TimeOut > 0 ? http.TimeOut : 1));
+    // An answer that announces a body past the limit is refused before it comes.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(ex.maxBytes));
     if (http.Port > 0 && http.Port < 65536)
         curl_easy_setopt(h, CURLOPT_PORT, static_cast<long>(http.Port));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onBody);
@@ -226,70 +242,65 @@ ExchangeResult runExchange(const std::string& url, const THttpGet& http, Clock::
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &onHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &ex);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer.data());
+    return easy;
+}
 
-    if (curl_multi_add_handle(multi.get(), h) != CURLM_OK) {
-        res.error = "the HTTP library could not start";
-        return res;
-    }
-    const auto timeOut = std::chrono::milliseconds(http.TimeOut > 0 ? http.TimeOut : 1);
-    const auto totalTimeOut = std::chrono::milliseconds(http.TotalTimeOut > 0 ? http.TotalTimeOut : 1);
+// How the wait ended: an empty reason when libcurl finished the transfer.
+struct WaitEnd {
+    std::string reason;
+    bool interrupted = false; // the event pump asked to stop
+};
+
+// Lets libcurl run the transfer, pumping the events between waits, until it
+// is done or one of the watch's clocks gives it up.
+WaitEnd waitForTransfer(CURLM* multi, const Exchange& ex, const THttpGet& http, TransferWatch& watch)
+{
     const int waitMs = http.pumpIntervalMs > 0 ? http.pumpIntervalMs : 1;
-    std::string abortReason;
-    int running = 1;
-    // Silence counts only while we listen: time spent in pumped events (a
-    // message box opened meanwhile, say) is not the server's.
-    Clock::duration silence{};
     while (true) {
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
-            abortReason = "the HTTP library failed";
-            break;
-        }
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
+            return {"the HTTP library failed"};
         if (running == 0)
-            break;
-        if (ex.activity) {
-            ex.activity = false;
-            silence = Clock::duration{};
-        }
-        if (silence > timeOut) {
-            abortReason = strFormat("no answer within %d ms", http.TimeOut);
-            break;
-        }
-        if (waited > totalTimeOut) {
-            abortReason = strFormat("no complete answer within %d ms", http.TotalTimeOut);
-            break;
-        }
+            return {};
+        watch.received(ex.received);
+        if (std::string why = watch.giveUpReason(); !why.empty())
+            return {std::move(why)};
+        // Only the time spent listening counts: the events handled meanwhile
+        // (a message box held open, say) are not the server's.
         const auto listenFrom = Clock::now();
-        if (curl_multi_poll(multi.get(), nullptr, 0, waitMs, nullptr) != CURLM_OK) {
-            abortReason = "the HTTP library failed";
-            break;
-        }
-        const auto listened = Clock::now() - listenFrom;
-        silence += listened;
-        waited += listened;
-        if (http.pumpEvents && !http.pumpEvents()) {
-            abortReason = "the program is closing";
-            res.interrupted = true;
-            break;
-        }
+        if (curl_multi_poll(multi, nullptr, 0, waitMs, nullptr) != CURLM_OK)
+            return {"the HTTP library failed"};
+        watch.listened(Clock::now() - listenFrom);
+        if (http.pumpEvents && !http.pumpEvents())
+            return {"the program is closing", true};
     }
+}
 
+// The answer of a request whose wait has ended, or why there is none.
+ExchangeResult gatherResult(CURLM* multi, CURL* h, Exchange& ex, const THttpGet& http, const WaitEnd& end,
+                            const std::string& errorBuffer)
+{
+    ExchangeResult res;
     CURLcode code = CURLE_OK;
     bool done = false;
     int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi.get(), &queued)) {
+    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
         if (msg->msg == CURLMSG_DONE && msg->easy_handle == h) {
             code = msg->data.result;
             done = true;
         }
     }
-    curl_multi_remove_handle(multi.get(), h);
+    curl_multi_remove_handle(multi, h);
 
-    if (!abortReason.empty() || !done) {
-        res.error = abortReason.empty() ? "the transfer did not end" : abortReason;
+    if (!end.reason.empty() || !done) {
+        res.error = end.reason.empty() ? "the transfer did not end" : end.reason;
+        res.interrupted = end.interrupted;
         return res;
     }
     if (code != CURLE_OK) {
-        if (code == CURLE_WRITE_ERROR && ex.bodyFailed)
+        if (ex.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+            res.error = tooLargeText(ex.maxBytes);
+        else if (code == CURLE_WRITE_ERROR && ex.bodyFailed)
             res.error = "cannot write " + http.Body;
         else
             res.error = transferErrorText(code, errorBuffer, http.TimeOut);
@@ -298,11 +309,7 @@ ExchangeResult runExchange(const std::string& url, const THttpGet& http, Clock::
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     // An answer without a body still replaces the body file.
-    if (!ex.openBody()) {
-        res.error = "cannot write " + http.Body;
-        return res;
-    }
-    if (!ex.body.close()) {
+    if (!ex.openBody() || !ex.body.close()) {
         res.error = "cannot write " + http.Body;
         return res;
     }
@@ -311,6 +318,25 @@ ExchangeResult runExchange(const std::string& url, const THttpGet& http, Clock::
     res.location = ex.location;
     res.header = std::move(ex.header);
     return res;
+}
+
+// Runs one request of the Get through a multi handle.
+ExchangeResult runExchange(const std::string& url, const THttpGet& http, TransferWatch& watch)
+{
+    Exchange ex;
+    ex.bodyPath = http.Body;
+    ex.maxBytes = std::max<int64_t>(http.MaxBodySize, 0);
+    std::string errorBuffer(CURL_ERROR_SIZE + 1, '\0');
+    std::unique_ptr<CURL, EasyDeleter> easy = setUpTransfer(url, http, ex, errorBuffer);
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!easy || !multi || curl_multi_add_handle(multi.get(), easy.get()) != CURLM_OK) {
+        ExchangeResult res;
+        res.error = "the HTTP library could not start";
+        return res;
+    }
+    watch.startExchange();
+    const WaitEnd end = waitForTransfer(multi.get(), ex, http, watch);
+    return gatherResult(multi.get(), easy.get(), ex, http, end, errorBuffer);
 }
 
 } // namespace
@@ -334,10 +360,10 @@ HttpGetResult THttpGet::Get(const std::string& address)
     // A nested Get (from an event handled while this one waits) would share our state.
     const ScopedValue inGet(inGet_, true);
 
-    Clock::duration waited{};
+    TransferWatch watch(TransferLimits{TimeOut, SlowTimeOut, SlowMinBytes, TotalTimeOut});
     while (true) {
         result.finalUrl = *url;
-        ExchangeResult ex = runExchange(*url, *this, waited);
+        ExchangeResult ex = runExchange(*url, *this, watch);
         if (!ex.transferred) {
             result.error = ex.error;
             result.interrupted = ex.interrupted;

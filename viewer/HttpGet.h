@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,8 +11,8 @@ enum class HttpOutcome {
     Success,       // the server answered with a status below 299; OnSuccess fired
     ServerFailure, // the server answered with an error (or another status we do not follow); OnFailure fired
     TransferError, // no answer could be had: bad or secure address, no host, refused, time-out,
-                   // deadline passed, too many redirects, body file not writable, program quitting
-                   // or fetch stopped; no event fired
+                   // dripping server, deadline passed, answer too large, too many redirects, body
+                   // file not writable, program quitting or fetch stopped; no event fired
 };
 
 struct HttpGetResult {
@@ -37,21 +38,28 @@ struct HttpGetResult {
 // transfer error, as do addresses holding control characters. Blanks and
 // bytes above 127 in an address are sent percent-encoded, never raw.
 //
-// Two clocks end a transfer that does not come: `TimeOut` of silence, which
-// every byte from the server starts anew, and `TotalTimeOut` for the whole
-// Get, which nothing resets, so no server can hold the program. Both count
-// only the time spent waiting on the server, not the events handled meanwhile.
+// A transfer that does not come is given up: after `TimeOut` without a byte,
+// when the last `SlowTimeOut` brought fewer than `SlowMinBytes` (a server
+// that drips), or after `TotalTimeOut` for the whole Get, redirects
+// included. The clocks count only the time spent waiting on the server, not
+// the events handled meanwhile. An answer whose body (or header) would pass
+// `MaxBodySize` bytes is stopped there, a transfer error.
 class THttpGet {
 public:
     // Handles pending window events once; returns false when the program is
     // quitting, which ends the transfer as a transfer error.
     using PumpEvents = std::function<bool()>;
 
+    // 64 MB: far above any game, season or career file.
+    static constexpr int64_t defaultMaxBodySize = int64_t{64} * 1024 * 1024;
+
     std::string Body = "body.htm"; // file that receives every answer's body (replaced per answer)
     std::string Header;            // named by the fetch; no header file is written
-    int TimeOut = 30000;           // milliseconds without any answer from the server before giving up
-    int TotalTimeOut = 60000;      // milliseconds one Get may wait in all, redirects included, however
-                                   // often the server sends a little
+    int TimeOut = 30000;           // milliseconds without any byte from the server before giving up
+    int SlowTimeOut = 30000;       // milliseconds in which at least SlowMinBytes must come
+    int64_t SlowMinBytes = 3000;   // 0 or less: a slow server is never given up for it
+    int TotalTimeOut = 600000;     // milliseconds one Get may wait in all, redirects included
+    int64_t MaxBodySize = defaultMaxBodySize; // bytes an answer may bring
     int Port = 0;                  // 0: the address decides (80 when it names none)
     int maxRedirects = 10;
     int pumpIntervalMs = 20;

@@ -3,6 +3,8 @@
 #include "gamedata/ViewerLib.h"
 #include "platform/Files.h"
 #include "platform/ScopedValue.h"
+#include "viewer/MainLogic.h"
+#include "viewer/WebFetch.h"
 
 #include <filesystem>
 
@@ -79,7 +81,7 @@ void liveFollowTick(LiveFollowState& state, LiveViewer& viewer, LiveClock& clock
     }
 
     ++state.aliveTicks;
-    if (viewer.viewerLive() && state.aliveTicks > 5) {
+    if (viewer.viewerLive() && state.aliveTicks > LiveFollowState::aliveTickLimit) {
         state.aliveTicks = 0;
         const std::string aliveFile = viewer.aliveFile();
         // The user's own setting names the file, in whatever folder an
@@ -104,6 +106,33 @@ void liveFollowTick(LiveFollowState& state, LiveViewer& viewer, LiveClock& clock
     }
 }
 
+std::string followGame(LiveFollowState& state, const std::string& path, LiveFiles& files)
+{
+    std::string gamePath = path;
+    if (isWebAddress(path)) {
+        state.remoteGameUrl = path;
+        gamePath = gameDownloadFile;
+        files.remove(gamePath);
+    } else {
+        state.remoteGameUrl.clear();
+    }
+    state.fetchFailure.clear();
+    state.gameFileStamp = 0;
+    files.timeChanged(gamePath, state.gameFileStamp);
+    return gamePath;
+}
+
+bool gameFileMissing(const LiveFollowState& state, const std::string& gamePath, LiveFiles& files)
+{
+    return state.remoteGameUrl.empty() && !files.exists(gamePath);
+}
+
+void dueAtFirstTick(LiveFollowState& state)
+{
+    state.aliveTicks = LiveFollowState::aliveTickLimit;
+    state.fetchTicks = state.fetchTickLimit;
+}
+
 bool DiskLiveFiles::timeChanged(const std::string& path, uint32_t& stamp)
 {
     return GalFileTimeChanged(path, stamp);
@@ -118,6 +147,12 @@ bool DiskLiveFiles::writeText(const std::string& path, const std::string& text)
 {
     // Rewritten in place: an observer may hold the file open.
     return rewriteFile(path, text);
+}
+
+void DiskLiveFiles::remove(const std::string& path)
+{
+    if (pathExists(path))
+        removeFile(path);
 }
 
 std::string DiskLiveFiles::currentDir()

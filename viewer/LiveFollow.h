@@ -12,6 +12,9 @@
 
 // The viewer's following state (one for the run).
 struct LiveFollowState {
+    // The heartbeat file is due when aliveTicks exceeds it.
+    static constexpr int aliveTickLimit = 5;
+
     std::string remoteGameUrl;  // web address followed; empty for a local file
     uint32_t gameFileStamp = 0; // packed date and time last seen; 0 forces a reload
     int fetchTicks = 0;         // ticks since the last fetch
@@ -46,6 +49,8 @@ public:
     // Replaces the file's content in place; false when it cannot be opened,
     // and for anything there that is no regular file (a FIFO, a device).
     virtual bool writeText(const std::string& path, const std::string& text) = 0;
+    // Removes what the path names, when anything is there.
+    virtual void remove(const std::string& path) = 0;
     // The current directory (absolute).
     virtual std::string currentDir() = 0;
 };
@@ -86,12 +91,28 @@ bool pathInsideWritableDirs(const std::string& path, const std::string& programD
 void liveFollowTick(LiveFollowState& state, LiveViewer& viewer, LiveClock& clock, LiveFiles& files,
                     LiveFetcher& fetcher);
 
+// ViewGame's start of following a game; gives back the path to load and
+// follow. A web address (beginning "http") is followed through "game.xml",
+// whose old copy is removed, so the viewer shows no stale game and is filled
+// by the first fetch; any other path as it is. The file's present stamp is
+// taken, and the last game's fetch failure forgotten.
+std::string followGame(LiveFollowState& state, const std::string& path, LiveFiles& files);
+
+// A local game file that is not there, which ViewGame reports; a web game's
+// "game.xml" comes with the first fetch.
+bool gameFileMissing(const LiveFollowState& state, const std::string& gamePath, LiveFiles& files);
+
+// The counts as ViewGame leaves them once the game is open: the first tick
+// writes the heartbeat file and, for a web game, fetches at once.
+void dueAtFirstTick(LiveFollowState& state);
+
 // The program's files: GalFileTimeChanged, the file test, a plain rewrite
-// of the heartbeat file and the process's current directory.
+// of the heartbeat file, removal and the process's current directory.
 class DiskLiveFiles : public LiveFiles {
 public:
     bool timeChanged(const std::string& path, uint32_t& stamp) override;
     bool exists(const std::string& path) override;
     bool writeText(const std::string& path, const std::string& text) override;
+    void remove(const std::string& path) override;
     std::string currentDir() override;
 };

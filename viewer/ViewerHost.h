@@ -24,9 +24,9 @@ public:
     std::string aliveFile;
     // View-only mode: typed paths and colours are not saved.
     bool noSave = false;
-    // Result of the last web fetch: cleared when a fetch starts, set by its
-    // success.
-    bool downloaded = false;
+    // The viewer was opened from the command line: closing it ends the
+    // program, and so stops a fetch under way.
+    bool viewerEndsProgram = false;
 
     // The main window's status label (the web fetch writes the address and
     // then the target there). Does nothing by default.

@@ -2,6 +2,7 @@
 
 #include "viewer/HttpGet.h"
 
+#include <cstdint>
 #include <string>
 
 // Files of the web fetch; the names are relative, so they lie in the current
@@ -15,6 +16,20 @@ inline constexpr char fetchHeaderFile[] = "header.htm"; // named for the compone
 // What a failed fetch says: "Could not load: <address> (<reason>)".
 std::string couldNotLoadText(const std::string& address, const std::string& reason);
 
+// How one fetch ended.
+struct FetchResult {
+    enum class Outcome {
+        Downloaded, // the answer's body replaced the target
+        NotWritten, // the target keeps its old content; `reason` tells why
+        Stopped,    // cut short because the program ends (or stop() was called): nothing to tell
+    };
+    Outcome outcome = Outcome::NotWritten;
+    std::string reason; // why nothing was written; empty when downloaded
+
+    bool downloaded() const { return outcome == Outcome::Downloaded; }
+    explicit operator bool() const { return downloaded(); }
+};
+
 // What the fetch needs of the windows around it. The viewer implements it
 // (QtFetchHost in viewer/ui is a ready Qt one); tests use a fake.
 class WebFetchHost {
@@ -26,8 +41,6 @@ public:
     virtual bool pumpEvents() = 0;
     // The busy cursor (arrow with hourglass) on, or the default cursor back.
     virtual void setBusyCursor(bool on) = 0;
-    // The main window's "result of the last web fetch" (`downloaded`).
-    virtual void setDownloaded(bool value) = 0;
 };
 
 // The viewer's fetch of a web address into a local file: at most one at a
@@ -43,61 +56,48 @@ public:
     WebFetch(const WebFetch&) = delete;
     WebFetch& operator=(const WebFetch&) = delete;
 
-    // One GET of the address. On a successful answer the body ("body.htm")
-    // replaces the target file and the result is true. Every call first sets
-    // the host's downloaded flag to false; a call made while another fetch
-    // runs is refused (false, nothing fetched, nothing shown). A running
-    // call sets the flag to its own result just before it returns, so a
-    // refused nested call cannot change it, and each call keeps its own wish
-    // to report a failure.
+    // One GET of the address. Once the transfer has ended, the body of a
+    // successful answer ("body.htm") replaces the target whole. A call made
+    // while another fetch runs is refused: not written, nothing fetched,
+    // nothing shown. Each call keeps its own wish to report a failure.
     //
-    // Failures (an error status, a transfer error: bad or "https" address,
-    // no host, refused, time-out, too many redirects; or a body that could
-    // not be copied over the target) end with failureText() in the status
-    // labels, and in a message box too when reportFailure is set. A fetch cut
-    // short because the program quits or stop() was called fails without a
-    // word. The target keeps its old content.
-    bool FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure);
+    // A failure (an error status, a transfer error: bad or "https" address,
+    // no host, refused, time-out, a server that drips, an answer too large,
+    // too many redirects; or a body that could not be copied over the
+    // target) ends with "Could not load: <address> (<reason>)" in the status
+    // labels, and in a message box too when reportFailure is set. A fetch
+    // cut short because the program quits or stop() was called is stopped,
+    // without a word. The target keeps its old content.
+    FetchResult FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure);
 
-    // Ends the running fetch at once, as a silent failure (the viewer
-    // closes, the program ends). Does nothing while no fetch runs.
+    // Ends the running fetch at once, as stopped (the program ends). Does
+    // nothing while no fetch runs.
     void stop();
 
     // A fetch is running.
     bool httpBusy() const { return httpBusy_; }
     // The target of the last fetch made.
     const std::string& downloadTarget() const { return downloadTarget_; }
-    // How the last transfer made ended (refused calls make none).
-    const HttpGetResult& lastResult() const { return lastResult_; }
-    // "Could not load: <address> (<reason>)" when the last fetch made
-    // failed; empty when it succeeded or was stopped.
-    const std::string& failureText() const { return failureText_; }
 
-    // Milliseconds without an answer before a transfer gives up, and
-    // milliseconds one fetch may wait on the server in all; given to
-    // httpXml before every transfer.
+    // When a transfer is given up (given to httpXml before every transfer):
+    // milliseconds without a byte; milliseconds in which at least
+    // slowMinBytes must come; milliseconds one fetch may wait on the server
+    // in all; and the bytes an answer may bring.
     int timeOutMs = 30000;
-    int totalTimeOutMs = 60000;
+    int slowTimeOutMs = 30000;
+    int64_t slowMinBytes = 3000;
+    int totalTimeOutMs = 600000;
+    int64_t maxBodySize = THttpGet::defaultMaxBodySize;
 
     // The HTTP component; its settings are given anew before every transfer.
     THttpGet httpXml;
 
 private:
-    struct Call {
-        bool downloaded = false;
-        std::string copyError;
-    };
-
-    void httpXmlSuccess();
-    void httpXmlFailure();
-    // Why the running call failed, as the user is told.
-    std::string failureReason(const Call& call) const;
+    // The transfer and, when it succeeded, the copy over the target.
+    FetchResult transfer(const std::string& address, const std::string& target);
 
     WebFetchHost& host_;
     bool httpBusy_ = false;
     bool stopRequested_ = false;
     std::string downloadTarget_;
-    HttpGetResult lastResult_;
-    std::string failureText_;
-    Call* current_ = nullptr;
 };

@@ -275,6 +275,70 @@ TEST(HttpGet, ServersThatKeepTheAnswerComingMeetTheOverallDeadline)
     }
 }
 
+// A server never silent for long that brings too little: given up after the
+// trickle window, well before the overall deadline.
+TEST(HttpGet, AServerThatDripsIsGivenUp)
+{
+    TempDir dir;
+    LoopbackHttpServer server;
+    server.route("/game.xml", LoopbackHttpServer::drip(20));
+    Probe p;
+    p.http.TimeOut = 2000;
+    p.http.SlowTimeOut = 300;
+    p.http.SlowMinBytes = 100;
+    p.http.TotalTimeOut = 20000;
+
+    const HttpGetResult r = p.http.Get(server.url("/game.xml"));
+
+    EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+    EXPECT_EQ(r.error, "fewer than 100 bytes in the last 300 ms");
+    EXPECT_EQ(p.successes + p.failures, 0);
+}
+
+TEST(HttpGet, TheDefaultLimits)
+{
+    const THttpGet http;
+    EXPECT_EQ(http.TimeOut, 30000);
+    EXPECT_EQ(http.SlowTimeOut, 30000);
+    EXPECT_EQ(http.SlowMinBytes, 3000);
+    EXPECT_EQ(http.TotalTimeOut, 600000);
+    EXPECT_EQ(http.MaxBodySize, 64 * 1024 * 1024);
+}
+
+// Every answer has the limit, a redirect's too, and so has a header that
+// never ends (it is kept in memory).
+TEST(HttpGet, AnAnswerPastTheLimitIsATransferError)
+{
+    std::string longHeader = "HTTP/1.0 200 OK\r\n";
+    for (int i = 0; i < 100; ++i)
+        longHeader += "X-Padding: " + std::string(60, 'p') + "\r\n";
+    longHeader += "\r\nok";
+    const struct {
+        const char* name;
+        CannedAnswer answer;
+    } rows[] = {
+        {"a long header", {longHeader}},
+        {"a redirect with a long body",
+         {LoopbackHttpServer::answer(302, "Found", std::string(3000, 'r'), "Location: /b\r\n")}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempDir dir;
+        LoopbackHttpServer server;
+        server.route("/a", row.answer);
+        server.route("/b", {LoopbackHttpServer::answer(200, "OK", "b")});
+        Probe p;
+        p.http.MaxBodySize = 2000;
+
+        const HttpGetResult r = p.http.Get(server.url("/a"));
+
+        EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
+        EXPECT_EQ(r.error, "the answer is larger than 2000 bytes");
+        EXPECT_EQ(server.requests().size(), 1u);
+        EXPECT_EQ(p.successes + p.failures, 0);
+    }
+}
+
 TEST(HttpGet, LongEventsHandledMeanwhileAreNotServerSilence)
 {
     TempDir dir;

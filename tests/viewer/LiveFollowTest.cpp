@@ -40,9 +40,15 @@ public:
         written.push_back({path, text});
         return true;
     }
+    void remove(const std::string& path) override
+    {
+        removed.push_back(path);
+        stamps.erase(path);
+    }
     std::string currentDir() override { return cwd; }
 
     std::map<std::string, uint32_t> stamps;
+    std::vector<std::string> removed;
     struct Write {
         std::string path;
         std::string text;
@@ -102,8 +108,7 @@ struct LiveFollowTest : ::testing::Test {
     {
         files.stamps["fbgame.xml"] = 100;
         state.gameFileStamp = 100;
-        state.aliveTicks = 5;
-        state.fetchTicks = 15;
+        dueAtFirstTick(state);
     }
     void tick() { liveFollowTick(state, viewer, clock, files, fetcher); }
     void ticks(int n)
@@ -118,6 +123,60 @@ struct LiveFollowTest : ::testing::Test {
     FakeFiles files;
     FakeFetcher fetcher;
 };
+
+// What ViewGame makes of the path it is given, for a game that follows
+// another (a web game with a failed fetch, shown on the status line).
+TEST_F(LiveFollowTest, FollowingAGameDecidesItsFileAndTakesItsStamp)
+{
+    const struct {
+        const char* name;
+        const char* path;
+        const char* gamePath;
+        const char* remote;
+        std::vector<std::string> removed;
+        uint32_t stamp;
+        bool missing;
+    } rows[] = {
+        {"local file", "fbgame.xml", "fbgame.xml", "", {}, 100, false},
+        {"local file not there", "gone.xml", "gone.xml", "", {}, 0, true},
+        {"web address", "http://h/g.xml", "game.xml", "http://h/g.xml", {"game.xml"}, 0, false},
+        {"capital letters are a local path", "HTTP://h/g.xml", "HTTP://h/g.xml", "", {}, 0, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeFiles disk;
+        disk.stamps["fbgame.xml"] = 100;
+        disk.stamps["game.xml"] = 300; // an earlier web game's copy
+        LiveFollowState followed;
+        followed.remoteGameUrl = "http://earlier.example/game.xml";
+        followed.fetchFailure = "Could not load: http://earlier.example/game.xml (status 500)";
+        followed.gameFileStamp = 7;
+
+        const std::string gamePath = followGame(followed, row.path, disk);
+
+        EXPECT_EQ(gamePath, row.gamePath);
+        EXPECT_EQ(followed.remoteGameUrl, row.remote);
+        EXPECT_EQ(disk.removed, row.removed);
+        EXPECT_EQ(followed.gameFileStamp, row.stamp);
+        EXPECT_EQ(followed.fetchFailure, "");
+        EXPECT_EQ(gameFileMissing(followed, gamePath, disk), row.missing);
+    }
+}
+
+TEST_F(LiveFollowTest, AGameOpenedIsDueAtTheFirstTick)
+{
+    LiveFollowState followed;
+    followed.fetchTickLimit = 3;
+    dueAtFirstTick(followed);
+    EXPECT_EQ(followed.aliveTicks, LiveFollowState::aliveTickLimit);
+    EXPECT_EQ(followed.fetchTicks, 3);
+
+    viewer.alive = "alive.txt";
+    state.remoteGameUrl = "http://scores.example/game.xml";
+    tick();
+    EXPECT_EQ(files.written.size(), 1u);
+    EXPECT_EQ(fetcher.addresses, std::vector<std::string>{"http://scores.example/game.xml"});
+}
 
 TEST_F(LiveFollowTest, NothingChangedNothingReloaded)
 {

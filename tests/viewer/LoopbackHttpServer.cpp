@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 #include <chrono>
@@ -101,6 +102,14 @@ CannedAnswer LoopbackHttpServer::drip(int dripMs)
     return a;
 }
 
+CannedAnswer LoopbackHttpServer::steady(std::string_view body, int bytes, int everyMs)
+{
+    CannedAnswer a{answer(200, "OK", body)};
+    a.dripMs = everyMs;
+    a.dripBytes = bytes;
+    return a;
+}
+
 void LoopbackHttpServer::serve()
 {
     while (!stop_) {
@@ -148,12 +157,14 @@ void LoopbackHttpServer::handle(int client)
     const auto wakeAt = Clock::now() + std::chrono::milliseconds(reply.delayMs);
     while (Clock::now() < wakeAt && !stop_)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    // A dripping answer sends its head at once and then its body byte by byte.
+    // A dripping answer sends its head at once and then its body a few bytes at a time.
     const size_t headEnd = reply.raw.find("\r\n\r\n");
     const size_t dripFrom = reply.dripMs > 0 && headEnd != std::string::npos ? headEnd + 4 : reply.raw.size();
     size_t sent = 0;
     while (sent < reply.raw.size() && !stop_) {
-        const size_t chunk = sent < dripFrom ? dripFrom - sent : 1;
+        const size_t chunk = sent < dripFrom
+                                 ? dripFrom - sent
+                                 : std::min(reply.raw.size() - sent, static_cast<size_t>(std::max(reply.dripBytes, 1)));
         const ssize_t n = ::send(client, reply.raw.data() + sent, chunk, MSG_NOSIGNAL);
         if (n <= 0)
             break;

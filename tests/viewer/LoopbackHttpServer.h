@@ -13,7 +13,8 @@ struct CannedAnswer {
     std::string raw;     // the whole answer as sent: status line, header, body
     bool silent = false; // read the request, then never answer (until the server stops)
     int delayMs = 0;     // wait this long before answering
-    int dripMs = 0;      // send the answer one byte at a time, this long apart (0: all at once)
+    int dripMs = 0;      // send the body dripBytes at a time, this long apart (0: all at once)
+    int dripBytes = 1;
 };
 
 // A tiny HTTP server on 127.0.0.1 in a thread of its own, for the fetch
@@ -45,6 +46,8 @@ public:
     // A 200 answer whose body never ends: one byte every dripMs, until the
     // server stops or the client goes.
     static CannedAnswer drip(int dripMs);
+    // A 200 answer of the body, sent `bytes` at a time, `everyMs` apart.
+    static CannedAnswer steady(std::string_view body, int bytes, int everyMs);
 
 private:
     void serve();

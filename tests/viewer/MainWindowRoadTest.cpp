@@ -6,6 +6,7 @@
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/TerminationSignal.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/TestSupport.h"
 #include "tests/viewer/LoopbackHttpServer.h"
 #include "viewer/WebFetch.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -162,7 +164,7 @@ TEST_F(MainWindowRoad, AViewDuringTheTimersFetchHasItsSeasonFetchRefused)
     main->edXmlFile->setText("/g/game.xml");
     bool timerFetchResult = false;
     QTimer::singleShot(100, main.get(), [this] { main->btnView->click(); });
-    timerFetchResult = viewer->FetchXmlFile(server.url("/game.xml"), "game.xml", false);
+    timerFetchResult = viewer->FetchXmlFile(server.url("/game.xml"), "game.xml", false).downloaded();
 
     EXPECT_TRUE(timerFetchResult) << "the refused nested fetch did not change the running one";
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Unable to locate season file " + server.url("/home.xml")}));
@@ -191,14 +193,131 @@ TEST_F(MainWindowRoad, EndingDuringASeasonFetchEndsItAtOnceAndLoadsNothingMore)
         }
     });
     waitForRequest.start();
-    main->btnView->click();
+    {
+        const Deadline deadline("a season fetch when the program ends", std::chrono::seconds(10));
+        main->btnView->click();
+    }
 
-    EXPECT_TRUE(viewer->webFetch().lastResult().interrupted);
+    EXPECT_FALSE(main->downloaded);
     EXPECT_EQ(server.requestLines(), std::vector<std::string>{"GET /v.xml HTTP/1.0"}) << "nothing more is fetched";
     EXPECT_TRUE(messages.texts().empty()) << "a fetch ended so reports nothing, nor does the missing season";
     EXPECT_TRUE(viewed.empty());
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(main->isVisible());
+}
+
+TEST_F(MainWindowRoad, ASeasonAnswerPastTheLimitIsReportedAndKeepsTheOldFile)
+{
+    recordViews();
+    dir.write("seas.xml", "old season");
+    viewer->webFetch().maxBodySize = 1000;
+    server.route("/big.xml", {LoopbackHttpServer::answer(200, "OK", std::string(1001, 'b'))});
+    main->edSeasonXmlVis->setText(QString::fromStdString(server.url("/big.xml")));
+    main->edXmlFile->setText("/g/game.xml");
+    main->btnView->click();
+
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Could not load: " + server.url("/big.xml") +
+                                                              " (the answer is larger than 1000 bytes)",
+                                                          "Unable to locate season file " + server.url("/big.xml")}));
+    EXPECT_EQ(readFile("seas.xml"), "old season");
+    EXPECT_FALSE(main->downloaded);
+}
+
+// The viewer's own timer fetches the web game; the viewer is closed while
+// that fetch waits on the server. The main window comes back once it has
+// brought the game.
+TEST_F(MainWindowRoad, AFetchUnderWayWhenTheViewerClosesWritesTheGame)
+{
+    const std::string game = readFile(sourceDir + "/samples/fbgame.xml");
+    server.route("/live.xml", {LoopbackHttpServer::answer(200, "OK", game), false, 1500});
+    main->edXmlFile->setText(QString::fromStdString(server.url("/live.xml")));
+    main->show();
+    bool closedWhileFetching = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!closedWhileFetching && viewer->isVisible() && viewer->webFetch().httpBusy()) {
+            closedWhileFetching = true;
+            viewer->close();
+        }
+    });
+    poll.start();
+    QTimer::singleShot(20000, viewer.get(), [this] { viewer->close(); }); // a safety net
+    main->btnView->click();
+    poll.stop();
+
+    EXPECT_TRUE(closedWhileFetching);
+    EXPECT_EQ(readFile("game.xml"), game);
+    EXPECT_EQ(server.requestLines(), std::vector<std::string>{"GET /live.xml HTTP/1.0"});
+    EXPECT_FALSE(viewer->webFetch().httpBusy());
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+// SIGTERM reaches the main window as endRun; here while the viewer's fetch
+// waits on a server that never answers.
+TEST_F(MainWindowRoad, EndingWhileTheViewersFetchWaitsStopsIt)
+{
+    server.route("/live.xml", {std::string(), true}); // accepts and never answers
+    viewer->webFetch().timeOutMs = 20000;             // only the end can stop it in time
+    main->edXmlFile->setText(QString::fromStdString(server.url("/live.xml")));
+    main->show();
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (viewer->webFetch().httpBusy() && !server.requests().empty()) {
+            poll.stop();
+            main->endRun();
+        }
+    });
+    poll.start();
+    {
+        const Deadline deadline("the viewer's fetch when the program ends", std::chrono::seconds(10));
+        main->btnView->click();
+    }
+
+    EXPECT_FALSE(viewer->webFetch().httpBusy());
+    EXPECT_FALSE(pathExists("game.xml"));
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+// Started with a web address: closing the viewer ends the program, and the
+// fetch under way with it.
+TEST_F(MainWindowRoad, ClosingTheCommandLinesViewerStopsItsFetch)
+{
+    server.route("/live.xml", {std::string(), true}); // accepts and never answers
+    viewer->webFetch().timeOutMs = 20000;             // only the close can stop it in time
+    formViewer = nullptr;
+    main = std::make_unique<TformMain>(TformMain::Start{programDir, {server.url("/live.xml")}});
+    formMain = main.get();
+    formViewer = viewer.get();
+    viewer->setHost(*main);
+    main->endProgram = [this] { ++ended; };
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (viewer->isVisible() && viewer->webFetch().httpBusy() && !server.requests().empty()) {
+            poll.stop();
+            viewer->close();
+        }
+    });
+    poll.start();
+    {
+        const Deadline deadline("the fetch of the command line's viewer", std::chrono::seconds(10));
+        main->FormPaint();
+    }
+
+    EXPECT_FALSE(viewer->webFetch().httpBusy());
+    EXPECT_FALSE(pathExists("game.xml"));
+    EXPECT_FALSE(main->viewerEndsProgram) << "only while that View runs";
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(messages.texts().empty());
 }
 
 TEST_F(MainWindowRoad, EndingWhileTheMissingGameBoxIsOpenEndsTheProgramWhenItCloses)

@@ -18,8 +18,7 @@ struct QtFetch : ::testing::Test {
     LoopbackHttpServer server;
     MessageRecorder messages;
     std::vector<std::string> infos;
-    bool downloaded = false;
-    QtFetchHost host{[this](const std::string& t) { infos.push_back(t); }, [this](bool v) { downloaded = v; }};
+    QtFetchHost host{[this](const std::string& t) { infos.push_back(t); }};
     WebFetch fetch{host};
 };
 
@@ -38,23 +37,24 @@ TEST_F(QtFetch, TimersKeepTickingWhileTheAnswerIsAwaited)
     });
     timer.start();
 
-    EXPECT_TRUE(fetch.FetchXmlFile(server.url("/game.xml"), gameDownloadFile, false));
+    const FetchResult result = fetch.FetchXmlFile(server.url("/game.xml"), gameDownloadFile, false);
 
+    EXPECT_EQ(result.outcome, FetchResult::Outcome::Downloaded) << result.reason;
     EXPECT_GT(ticks, 3);
     EXPECT_TRUE(busySeenByTick);
     EXPECT_TRUE(cursorSeenByTick);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the default cursor is back";
-    EXPECT_TRUE(downloaded);
     EXPECT_EQ(infos, (std::vector<std::string>{server.url("/game.xml"), "game.xml"}));
     EXPECT_EQ(readFile("game.xml"), "<fbgame/>");
 }
 
 TEST_F(QtFetch, CursorComesBackAfterAFailure)
 {
-    fetch.FetchXmlFile("http://127.0.0.1:" + std::to_string(unusedLoopbackPort()) + "/x", gameDownloadFile, false);
+    const FetchResult result =
+        fetch.FetchXmlFile("http://127.0.0.1:" + std::to_string(unusedLoopbackPort()) + "/x", gameDownloadFile, false);
 
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_FALSE(downloaded);
+    EXPECT_EQ(result.outcome, FetchResult::Outcome::NotWritten);
     EXPECT_TRUE(messages.texts().empty());
 }
 
@@ -73,7 +73,7 @@ TEST_F(QtFetch, QuitDuringTheWaitEndsTheFetchAsAFailure)
 {
     server.route("/silent", {std::string(), true});
     fetch.timeOutMs = 20000; // only the quit can end it in time
-    bool result = true;
+    FetchResult result{FetchResult::Outcome::Downloaded, {}};
     bool returned = false;
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(100, [] { QCoreApplication::quit(); });
@@ -86,8 +86,8 @@ TEST_F(QtFetch, QuitDuringTheWaitEndsTheFetchAsAFailure)
 
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(returned);
-    EXPECT_FALSE(result);
-    EXPECT_EQ(fetch.lastResult().error, "the program is closing");
+    EXPECT_EQ(result.outcome, FetchResult::Outcome::Stopped);
+    EXPECT_EQ(result.reason, "the program is closing");
     EXPECT_TRUE(messages.texts().empty()) << "no failure box while the program quits";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

@@ -877,7 +877,6 @@ TEST_F(ViewerWebTest, WebGameOpensEmptyThenFollowsTheFetches)
     dir.write("game.xml", "stale copy of an earlier game");
     server.route("/live/game.xml", {LoopbackHttpServer::answer(200, "OK", fixtureGame())});
     const std::string address = server.url("/live/game.xml");
-    host.downloaded = true;
     int reloadsWhileShown = -1;
     viewAndClose(address, [&] {
         reloadsWhileShown = viewer->reloadCount;
@@ -888,7 +887,6 @@ TEST_F(ViewerWebTest, WebGameOpensEmptyThenFollowsTheFetches)
     EXPECT_EQ(viewer->gamePath, "game.xml");
     EXPECT_EQ(viewer->live.remoteGameUrl, address);
     EXPECT_EQ(server.requestLines().size(), 1u);
-    EXPECT_TRUE(host.downloaded);
     EXPECT_EQ(readFile("game.xml"), fixtureGame());
     EXPECT_EQ(viewer->live.fetchTicks, 0);
 
@@ -964,7 +962,6 @@ TEST_F(ViewerWebTest, TheRealTimerTicksOnThroughASlowFetchAndMakesNoSecondReques
     EXPECT_EQ(rewrites, everySixth);
     EXPECT_GE(rewritesWhileFetching, 3u);
     EXPECT_EQ(server.requestLines().size(), 1u);
-    EXPECT_TRUE(host.downloaded);
     EXPECT_EQ(readFile("game.xml"), fixtureGame());
     EXPECT_TRUE(messages.texts().empty());
 }
@@ -982,31 +979,145 @@ TEST_F(ViewerWebTest, TransferErrorsOnTheTimerPathAreSilent)
             for (int tick = 0; tick < 17; ++tick) // two fetches
                 viewer->timerMonitorTimer();
         });
-        EXPECT_FALSE(host.downloaded);
         EXPECT_FALSE(pathExists("game.xml"));
         EXPECT_EQ(viewer->reloadCount, 0);
     }
     EXPECT_TRUE(messages.texts().empty());
 }
 
-TEST_F(ViewerWebTest, ClosingTheViewerEndsTheTimersFetchAtOnce)
+// Closing the viewer ends nothing but the showing: the fetch under way
+// brings its game, which the hidden viewer then loads.
+TEST_F(ViewerWebTest, ClosingTheViewerLetsTheTimersFetchFinish)
+{
+    server.route("/live/game.xml", {LoopbackHttpServer::answer(200, "OK", fixtureGame()), false, 600});
+    bool busyAtClose = false;
+    bool hiddenWhileFetching = false;
+    viewAndClose(server.url("/live/game.xml"), [&] {
+        QTimer::singleShot(100, viewer.get(), [&] {
+            busyAtClose = viewer->webFetch().httpBusy();
+            viewer->close();
+            hiddenWhileFetching = !viewer->isVisible();
+        });
+        viewer->timerMonitorTimer(); // the first tick fetches; the close comes while it waits
+    });
+
+    EXPECT_TRUE(busyAtClose);
+    EXPECT_TRUE(hiddenWhileFetching);
+    EXPECT_FALSE(viewer->webFetch().httpBusy());
+    EXPECT_EQ(readFile("game.xml"), fixtureGame());
+    EXPECT_EQ(viewer->live.fetchTicks, 0) << "the next fetch comes sixteen ticks after this one";
+    EXPECT_TRUE(messages.texts().empty());
+    viewer->timerMonitorTimer();
+    EXPECT_EQ(viewer->reloadCount, 1);
+    EXPECT_EQ(labelText(viewer->lblBoardHomeid), "HOME");
+}
+
+// A viewer opened from the command line: its close ends the program, and
+// the fetch under way with it.
+TEST_F(ViewerWebTest, ClosingAViewerThatEndsTheProgramStopsTheFetchAtOnce)
 {
     server.route("/live/game.xml", {std::string(), true}); // accepts and never answers
     viewer->webFetch().timeOutMs = 20000;                  // only the close can end it in time
+    host.viewerEndsProgram = true;
     bool fetchEnded = false;
-    viewAndClose(server.url("/live/game.xml"), [this, &fetchEnded] {
-        QTimer::singleShot(100, viewer.get(), [this] { viewer->close(); });
-        viewer->timerMonitorTimer(); // the first tick fetches; the close comes while it waits
-        fetchEnded = true;
-    });
+    {
+        const Deadline deadline("the fetch of a viewer closed for the end of the program", std::chrono::seconds(10));
+        viewAndClose(server.url("/live/game.xml"), [this, &fetchEnded] {
+            QTimer::singleShot(100, viewer.get(), [this] { viewer->close(); });
+            viewer->timerMonitorTimer(); // the first tick fetches; the close comes while it waits
+            fetchEnded = true;
+        });
+    }
 
     EXPECT_TRUE(fetchEnded);
-    EXPECT_TRUE(viewer->webFetch().lastResult().interrupted);
-    EXPECT_EQ(viewer->webFetch().lastResult().error, "the fetch was stopped");
     EXPECT_FALSE(viewer->webFetch().httpBusy());
     EXPECT_FALSE(viewer->isVisible());
+    EXPECT_FALSE(pathExists("game.xml"));
+    EXPECT_EQ(labelText(viewer->lblInfo), "game.xml") << "a stopped fetch names no failure";
     EXPECT_TRUE(messages.texts().empty());
-    EXPECT_FALSE(host.downloaded);
+}
+
+// The windows scaled down a hundredfold: 300 ms stand for 30 s, so the old
+// overall minute is 600 ms and ten minutes are 6 s.
+struct ViewerSlowWebTest : ViewerWebTest {
+    ViewerSlowWebTest()
+    {
+        viewer->webFetch().timeOutMs = 300;
+        viewer->webFetch().slowTimeOutMs = 300;
+        viewer->webFetch().slowMinBytes = 30;
+        viewer->webFetch().totalTimeOutMs = 6000;
+    }
+    // Shows the game the server gives now, as the first fetch brings it.
+    void showFirstGame()
+    {
+        viewAndClose(address, [this] { viewer->timerMonitorTimer(); });
+        viewer->timerMonitorTimer();
+    }
+    void sixteenTicks()
+    {
+        for (int i = 0; i < 16; ++i)
+            viewer->timerMonitorTimer();
+    }
+    const std::string address = server.url("/live/game.xml");
+};
+
+// Ten bytes every 20 ms, five times the trickle it must bring at least: the
+// game takes more than a second and a half, far longer than the old overall
+// limit.
+TEST_F(ViewerSlowWebTest, ASlowButSteadyGameArrivesWholeAndIsShown)
+{
+    server.route("/live/game.xml", LoopbackHttpServer::steady(fixtureGame(), 10, 20));
+    ASSERT_GT(fixtureGame().size(), 800u);
+
+    showFirstGame();
+
+    EXPECT_EQ(readFile("game.xml"), fixtureGame());
+    EXPECT_EQ(viewer->reloadCount, 1);
+    EXPECT_EQ(labelText(viewer->lblBoardHomeid), "HOME");
+    EXPECT_EQ(labelText(viewer->lblInfo), "game.xml");
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+TEST_F(ViewerSlowWebTest, ADrippingGameIsGivenUpWithItsReasonOnTheStatusLine)
+{
+    server.route("/live/game.xml", {LoopbackHttpServer::answer(200, "OK", fixtureGame())});
+    showFirstGame();
+    ASSERT_EQ(viewer->reloadCount, 1);
+
+    server.route("/live/game.xml", LoopbackHttpServer::drip(20)); // a byte every 20 ms
+    sixteenTicks();
+
+    EXPECT_EQ(labelText(viewer->lblInfo), "Could not load: " + address + " (fewer than 30 bytes in the last 300 ms)");
+    EXPECT_EQ(readFile("game.xml"), fixtureGame()) << "the last whole game stays";
+    viewer->timerMonitorTimer();
+    EXPECT_EQ(viewer->reloadCount, 1);
+    EXPECT_EQ(labelText(viewer->lblBoardHomeid), "HOME");
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+// A source that answers with far more than any game (cut to a few
+// kilobytes here) is refused at the limit: game.xml and the game shown stay.
+TEST_F(ViewerSlowWebTest, AnOversizedAnswerIsRefusedAndTheLastGameStays)
+{
+    viewer->webFetch().maxBodySize = 4000;
+    server.route("/live/game.xml", {LoopbackHttpServer::answer(200, "OK", fixtureGame())});
+    showFirstGame();
+    ASSERT_EQ(viewer->reloadCount, 1);
+
+    for (bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "with its length" : "without a length");
+        const std::string junk(4001, 'j');
+        server.route("/live/game.xml",
+                     {announced ? LoopbackHttpServer::answer(200, "OK", junk) : "HTTP/1.0 200 OK\r\n\r\n" + junk});
+        sixteenTicks();
+
+        EXPECT_EQ(labelText(viewer->lblInfo), "Could not load: " + address + " (the answer is larger than 4000 bytes)");
+        EXPECT_EQ(readFile("game.xml"), fixtureGame());
+        viewer->timerMonitorTimer();
+        EXPECT_EQ(viewer->reloadCount, 1) << "nothing new to load";
+        EXPECT_EQ(labelText(viewer->lblBoardHomeid), "HOME");
+    }
+    EXPECT_TRUE(messages.texts().empty());
 }
 
 TEST_F(ViewerWebTest, AFailingWebGameIsNamedOnTheStatusLineUntilAFetchSucceeds)
@@ -1049,7 +1160,6 @@ TEST_F(ViewerWebTest, FetchXmlFileReportsWhenAskedTo)
               (std::vector<std::string>{"Could not load: " + server.url("/missing.xml") + " (status 404)"}));
     server.route("/seas.xml", {LoopbackHttpServer::answer(200, "OK", "<fbseas/>")});
     EXPECT_TRUE(viewer->FetchXmlFile(server.url("/seas.xml"), "seas.xml", true));
-    EXPECT_TRUE(host.downloaded);
     EXPECT_EQ(readFile("seas.xml"), "<fbseas/>");
 }
 

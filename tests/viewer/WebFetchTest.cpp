@@ -11,10 +11,11 @@
 
 namespace {
 
+using Outcome = FetchResult::Outcome;
+
 // Records what the fetch does to the windows; an optional hook runs at every pump.
 struct FakeHost : WebFetchHost {
     std::vector<std::string> infos;
-    std::vector<bool> downloadedWrites;
     std::vector<bool> cursor;
     int pumps = 0;
     bool quitting = false;
@@ -29,8 +30,6 @@ struct FakeHost : WebFetchHost {
         return !quitting;
     }
     void setBusyCursor(bool on) override { cursor.push_back(on); }
-    void setDownloaded(bool value) override { downloadedWrites.push_back(value); }
-    bool downloaded() const { return !downloadedWrites.empty() && downloadedWrites.back(); }
 };
 
 struct WebFetchTest : ::testing::Test {
@@ -49,12 +48,13 @@ TEST_F(WebFetchTest, SuccessCopiesTheBodyOverTheTarget)
     server.route("/live/game.xml", {LoopbackHttpServer::answer(200, "OK", "<fbgame>new</fbgame>")});
     const std::string address = server.url("/live/game.xml");
 
-    EXPECT_TRUE(fetch.FetchXmlFile(address, gameDownloadFile, false));
+    const FetchResult result = fetch.FetchXmlFile(address, gameDownloadFile, false);
 
+    EXPECT_EQ(result.outcome, Outcome::Downloaded);
+    EXPECT_EQ(result.reason, "");
+    EXPECT_TRUE(result);
     EXPECT_EQ(readFile("game.xml"), "<fbgame>new</fbgame>");
     EXPECT_EQ(readFile("body.htm"), "<fbgame>new</fbgame>") << "the body file stays after the fetch";
-    EXPECT_TRUE(host.downloaded());
-    EXPECT_EQ(host.downloadedWrites, (std::vector<bool>{false, true}));
     EXPECT_EQ(host.infos, (std::vector<std::string>{address, "game.xml"}));
     EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
     EXPECT_FALSE(fetch.httpBusy());
@@ -96,11 +96,18 @@ TEST_P(WebFetchFailure, EndsAsAFailureReportedOnlyWhenAsked)
     server.route("/silent", {std::string(), true});
     server.route("/loop", LoopbackHttpServer::redirect(302, "/loop"));
     server.route("/drip", LoopbackHttpServer::drip(20));
+    server.route("/steady", LoopbackHttpServer::steady(std::string(1000000, 'x'), 50, 20));
+    server.route("/large", {LoopbackHttpServer::answer(200, "OK", std::string(2001, 'x'))});
+    server.route("/large-unsized", {"HTTP/1.0 200 OK\r\n\r\n" + std::string(2001, 'x')});
     fetch.timeOutMs = 300;
+    fetch.slowTimeOutMs = 400;
+    fetch.slowMinBytes = 100;
     fetch.totalTimeOutMs = 600;
+    // The long answers announce a million bytes: only the large ones pass the limit.
+    const std::string path = GetParam().path;
+    fetch.maxBodySize = path.starts_with("/large") ? 2000 : 2000000;
 
     std::string address;
-    const std::string path = GetParam().path;
     if (path == "refused")
         address = "http://127.0.0.1:" + std::to_string(unusedLoopbackPort()) + "/seas.xml";
     else if (path == "https")
@@ -108,14 +115,15 @@ TEST_P(WebFetchFailure, EndsAsAFailureReportedOnlyWhenAsked)
     else
         address = server.url(path);
 
-    EXPECT_FALSE(fetch.FetchXmlFile(address, seasonDownloadFile, GetParam().report));
+    const FetchResult result = fetch.FetchXmlFile(address, seasonDownloadFile, GetParam().report);
 
-    EXPECT_FALSE(host.downloaded());
+    EXPECT_EQ(result.outcome, Outcome::NotWritten);
+    EXPECT_EQ(result.reason, GetParam().reason);
+    EXPECT_FALSE(result);
     EXPECT_EQ(readFile("seas.xml"), "old season");
     EXPECT_FALSE(fetch.httpBusy());
     EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
     const std::string told = "Could not load: " + address + " (" + GetParam().reason + ")";
-    EXPECT_EQ(fetch.failureText(), told);
     EXPECT_EQ(host.infos, (std::vector<std::string>{address, told})) << "the status line ends with the failure";
     if (GetParam().report)
         EXPECT_EQ(messages.texts(), std::vector<std::string>{told});
@@ -125,31 +133,123 @@ TEST_P(WebFetchFailure, EndsAsAFailureReportedOnlyWhenAsked)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, WebFetchFailure,
-    ::testing::Values(FailureCase{"not_found_reported", "/missing", true, "status 404"},
-                      FailureCase{"not_found_silent", "/missing", false, "status 404"},
-                      FailureCase{"server_error_reported", "/broken", true, "status 500"},
-                      FailureCase{"server_error_on_the_timer_path", "/broken", false, "status 500"},
-                      FailureCase{"refused_reported", "refused", true, "cannot connect to the server"},
-                      FailureCase{"refused_silent", "refused", false, "cannot connect to the server"},
-                      FailureCase{"secure_reported", "https", true, "secure connections (https) are not supported"},
-                      FailureCase{"secure_silent", "https", false, "secure connections (https) are not supported"},
-                      FailureCase{"time_out_reported", "/silent", true, "no answer within 300 ms"},
-                      FailureCase{"time_out_silent", "/silent", false, "no answer within 300 ms"},
-                      FailureCase{"redirect_loop_reported", "/loop", true, "more than 10 redirects"},
-                      FailureCase{"redirect_loop_silent", "/loop", false, "more than 10 redirects"},
-                      FailureCase{"dripping_answer_reported", "/drip", true, "no complete answer within 600 ms"},
-                      FailureCase{"dripping_answer_silent", "/drip", false, "no complete answer within 600 ms"}),
+    ::testing::Values(
+        FailureCase{"not_found_reported", "/missing", true, "status 404"},
+        FailureCase{"not_found_silent", "/missing", false, "status 404"},
+        FailureCase{"server_error_reported", "/broken", true, "status 500"},
+        FailureCase{"server_error_on_the_timer_path", "/broken", false, "status 500"},
+        FailureCase{"refused_reported", "refused", true, "cannot connect to the server"},
+        FailureCase{"refused_silent", "refused", false, "cannot connect to the server"},
+        FailureCase{"secure_reported", "https", true, "secure connections (https) are not supported"},
+        FailureCase{"secure_silent", "https", false, "secure connections (https) are not supported"},
+        FailureCase{"time_out_reported", "/silent", true, "no answer within 300 ms"},
+        FailureCase{"time_out_silent", "/silent", false, "no answer within 300 ms"},
+        FailureCase{"redirect_loop_reported", "/loop", true, "more than 10 redirects"},
+        FailureCase{"redirect_loop_silent", "/loop", false, "more than 10 redirects"},
+        FailureCase{"dripping_answer_reported", "/drip", true, "fewer than 100 bytes in the last 400 ms"},
+        FailureCase{"dripping_answer_silent", "/drip", false, "fewer than 100 bytes in the last 400 ms"},
+        FailureCase{"steady_answer_past_the_total_reported", "/steady", true, "no complete answer within 600 ms"},
+        FailureCase{"steady_answer_past_the_total_silent", "/steady", false, "no complete answer within 600 ms"},
+        FailureCase{"large_answer_reported", "/large", true, "the answer is larger than 2000 bytes"},
+        FailureCase{"large_answer_silent", "/large", false, "the answer is larger than 2000 bytes"},
+        FailureCase{"large_answer_without_length_reported", "/large-unsized", true,
+                    "the answer is larger than 2000 bytes"},
+        FailureCase{"large_answer_without_length_silent", "/large-unsized", false,
+                    "the answer is larger than 2000 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WebFetchTest, TimeOutIsGivenToTheComponent)
+// The windows scaled down a hundredfold: 300 ms stand for 30 s, so the old
+// overall minute is 600 ms and ten minutes are 6 s. The answer comes ten
+// bytes every 20 ms, five times the trickle it must at least bring, and
+// takes more than two seconds.
+TEST_F(WebFetchTest, ASlowButSteadyAnswerArrivesWhole)
 {
+    dir.write("game.xml", "old game");
+    const std::string body(1200, 's');
+    server.route("/slow/game.xml", LoopbackHttpServer::steady(body, 10, 20));
+    fetch.timeOutMs = 300;
+    fetch.slowTimeOutMs = 300;
+    fetch.slowMinBytes = 30;
+    fetch.totalTimeOutMs = 6000;
+
+    const FetchResult result = fetch.FetchXmlFile(server.url("/slow/game.xml"), gameDownloadFile, false);
+
+    EXPECT_EQ(result.outcome, Outcome::Downloaded) << result.reason;
+    EXPECT_EQ(readFile("game.xml"), body);
+}
+
+struct SizeCase {
+    const char* name;
+    bool announced;  // the answer names its length
+    size_t overBy;   // bytes past the limit
+    bool downloaded; // the body reaches the target
+};
+
+// Shown as its name in the test list.
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WebFetchSize : public WebFetchTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(WebFetchSize, AnAnswerPastTheLimitIsRefusedAndTheTargetKept)
+{
+    const SizeCase& c = GetParam();
+    const size_t limit = 5000;
+    dir.write("game.xml", "old game");
+    const std::string body(limit + c.overBy, 'x');
+    server.route("/game.xml",
+                 {c.announced ? LoopbackHttpServer::answer(200, "OK", body) : "HTTP/1.0 200 OK\r\n\r\n" + body});
+    fetch.maxBodySize = static_cast<int64_t>(limit);
+    const std::string address = server.url("/game.xml");
+
+    const FetchResult result = fetch.FetchXmlFile(address, gameDownloadFile, false);
+
+    if (c.downloaded) {
+        EXPECT_EQ(result.outcome, Outcome::Downloaded) << result.reason;
+        EXPECT_EQ(readFile("game.xml"), body);
+    } else {
+        EXPECT_EQ(result.outcome, Outcome::NotWritten);
+        EXPECT_EQ(result.reason, "the answer is larger than 5000 bytes");
+        EXPECT_EQ(readFile("game.xml"), "old game");
+        EXPECT_LE(readFile("body.htm").size(), limit) << "nothing past the limit is kept";
+        EXPECT_EQ(host.infos.back(), "Could not load: " + address + " (the answer is larger than 5000 bytes)");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WebFetchSize,
+                         ::testing::Values(SizeCase{"at_the_limit", true, 0, true},
+                                           SizeCase{"at_the_limit_without_a_length", false, 0, true},
+                                           SizeCase{"one_byte_over", true, 1, false},
+                                           SizeCase{"one_byte_over_without_a_length", false, 1, false},
+                                           SizeCase{"far_over_without_a_length", false, 4 * 1024 * 1024, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WebFetchTest, TheLimitsAreGivenToTheComponent)
+{
+    const WebFetch fresh{host};
+    EXPECT_EQ(fresh.timeOutMs, 30000);
+    EXPECT_EQ(fresh.slowTimeOutMs, 30000);
+    EXPECT_EQ(fresh.slowMinBytes, 3000);
+    EXPECT_EQ(fresh.totalTimeOutMs, 600000) << "ten minutes";
+    EXPECT_EQ(fresh.maxBodySize, 64 * 1024 * 1024);
+
     fetch.timeOutMs = 250;
+    fetch.slowTimeOutMs = 5000;
+    fetch.slowMinBytes = 7;
+    fetch.totalTimeOutMs = 9000;
+    fetch.maxBodySize = 1234;
     server.route("/silent", {std::string(), true});
 
-    fetch.FetchXmlFile(server.url("/silent"), gameDownloadFile, false);
+    const FetchResult result = fetch.FetchXmlFile(server.url("/silent"), gameDownloadFile, false);
 
     EXPECT_EQ(fetch.httpXml.TimeOut, 250);
-    EXPECT_EQ(fetch.lastResult().error, "no answer within 250 ms");
+    EXPECT_EQ(fetch.httpXml.SlowTimeOut, 5000);
+    EXPECT_EQ(fetch.httpXml.SlowMinBytes, 7);
+    EXPECT_EQ(fetch.httpXml.TotalTimeOut, 9000);
+    EXPECT_EQ(fetch.httpXml.MaxBodySize, 1234);
+    EXPECT_EQ(result.reason, "no answer within 250 ms");
 }
 
 TEST_F(WebFetchTest, QuittingProgramEndsTheFetchSilently)
@@ -157,10 +257,10 @@ TEST_F(WebFetchTest, QuittingProgramEndsTheFetchSilently)
     server.route("/silent", {std::string(), true});
     host.onPump = [this] { host.quitting = true; };
 
-    EXPECT_FALSE(fetch.FetchXmlFile(server.url("/silent"), seasonDownloadFile, true));
+    const FetchResult result = fetch.FetchXmlFile(server.url("/silent"), seasonDownloadFile, true);
 
-    EXPECT_FALSE(host.downloaded());
-    EXPECT_TRUE(fetch.lastResult().interrupted);
+    EXPECT_EQ(result.outcome, Outcome::Stopped);
+    EXPECT_EQ(result.reason, "the program is closing");
     EXPECT_TRUE(messages.texts().empty());
     EXPECT_FALSE(fetch.httpBusy());
     EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
@@ -177,13 +277,11 @@ TEST_F(WebFetchTest, StopDuringTheWaitEndsTheFetchSilently)
             fetch.stop(); // the viewer closes, or the program is asked to end
     };
 
-    EXPECT_FALSE(fetch.FetchXmlFile(address, seasonDownloadFile, true));
+    const FetchResult result = fetch.FetchXmlFile(address, seasonDownloadFile, true);
 
-    EXPECT_TRUE(fetch.lastResult().interrupted);
-    EXPECT_EQ(fetch.lastResult().error, "the fetch was stopped");
-    EXPECT_EQ(fetch.failureText(), "");
+    EXPECT_EQ(result.outcome, Outcome::Stopped);
+    EXPECT_EQ(result.reason, "the fetch was stopped");
     EXPECT_TRUE(messages.texts().empty());
-    EXPECT_FALSE(host.downloaded());
     EXPECT_FALSE(fetch.httpBusy());
     EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
     EXPECT_EQ(host.infos, (std::vector<std::string>{address, "seas.xml"}));
@@ -200,16 +298,20 @@ TEST_F(WebFetchTest, StopWhileNoFetchRunsDoesNothing)
     EXPECT_EQ(readFile("seas.xml"), "<fbseas/>");
 }
 
-TEST_F(WebFetchTest, TheFailureTextStandsUntilAFetchSucceeds)
+TEST_F(WebFetchTest, EachFetchTellsItsOwnResult)
 {
     server.route("/game.xml", {LoopbackHttpServer::answer(500, "Server Error", "oops")});
     const std::string address = server.url("/game.xml");
-    EXPECT_FALSE(fetch.FetchXmlFile(address, gameDownloadFile, false));
-    EXPECT_EQ(fetch.failureText(), "Could not load: " + address + " (status 500)");
+    const FetchResult failed = fetch.FetchXmlFile(address, gameDownloadFile, false);
+    EXPECT_EQ(failed.outcome, Outcome::NotWritten);
+    EXPECT_EQ(failed.reason, "status 500");
 
     server.route("/game.xml", {LoopbackHttpServer::answer(200, "OK", "<fbgame/>")});
-    EXPECT_TRUE(fetch.FetchXmlFile(address, gameDownloadFile, false));
-    EXPECT_EQ(fetch.failureText(), "");
+    const FetchResult succeeded = fetch.FetchXmlFile(address, gameDownloadFile, false);
+    EXPECT_EQ(succeeded.outcome, Outcome::Downloaded);
+    EXPECT_EQ(succeeded.reason, "");
+    EXPECT_EQ(host.infos,
+              (std::vector<std::string>{address, "Could not load: " + address + " (status 500)", address, "game.xml"}));
     EXPECT_TRUE(messages.texts().empty());
 }
 
@@ -219,10 +321,10 @@ TEST_F(WebFetchTest, FailedCopyOverTheTargetIsNoDownload)
     server.route("/seas.xml", {LoopbackHttpServer::answer(200, "OK", "<fbseas/>")});
     const std::string address = server.url("/seas.xml");
 
-    EXPECT_FALSE(fetch.FetchXmlFile(address, seasonDownloadFile, true));
+    const FetchResult result = fetch.FetchXmlFile(address, seasonDownloadFile, true);
 
-    EXPECT_FALSE(host.downloaded());
-    EXPECT_EQ(fetch.lastResult().error, "cannot copy body.htm to seas.xml");
+    EXPECT_EQ(result.outcome, Outcome::NotWritten);
+    EXPECT_EQ(result.reason, "cannot copy body.htm to seas.xml");
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"Could not load: " + address + " (cannot copy body.htm to seas.xml)"});
 }
@@ -258,9 +360,8 @@ TEST_F(WebFetchTest, FailedCopyOnTheTimerPathIsSilent)
     std::filesystem::create_directory("game.xml");
     server.route("/game.xml", {LoopbackHttpServer::answer(200, "OK", "<fbgame/>")});
 
-    EXPECT_FALSE(fetch.FetchXmlFile(server.url("/game.xml"), gameDownloadFile, false));
+    EXPECT_EQ(fetch.FetchXmlFile(server.url("/game.xml"), gameDownloadFile, false).outcome, Outcome::NotWritten);
 
-    EXPECT_FALSE(host.downloaded());
     EXPECT_TRUE(messages.texts().empty());
 }
 
@@ -290,7 +391,7 @@ TEST_P(WebFetchNested, RefusedCallKeepsItsOwnFlags)
     server.route("/game.xml", {LoopbackHttpServer::answer(c.outerStatus, "Status", "<fbgame/>"), false, 150});
     server.route("/car.xml", {LoopbackHttpServer::answer(200, "OK", "<fbcareer/>")});
     const std::string outerAddress = server.url("/game.xml");
-    std::vector<bool> nestedResults;
+    std::vector<FetchResult> nestedResults;
     std::vector<bool> busyDuringPump;
     // Every pump of the outer fetch, the last one after its answer included, asks again.
     host.onPump = [&] {
@@ -298,13 +399,14 @@ TEST_P(WebFetchNested, RefusedCallKeepsItsOwnFlags)
         nestedResults.push_back(fetch.FetchXmlFile(server.url("/car.xml"), careerDownloadFile, c.nestedReport));
     };
 
-    const bool outer = fetch.FetchXmlFile(outerAddress, gameDownloadFile, c.outerReport);
+    const FetchResult outer = fetch.FetchXmlFile(outerAddress, gameDownloadFile, c.outerReport);
 
-    EXPECT_EQ(outer, c.outerDownloads);
-    EXPECT_EQ(host.downloaded(), c.outerDownloads) << "the last write is the running call's own result";
+    EXPECT_EQ(outer.downloaded(), c.outerDownloads);
     ASSERT_GE(nestedResults.size(), 2u);
-    for (bool r : nestedResults)
-        EXPECT_FALSE(r);
+    for (const FetchResult& r : nestedResults) {
+        EXPECT_EQ(r.outcome, Outcome::NotWritten);
+        EXPECT_EQ(r.reason, "another fetch is running");
+    }
     for (bool b : busyDuringPump)
         EXPECT_TRUE(b);
     EXPECT_EQ(readFile("car.xml"), "old career");

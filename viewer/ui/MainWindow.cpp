@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/Paths.h"
+#include "platform/ScopedValue.h"
 #include "platform/qt/Application.h"
 #include "platform/qt/Dialogs.h"
 #include "platform/qt/ElidedLabel.h"
@@ -204,9 +205,7 @@ void TformMain::setDefaultCalls()
     loadSeasonFile = [](int side, const std::string& path) { return formLoadSeason.LoadSeasonFile(side, path); };
     loadCareerFile = [](int side, const std::string& path) { formLoadCareer.LoadCareerFile(side, path); };
     fetchXmlFile = [this](const std::string& address, const std::string& target, bool reportFailure) {
-        downloaded = false;
-        if (formViewer != nullptr)
-            formViewer->FetchXmlFile(address, target, reportFailure);
+        downloaded = formViewer != nullptr && formViewer->FetchXmlFile(address, target, reportFailure).downloaded();
     };
     viewGame = [](const std::string& path) {
         if (formViewer != nullptr)
@@ -215,6 +214,7 @@ void TformMain::setDefaultCalls()
     closeViewer = [] {
         if (formViewer == nullptr)
             return;
+        formViewer->stopFetch();
         // Qt sends no close event to a hidden window it closed before (the
         // viewer of an earlier game): its close steps are taken by hand.
         if (formViewer->isVisible())
@@ -300,7 +300,10 @@ void TformMain::FormPaint()
     if (!activatedOnce_)
         FormActivate();
     gameFile = commandLine.viewPath;
-    btnViewClick(nullptr);
+    {
+        const ScopedValue endsProgram(viewerEndsProgram, true);
+        btnViewClick(nullptr);
+    }
     gameFile = fromQString(edXmlFile->text());
     close();
 }
@@ -491,7 +494,7 @@ void TformMain::endRun()
         close();
         return;
     }
-    // The viewer's modal loop and a fetch under way end with it; the window
+    // The viewer's modal loop ends with it, and a fetch under way; the window
     // closes once the View has returned, so nothing it still does writes
     // after the temporary files are gone.
     if (closeViewer)

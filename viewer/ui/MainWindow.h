@@ -25,7 +25,7 @@ namespace velmora {
 // settings file as they are typed), the command line, the sample game, the
 // help texts and the View road. It holds what the viewer reads of it
 // (ViewerHost: programDir, workFile, gameFile, aliveFile, noSave,
-// downloaded). Closing it ends the program.
+// viewerEndsProgram). Closing it ends the program.
 class TformMain : public QMainWindow, public ViewerHost {
     Q_OBJECT
 
@@ -51,6 +51,8 @@ public:
 
     std::array<std::string, 2> seasonFile; // 0 visitor, 1 home
     std::array<std::string, 2> careerFile;
+    // Result of the last web fetch of View: the target file was written.
+    bool downloaded = false;
     // The executable's folder: the icon, the help texts and the samples are
     // found there when the program directory lacks them.
     std::string executableDir;
@@ -84,8 +86,8 @@ public:
     bool viewing() const { return viewing_; }
     // Ends the program as Exit does, whatever is open: every box, dialog and
     // pop-up menu closes first. While a View is under way the viewer closes
-    // (its fetch with it) and the main window closes when the View returns;
-    // a step after a box sees the request and does nothing more.
+    // (a fetch under way stops) and the main window closes when the View
+    // returns; a step after a box sees the request and does nothing more.
     void endRun();
 
     // ViewerHost.
@@ -96,8 +98,10 @@ public:
     // (formLoadSeason, formLoadCareer, formViewer, formHelp) at creation.
     std::function<bool(int side, const std::string& path)> loadSeasonFile;
     std::function<void(int side, const std::string& path)> loadCareerFile;
+    // Fetches an address into a file and sets downloaded from the result.
     std::function<void(const std::string& address, const std::string& target, bool reportFailure)> fetchXmlFile;
     std::function<void(const std::string& path)> viewGame;
+    // Stops a fetch under way and closes the viewer: the program ends.
     std::function<void()> closeViewer;
     std::function<void(const std::string& file)> showHelpFile;
     // Ends the event loop once the window has closed.

@@ -2,10 +2,7 @@
 
 namespace velmora {
 
-QtFetchHost::QtFetchHost(ShowInfo showInfo, SetDownloaded setDownloaded)
-    : showInfo_(std::move(showInfo)), setDownloaded_(std::move(setDownloaded))
-{
-}
+QtFetchHost::QtFetchHost(ShowInfo showInfo) : showInfo_(std::move(showInfo)) {}
 
 QtFetchHost::~QtFetchHost()
 {
@@ -29,12 +26,6 @@ void QtFetchHost::setBusyCursor(bool on)
         busy_.emplace(Qt::BusyCursor);
     else if (!on)
         busy_.reset();
-}
-
-void QtFetchHost::setDownloaded(bool value)
-{
-    if (setDownloaded_)
-        setDownloaded_(value);
 }
 
 } // namespace velmora

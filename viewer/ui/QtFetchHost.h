@@ -12,14 +12,13 @@ namespace velmora {
 
 // The web fetch's host in the program: Qt's events pumped (once a quit was
 // requested, the running and every later transfer end at once), the busy
-// cursor as an override cursor, and the status texts and the downloaded flag handed to the windows through
-// the two functions given.
+// cursor as an override cursor, and the status texts handed to the windows
+// through the function given.
 class QtFetchHost : public WebFetchHost {
 public:
     using ShowInfo = std::function<void(const std::string& text)>;
-    using SetDownloaded = std::function<void(bool value)>;
 
-    QtFetchHost(ShowInfo showInfo, SetDownloaded setDownloaded);
+    explicit QtFetchHost(ShowInfo showInfo);
     ~QtFetchHost() override;
     QtFetchHost(const QtFetchHost&) = delete;
     QtFetchHost& operator=(const QtFetchHost&) = delete;
@@ -27,11 +26,9 @@ public:
     void showFetchInfo(const std::string& text) override;
     bool pumpEvents() override;
     void setBusyCursor(bool on) override;
-    void setDownloaded(bool value) override;
 
 private:
     ShowInfo showInfo_;
-    SetDownloaded setDownloaded_;
     QtEventPump pump_;
     std::optional<BusyCursor> busy_;
 };

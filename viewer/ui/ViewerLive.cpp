@@ -54,21 +54,19 @@ public:
     }
     void fetchGame(const std::string& address) override
     {
-        // A call refused while another fetch runs leaves that one's word.
-        if (fetch_.httpBusy()) {
-            fetch_.FetchXmlFile(address, gameDownloadFile, false);
+        // Refused while another fetch runs, which keeps its own word.
+        if (fetch_.httpBusy())
             return;
-        }
-        bool downloaded = false;
+        FetchResult result;
         {
             // The seconds go on while the fetch waits.
             const ScopedValue waiting(ticksAllowed_, true);
-            downloaded = fetch_.FetchXmlFile(address, gameDownloadFile, false);
+            result = fetch_.FetchXmlFile(address, gameDownloadFile, false);
         }
-        if (downloaded)
+        if (result.downloaded())
             live_.fetchFailure.clear();
-        else if (!fetch_.failureText().empty())
-            live_.fetchFailure = fetch_.failureText();
+        else if (result.outcome == FetchResult::Outcome::NotWritten)
+            live_.fetchFailure = couldNotLoadText(address, result.reason);
     }
 
 private:
@@ -79,12 +77,10 @@ private:
 
 ViewerLiveLink::ViewerLiveLink(TformViewer& viewer) : viewer_(viewer)
 {
-    fetchHost_ = std::make_unique<QtFetchHost>(
-        [this](const std::string& text) {
-            viewer_.lblInfo->setText(toQString(text));
-            viewer_.host().showMainInfo(text);
-        },
-        [this](bool value) { viewer_.host().downloaded = value; });
+    fetchHost_ = std::make_unique<QtFetchHost>([this](const std::string& text) {
+        viewer_.lblInfo->setText(toQString(text));
+        viewer_.host().showMainInfo(text);
+    });
     webFetch_ = std::make_unique<WebFetch>(*fetchHost_);
     viewerSide_ = std::make_unique<ViewerSide>(viewer);
     clock_ = std::make_unique<ProgramClock>();

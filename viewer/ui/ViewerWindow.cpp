@@ -2,7 +2,6 @@
 
 #include "common/Settings.h"
 #include "gamedata/GameReader.h"
-#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/ScopedValue.h"
 #include "platform/qt/Encoding.h"
@@ -100,9 +99,14 @@ ViewerPalette TformViewer::palette() const
     return {pageColor, visBackColor, homeBackColor, visTextColor, homeTextColor};
 }
 
-bool TformViewer::FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure)
+FetchResult TformViewer::FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure)
 {
     return liveLink_->webFetch().FetchXmlFile(address, target, reportFailure);
+}
+
+void TformViewer::stopFetch()
+{
+    liveLink_->webFetch().stop();
 }
 
 void TformViewer::wireLoader()
@@ -122,29 +126,14 @@ void TformViewer::wireLoader()
 void TformViewer::ViewGame(const std::string& path)
 {
     const int closesBefore = closeCount_;
-    std::string shown = path;
-    if (shown.compare(0, 4, "http") == 0) {
-        live.remoteGameUrl = shown;
-        shown = gameDownloadFile;
-        // The old copy would show a stale game until the first fetch arrives.
-        if (pathExists(shown))
-            removeFile(shown);
-    } else {
-        live.remoteGameUrl.clear();
-    }
-
-    gamePath = shown;
+    gamePath = followGame(live, path, liveLink_->files());
     playsQuarter = 1;
     teamPeriod = 0;
     pageComponents_->startAtTop();
-    live.fetchFailure.clear();
-
-    live.gameFileStamp = 0;
-    liveLink_->files().timeChanged(gamePath, live.gameFileStamp);
 
     ReloadGame();
 
-    if (!liveLink_->files().exists(gamePath) && live.remoteGameUrl.empty()) {
+    if (gameFileMissing(live, gamePath, liveLink_->files())) {
         const std::string text = missingGameText + gamePath;
         if (missingFileCount == 0)
             showMessage(text, "Velmora");
@@ -158,8 +147,7 @@ void TformViewer::ViewGame(const std::string& path)
         return;
 
     viewerLive = true;
-    live.aliveTicks = 5;
-    live.fetchTicks = 15;
+    dueAtFirstTick(live);
 
     pageControl->setCurrentWidget(tbStats);
     show();
@@ -246,8 +234,10 @@ void TformViewer::FormClose()
 {
     viewerLive = false;
     ++closeCount_;
-    // Nothing may hold a closing window: a fetch under way ends at once.
-    liveLink_->webFetch().stop();
+    // The timer goes on following the game, and a fetch under way finishes,
+    // unless this close ends the program.
+    if (host_->viewerEndsProgram)
+        stopFetch();
 }
 
 void TformViewer::timerMonitorTimer()

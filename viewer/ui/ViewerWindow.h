@@ -3,6 +3,7 @@
 #include "viewer/Colors.h"
 #include "viewer/LiveFollow.h"
 #include "viewer/ViewerHost.h"
+#include "viewer/WebFetch.h"
 #include "viewer/pages/GameView.h"
 #include "viewer/pages/PageView.h"
 #include "viewer/ui/ViewerComponents.h"
@@ -23,7 +24,6 @@ class QEventLoop;
 class QPainter;
 class QListWidget;
 class TformLoadGame;
-class WebFetch;
 
 namespace velmora {
 
@@ -49,7 +49,7 @@ public:
     ~TformViewer() override;
 
     // The main window's state the viewer reads and writes (programDir,
-    // workFile, gameFile, aliveFile, noSave, downloaded). Without one the
+    // workFile, gameFile, aliveFile, noSave, viewerEndsProgram). Without one the
     // viewer uses a blank host of its own. The host must outlive the viewer
     // or be replaced first.
     void setHost(ViewerHost& host);
@@ -73,11 +73,13 @@ public:
     void FillStatsSummary();
 
     // One GET of the address into the target file (the viewer's web fetch).
-    // True on success; sets host().downloaded to the result. A call made
-    // while another fetch runs is refused. Failures show
+    // A call made while another fetch runs is refused. Failures show
     // "Could not load: " + address and the reason in a box only when
-    // reportFailure is set. Closing the window ends a running fetch.
-    bool FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure);
+    // reportFailure is set. Closing the window lets a fetch under way
+    // finish; only the end of the program stops one (stopFetch).
+    FetchResult FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure);
+    // Ends a fetch under way at once, as stopped: the program ends.
+    void stopFetch();
     WebFetch& webFetch() const;
 
     // The active page's tab caption, "&" included (the heartbeat file's
