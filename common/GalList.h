@@ -193,7 +193,7 @@ private:
         return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     }
 
-    std::vector<T*> items_;               // the items in list order; a sort reorders only these
+    std::vector<T*> items_;              // the items in list order; a sort reorders only these
     std::vector<std::vector<T>> blocks_; // where the items live; a block never grows past its room
     int capacity_ = 0;
     int keyOffset_ = 1;

@@ -9,14 +9,17 @@ namespace {
 
 // Character classes, one table lookup per byte in the inner loops.
 enum : uint8_t {
-    kName = 1,          // element name: letters, digits, ExtraNameChars
-    kSpace = 2,         // white space between attributes
-    kAttrNameEnd = 4,   // white space = / > <
-    kValueEnd = 8,      // ends an unquoted value: white space > < (and "/>")
-    kTagEnd = 16,       // < >
+    kName = 1,        // element name: letters, digits, ExtraNameChars
+    kSpace = 2,       // white space between attributes
+    kAttrNameEnd = 4, // white space = / > <
+    kValueEnd = 8,    // ends an unquoted value: white space > < (and "/>")
+    kTagEnd = 16,     // < >
 };
 
-inline uint8_t byteOf(char c) { return static_cast<uint8_t>(c); }
+inline uint8_t byteOf(char c)
+{
+    return static_cast<uint8_t>(c);
+}
 
 const char* findByte(const char* from, const char* end, char c)
 {
@@ -48,7 +51,7 @@ ClassTable makeClassTable(std::string_view extraNameChars)
     return table;
 }
 
-}  // namespace
+} // namespace
 
 // What one parse works with, taken when it starts: a handler may rebind the
 // handlers (destroying itself) or parse again without disturbing this parse.
@@ -100,7 +103,7 @@ void TXmlEventParser::setInputText(std::string_view text)
             else if (on.cls[c] & kName)
                 p = parseStartTag(q, end, on);
             else
-                p = q;  // a stray '<' is text
+                p = q; // a stray '<' is text
         }
     } catch (const std::bad_alloc&) {
         attrCount_ = 0;
@@ -123,14 +126,14 @@ const char* TXmlEventParser::parseStartTag(const char* p, const char* end, const
         while (q != end && (cls(*q) & kSpace))
             ++q;
         if (q == end)
-            return end;  // cut off by the end of the text: no event
+            return end; // cut off by the end of the text: no event
         const char c = *q;
         if (c == '>') {
             ++q;
             break;
         }
         if (c == '<')
-            break;  // broken off: the next mark-up starts here
+            break; // broken off: the next mark-up starts here
         if (c == '/') {
             if (q + 1 == end)
                 return end;
@@ -203,13 +206,13 @@ const char* TXmlEventParser::parseEndTag(const char* p, const char* end, const P
     while (q != end && (on.cls[byteOf(*q)] & kName))
         ++q;
     if (q == p)
-        return p;  // "</" without a name is text
+        return p; // "</" without a name is text
     const std::string_view name(p, static_cast<size_t>(q - p));
     const char* t = q;
     while (t != end && !(on.cls[byteOf(*t)] & kTagEnd))
         ++t;
     if (t == end)
-        return end;  // cut off by the end of the text: no event
+        return end; // cut off by the end of the text: no event
     if (on.end)
         on.end(*this, name);
     return *t == '>' ? t + 1 : t;

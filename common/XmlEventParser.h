@@ -59,9 +59,9 @@ public:
     // The handlers and ExtraNameChars are taken when a parse starts: changing
     // them inside a handler counts from the next parse on. An unbound handler
     // drops its events.
-    ElementHandler OnBeginElement;  // a start tag closed by ">"
-    ElementHandler OnEmptyElement;  // a tag closed by "/>": no begin or end event
-    ElementHandler OnEndElement;    // an end tag
+    ElementHandler OnBeginElement; // a start tag closed by ">"
+    ElementHandler OnEmptyElement; // a tag closed by "/>": no begin or end event
+    ElementHandler OnEndElement;   // an end tag
 
     // Parses the whole text; every event fires before this returns. The text
     // must outlive the call; the names and values handed out are slices of it.

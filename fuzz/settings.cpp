@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     // Every other key reads as before.
-    const bool sameKey = asciiEqualsNoCase(s, trim(firstLine(otherSection))) && asciiEqualsNoCase(k, trim(firstLine(otherKey)));
+    const bool sameKey =
+        asciiEqualsNoCase(s, trim(firstLine(otherSection))) && asciiEqualsNoCase(k, trim(firstLine(otherKey)));
     if (writable && !sameKey && iniLookup(updated, otherSection, otherKey, "\x01") != before)
         std::abort();
     return 0;

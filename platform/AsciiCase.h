@@ -36,7 +36,7 @@ constexpr uint64_t asciiLowerWord(uint64_t word)
 {
     constexpr uint64_t ones = 0x0101010101010101u;
     const uint64_t low7 = word & (0x7F * ones);
-    const uint64_t fromA = low7 + (0x80 - 'A') * ones;    // top bit: at least 'A'
+    const uint64_t fromA = low7 + (0x80 - 'A') * ones;     // top bit: at least 'A'
     const uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * ones; // top bit: past 'Z'
     const uint64_t upper = fromA & ~pastZ & ~word & (0x80 * ones);
     return word | (upper >> 2); // 0x20 into each upper-case letter

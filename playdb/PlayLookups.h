@@ -1,7 +1,7 @@
 #pragma once
 
-#include "playdb/PlayRecords.h"
 #include "playdb/PlayFileLoader.h"
+#include "playdb/PlayRecords.h"
 
 #include <cstdint>
 #include <string>

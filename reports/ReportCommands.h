@@ -36,11 +36,11 @@ struct ReportCommand {
     const char* buttonCaption; // what the button says
     int left;                  // the button's place on the main window
     int top;
-    const char* fileName;      // in the data directory's reports folder; for Drives, the Summary's
-    const char* caption;       // of the report window
-    bool landscape;            // the report window prints in landscape
-    ReportGenerator text;      // none for Drives, whose window writes its own report
-    ReportGenerator xml;       // the report XML form for the outside display program, or none
+    const char* fileName; // in the data directory's reports folder; for Drives, the Summary's
+    const char* caption;  // of the report window
+    bool landscape;       // the report window prints in landscape
+    ReportGenerator text; // none for Drives, whose window writes its own report
+    ReportGenerator xml;  // the report XML form for the outside display program, or none
 
     bool reportXml() const { return xml != nullptr; }
 };

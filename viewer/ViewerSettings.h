@@ -63,8 +63,8 @@ inline constexpr std::array<ColorKey, 5> colorKeys{{
     {"ColorHtext", &ViewerPalette::homeTextColor},
 }};
 // The order they are written in.
-inline constexpr std::array<ColorKey, 5> colorWriteOrder{{colorKeys[0], colorKeys[3], colorKeys[4], colorKeys[1],
-                                                         colorKeys[2]}};
+inline constexpr std::array<ColorKey, 5> colorWriteOrder{
+    {colorKeys[0], colorKeys[3], colorKeys[4], colorKeys[1], colorKeys[2]}};
 
 // The colour a stored value gives: its hexadecimal number, with or without
 // "0x"; nothing for a blank value or one that holds no such number (the

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/Files.h"
 #include "playdb/PlainLoadDirHost.h"
 #include "playdb/PlayFileLoader.h"
 #include "playdb/PlayRecords.h"
 #include "reports/generators/ReportSettings.h"
-#include "platform/Files.h"
 #include "tests/support/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -19,8 +19,9 @@ class FigureReporter;
 // as play files into a temporary data directory, loaded once and removed at
 // exit. Rushes and passes carry their down-and-distance class and first
 // downs, passes their result; plays carry their tackles and penalties; the
-// first sixteen teams ("LG00" to "LG15") make the conference. The directory is also the current directory, where reports put
-// their temporary files. Team 3 ("LG03") is selected.
+// first sixteen teams ("LG00" to "LG15") make the conference. The directory
+// is also the current directory, where reports put their temporary files.
+// Team 3 ("LG03") is selected.
 struct GeneratedSeason {
     GeneratedSeason();
 

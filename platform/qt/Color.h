@@ -6,7 +6,8 @@
 // The one crossing between the 0x00BBGGRR colours of the settings and Qt's.
 inline QColor toQColor(uint32_t bgr)
 {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                  static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 inline uint32_t fromQColor(const QColor& c)

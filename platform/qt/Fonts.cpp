@@ -19,8 +19,8 @@ QFont fontWith(const QStringList& families, QFont::StyleHint hint, int pointSize
 
 QFont fixedPitchFont(int pointSize, bool bold, const QString& family)
 {
-    QFont font = fontWith({family, "Liberation Mono", "DejaVu Sans Mono", "Monospace"}, QFont::TypeWriter, pointSize,
-                          bold);
+    QFont font =
+        fontWith({family, "Liberation Mono", "DejaVu Sans Mono", "Monospace"}, QFont::TypeWriter, pointSize, bold);
     font.setFixedPitch(true);
     return font;
 }

@@ -17,11 +17,11 @@
 // --- Page header block -------------------------------------------------------
 
 struct PageHeader {
-    std::string heading{}; // the page's Heading setting
-    std::string title{};   // before centring
-    int width = 80;      // the centring width W
-    int bodySize = 10;   // "<size=B>" after the titles
-    int bodyLpi = 6;     // "<lpi=L>"
+    std::string heading{};        // the page's Heading setting
+    std::string title{};          // before centring
+    int width = 80;               // the centring width W
+    int bodySize = 10;            // "<size=B>" after the titles
+    int bodyLpi = 6;              // "<lpi=L>"
     bool moneyDefinition = false; // moneyPlaysDefinition under the titles
 };
 

@@ -17,7 +17,7 @@ struct Seen {
     bool isInside20 = false;
     bool isGameId = false;
     NameKey key;
-    char first = '-';        // '-' for none
+    char first = '-'; // '-' for none
 };
 
 std::vector<Seen> attributesOf(const std::string& text)
@@ -59,7 +59,8 @@ TEST(XmlAttributes, NamesFoldOnlyTheirLetters)
 
 TEST(XmlAttributes, ValuesAreDecodedAndLongNamesStayAsWritten)
 {
-    const auto seen = attributesOf("<e a=\"&amp;lt;x\" b=\"\" C=\"Yes\" ANAMEOFMORETHANTHIRTYTWOBYTES_____=\"&#65;\"/>");
+    const auto seen =
+        attributesOf("<e a=\"&amp;lt;x\" b=\"\" C=\"Yes\" ANAMEOFMORETHANTHIRTYTWOBYTES_____=\"&#65;\"/>");
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].value, "<x");
     EXPECT_EQ(seen[0].first, '<');

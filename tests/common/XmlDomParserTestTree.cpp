@@ -1,5 +1,5 @@
-#include "common/XmlElement.h"
 #include "common/XmlDomParser.h"
+#include "common/XmlElement.h"
 
 #include <gtest/gtest.h>
 

@@ -123,7 +123,8 @@ const Case kCases[] = {
     {"EmptyValues", "<a x=\"\" y='' z= >", "<a x=[] y=[] z=[]>"},
     {"UnquotedEndsAtSlashGt", "<a x=1/>", "<a x=[1]/>"},
     {"UnquotedKeepsSlash", "<a p=a/b q=c/ r=d>", "<a p=[a/b] q=[c/] r=[d]>"},
-    {"ReferencesNotDecoded", "<a name=\"Smith &amp; Sons\" v='&#65;&lt;'>", "<a name=[Smith &amp; Sons] v=[&#65;&lt;]>"},
+    {"ReferencesNotDecoded", "<a name=\"Smith &amp; Sons\" v='&#65;&lt;'>",
+     "<a name=[Smith &amp; Sons] v=[&#65;&lt;]>"},
     {"ValueOverLines", "<a x=\"1\r\n2\">", "<a x=[1\r\n2]>"},
     {"NulInValue", "<a x=\"\0\"/>"sv, "<a x=[\0]/>"s},
 
@@ -282,7 +283,7 @@ TEST(XmlEventParser, HandlerRebindingCountsFromTheNextParse)
     EventLog log;
     std::string names;
     log.parser.OnBeginElement = [&](TXmlEventParser& p, std::string_view name) {
-        p.OnBeginElement = nullptr;  // destroys the bound handler while it runs
+        p.OnBeginElement = nullptr; // destroys the bound handler while it runs
         names += name;
     };
     log.parse("<a><b>");
@@ -318,4 +319,4 @@ TEST(XmlEventParser, EarlierParseLeavesNothingBehind)
     EXPECT_EQ(log.parse("<e_f/>"), "<e _f=[]/>");
 }
 
-}  // namespace
+} // namespace

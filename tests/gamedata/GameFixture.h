@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamedata/GameReader.h"
 #include "gamedata/GameModel.h"
+#include "gamedata/GameReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "playdb/PlainLoadDirHost.h"
-#include "playdb/PlayLookups.h"
 #include "playdb/PlayFileLoader.h"
+#include "playdb/PlayLookups.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "platform/Paths.h"
 #include "playdb/PenaltyTypes.h"
 #include "playdb/PlainLoadDirHost.h"
-#include "playdb/PlayLookups.h"
 #include "playdb/PlayFileLoader.h"
+#include "playdb/PlayLookups.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -79,17 +79,19 @@ struct ColorsDialogTest : ::testing::Test {
 TEST_F(ColorsDialogTest, TheWindowAsMade)
 {
     EXPECT_EQ(fromQString(colors->windowTitle()), "Color settings");
-    const std::vector<std::pair<QPushButton*, const char*>> buttons = {
-        {colors->btnPageBack, "Page background color"}, {colors->btnHomeText, "Home text color"},
-        {colors->btnHomeBack, "Home text background"},  {colors->btnVisText, "Visitor text color"},
-        {colors->btnVisBack, "Visitor text background"}, {colors->btnOk, "OK"},
-        {colors->btnCancel, "Cancel"}};
+    const std::vector<std::pair<QPushButton*, const char*>> buttons = {{colors->btnPageBack, "Page background color"},
+                                                                       {colors->btnHomeText, "Home text color"},
+                                                                       {colors->btnHomeBack, "Home text background"},
+                                                                       {colors->btnVisText, "Visitor text color"},
+                                                                       {colors->btnVisBack, "Visitor text background"},
+                                                                       {colors->btnOk, "OK"},
+                                                                       {colors->btnCancel, "Cancel"}};
     for (const auto& [button, caption] : buttons)
         EXPECT_EQ(fromQString(button->text()), caption);
     EXPECT_TRUE(colors->btnOk->isDefault());
     EXPECT_EQ(fromQString(colors->lblSampleHeader->text()), "Page Text");
-    for (const char* name : {"pnlPageback", "pnlHtext", "pnlHback", "pnlVtext", "pnlVback", "pnlSample",
-                             "lblVsample", "lbVsample", "lblHsample", "lbHsample"})
+    for (const char* name : {"pnlPageback", "pnlHtext", "pnlHback", "pnlVtext", "pnlVback", "pnlSample", "lblVsample",
+                             "lbVsample", "lblHsample", "lbHsample"})
         EXPECT_NE(colors->findChild<QWidget*>(name), nullptr) << name;
     EXPECT_EQ(colors->pendingCaption, "");
 }
@@ -116,8 +118,8 @@ TEST_F(ColorsDialogTest, ASwatchClickDoesWhatItsButtonDoes)
 {
     prepareChooser({});
     const QPointF at(2, 2);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, colors->pnlVback->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, colors->pnlVback->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(colors->pnlVback, &release);
     EXPECT_EQ(calls, (std::vector<ChooserCall>{{"Visitor text background color", 0xEBEBEB}}));
 }

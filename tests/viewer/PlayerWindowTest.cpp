@@ -252,9 +252,9 @@ TEST_F(PlayerWindowTest, APrintToAPdfOrAFailedOneIsToldInOneBox)
             });
         player->btnPrintClick();
     }
-    EXPECT_EQ(messages.texts(),
-              (std::vector<std::string>{"No printer is installed: the player sheet was printed to /w/velmora-player.pdf",
-                                        "The window could not be printed: the printer Office reported an error."}));
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{
+                                    "No printer is installed: the player sheet was printed to /w/velmora-player.pdf",
+                                    "The window could not be printed: the printer Office reported an error."}));
     EXPECT_TRUE(player->isVisible());
 }
 

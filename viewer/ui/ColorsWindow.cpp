@@ -89,9 +89,9 @@ TformColors::TformColors(QWidget* parent) : QDialog(parent)
                                                          {btnHomeBack, pnlHback},
                                                          {btnVisText, pnlVtext},
                                                          {btnVisBack, pnlVback}};
-    const std::array<void (TformColors::*)(), 5> handlers{&TformColors::btnPageBackClick, &TformColors::btnHomeTextClick,
-                                                          &TformColors::btnHomeBackClick, &TformColors::btnVisTextClick,
-                                                          &TformColors::btnVisBackClick};
+    const std::array<void (TformColors::*)(), 5> handlers{
+        &TformColors::btnPageBackClick, &TformColors::btnHomeTextClick, &TformColors::btnHomeBackClick,
+        &TformColors::btnVisTextClick, &TformColors::btnVisBackClick};
     for (size_t i = 0; i < handlers.size(); ++i) {
         connect(pickers[i].first, &QPushButton::clicked, this, handlers[i]);
         whenClicked(*pickers[i].second, [this, handler = handlers[i]] { (this->*handler)(); });

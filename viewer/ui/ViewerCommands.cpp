@@ -21,7 +21,8 @@ void TformViewer::connectCommands()
     connect(btnPlus, &QPushButton::clicked, this, &TformViewer::btnPlusClick);
     connect(btnMinus, &QPushButton::clicked, this, &TformViewer::btnMinusClick);
     // The play-by-play page's quarter buttons, 5 for overtime.
-    const std::pair<QPushButton*, int> quarterButtons[] = {{btn1st, 1}, {btn2nd, 2}, {btn3rd, 3}, {btn4th, 4}, {btnOt, 5}};
+    const std::pair<QPushButton*, int> quarterButtons[] = {
+        {btn1st, 1}, {btn2nd, 2}, {btn3rd, 3}, {btn4th, 4}, {btnOt, 5}};
     for (const auto& [button, quarter] : quarterButtons)
         connect(button, &QPushButton::clicked, this, [this, shown = quarter] { showPlaysQuarter(shown); });
     // The Team page's period buttons, each with the period it shows.

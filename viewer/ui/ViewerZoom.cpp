@@ -137,8 +137,13 @@ const ZoomRow viewerRows[] = {
 };
 
 const ZoomRow sheetRows[] = {
-    {"lblGameStats", label}, {"lblPlays", label},   {"memoStats", ZoomRule::Panel}, {"memoPlays", ZoomRule::Panel},
-    {"btnPrint", button},    {"btnCopy", button},   {"btnDone", button},
+    {"lblGameStats", label},
+    {"lblPlays", label},
+    {"memoStats", ZoomRule::Panel},
+    {"memoPlays", ZoomRule::Panel},
+    {"btnPrint", button},
+    {"btnCopy", button},
+    {"btnDone", button},
 };
 
 template <size_t count> std::vector<ViewerZoom::Control> controlsOf(QWidget& window, const ZoomRow (&rows)[count])
