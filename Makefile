@@ -12,7 +12,7 @@ export QT_QPA_PLATFORM ?= offscreen
 # it enters and leaves.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build test asan bench fuzz format run run-dunmarsh clean
+.PHONY: all deps configure build test asan bench fuzz format format-check run run-dunmarsh clean
 
 all: build
 
@@ -44,8 +44,14 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@bash scripts/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-format:
-	@clang-format -i $$(git ls-files '*.cpp' '*.h')
+SOURCES = $$(git ls-files '*.cpp' '*.h')
+
+format: deps
+	@clang-format -i $(SOURCES)
+
+# Fails, naming each place, when a source is not as clang-format would write it.
+format-check: deps
+	@clang-format --dry-run --Werror $(SOURCES)
 
 # Velmora on the bundled sample game, in a real window (the headless platform
 # of the tests is dropped); it runs in its build folder, where it keeps its
