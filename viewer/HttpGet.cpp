@@ -4,7 +4,6 @@
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/ScopedValue.h"
-#include "viewer/TransferWatch.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewer/TransferWatch.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -53,14 +55,14 @@ public:
     // 64 MB: far above any game, season or career file.
     static constexpr int64_t defaultMaxBodySize = int64_t{64} * 1024 * 1024;
 
-    std::string Body = "body.htm";            // file that receives every answer's body (replaced per answer)
-    std::string Header;                       // named by the fetch; no header file is written
-    int TimeOut = 30000;                      // milliseconds without any byte from the server before giving up
-    int SlowTimeOut = 30000;                  // milliseconds in which at least SlowMinBytes must come
-    int64_t SlowMinBytes = 3000;              // 0 or less: a slow server is never given up for it
-    int TotalTimeOut = 600000;                // milliseconds one Get may wait in all, redirects included
-    int64_t MaxBodySize = defaultMaxBodySize; // bytes an answer may bring
-    int Port = 0;                             // 0: the address decides (80 when it names none)
+    std::string Body = "body.htm";                 // file that receives every answer's body (replaced per answer)
+    std::string Header;                            // named by the fetch; no header file is written
+    int TimeOut = defaultTransferLimits.silenceMs; // milliseconds without any byte before giving up
+    int SlowTimeOut = defaultTransferLimits.slowWindowMs;      // milliseconds in which SlowMinBytes must come
+    int64_t SlowMinBytes = defaultTransferLimits.slowMinBytes; // 0 or less: a slow server is never given up for it
+    int TotalTimeOut = defaultTransferLimits.totalMs;          // milliseconds one Get may wait, redirects included
+    int64_t MaxBodySize = defaultMaxBodySize;                  // bytes an answer may bring
+    int Port = 0;                                              // 0: the address decides (80 when it names none)
     int maxRedirects = 10;
     int pumpIntervalMs = 20;
 

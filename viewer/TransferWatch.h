@@ -14,6 +14,9 @@ struct TransferLimits {
     int totalMs = 600000;        // the whole Get, redirects included, however steadily the bytes come
 };
 
+// The limits every fetch starts with, unless its settings say otherwise.
+inline constexpr TransferLimits defaultTransferLimits{};
+
 // The clocks of one Get: silence, which every byte starts anew; a server
 // that drips, seen over a window that slides with the transfer; and the
 // whole Get, which nothing resets. Each new request (a redirect followed)

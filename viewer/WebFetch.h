@@ -83,10 +83,10 @@ public:
     // milliseconds without a byte; milliseconds in which at least
     // slowMinBytes must come; milliseconds one fetch may wait on the server
     // in all; and the bytes an answer may bring.
-    int timeOutMs = 30000;
-    int slowTimeOutMs = 30000;
-    int64_t slowMinBytes = 3000;
-    int totalTimeOutMs = 600000;
+    int timeOutMs = defaultTransferLimits.silenceMs;
+    int slowTimeOutMs = defaultTransferLimits.slowWindowMs;
+    int64_t slowMinBytes = defaultTransferLimits.slowMinBytes;
+    int totalTimeOutMs = defaultTransferLimits.totalMs;
     int64_t maxBodySize = THttpGet::defaultMaxBodySize;
 
     // The HTTP component; its settings are given anew before every transfer.

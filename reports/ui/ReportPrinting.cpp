@@ -96,11 +96,4 @@ void printReportSheets(QPainter& painter, const QRectF& area, const ReportView& 
     }
 }
 
-void printReportPage(QPainter& painter, const QRectF& area, const ReportView& view, int page,
-                     const BadImageSink& onBadImage)
-{
-    const auto noSheetBetween = [] {};
-    printReportSheets(painter, area, view, {page}, noSheetBetween, onBadImage);
-}
-
 } // namespace dunmarsh

@@ -35,8 +35,4 @@ double reportPrintScale(QPainter& painter, const QRectF& area, const ReportView&
 void printReportSheets(QPainter& painter, const QRectF& area, const ReportView& view, const std::vector<int>& sheets,
                        const std::function<void()>& newSheet, const BadImageSink& onBadImage = {});
 
-// Prints one page of the report inside the area as a job of its own.
-void printReportPage(QPainter& painter, const QRectF& area, const ReportView& view, int page,
-                     const BadImageSink& onBadImage = {});
-
 } // namespace dunmarsh

@@ -15,7 +15,7 @@
 
 namespace {
 
-using dunmarsh::printReportPage;
+using dunmarsh::printReportSheets;
 using reportcases::operator<<;
 
 constexpr int sheetWidth = 827;
@@ -57,7 +57,8 @@ QImage printed(const GalList<std::string>& lines, int page = 1)
 {
     QImage sheet = blankSheet();
     QPainter painter(&sheet);
-    printReportPage(painter, area, viewOf(lines), page);
+    // One page printed as a job of its own.
+    printReportSheets(painter, area, viewOf(lines), {page}, [] {});
     painter.end();
     return sheet;
 }
