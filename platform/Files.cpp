@@ -368,6 +368,13 @@ bool writeFileAtomicallyNoSync(const std::string& path, std::string_view content
     return FileReplacer({.durable = false}).write(path, content, error);
 }
 
+bool createNewFile(const std::string& path, int& error)
+{
+    FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    error = file.get() < 0 ? errno : 0;
+    return file.get() >= 0;
+}
+
 bool removeFile(const std::string& path)
 {
     std::error_code ec;

@@ -135,6 +135,12 @@ bool writeFileAtomically(const std::string& path, std::string_view content);
 // minute.
 bool writeFileAtomicallyNoSync(const std::string& path, std::string_view content);
 
+// Creates an empty file where nothing is, in one step: of the processes
+// that try one name at once, exactly one makes it. False when anything is
+// there already (error EEXIST, a dangling symbolic link too) or the file
+// cannot be made, with the system's error number in error.
+bool createNewFile(const std::string& path, int& error);
+
 // Removes a file; false when it was not there or could not be removed.
 bool removeFile(const std::string& path);
 

@@ -384,15 +384,7 @@ HttpGetResult THttpGet::Get(const std::string& address)
             url = std::move(next);
             continue;
         }
-        if (ex.status > 0 && ex.status < 299) {
-            result.outcome = HttpOutcome::Success;
-            if (OnSuccess)
-                OnSuccess();
-        } else {
-            result.outcome = HttpOutcome::ServerFailure;
-            if (OnFailure)
-                OnFailure();
-        }
+        result.outcome = ex.status > 0 && ex.status < 299 ? HttpOutcome::Success : HttpOutcome::ServerFailure;
         return result;
     }
 }

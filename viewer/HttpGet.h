@@ -10,11 +10,11 @@
 
 // How one Get ended.
 enum class HttpOutcome {
-    Success,       // the server answered with a status below 299; OnSuccess fired
-    ServerFailure, // the server answered with an error (or another status we do not follow); OnFailure fired
+    Success,       // the server answered with a status below 299
+    ServerFailure, // the server answered with an error (or another status we do not follow)
     TransferError, // no answer could be had: bad or secure address, no host, refused, time-out,
                    // dripping server, deadline passed, answer too large, too many redirects, body
-                   // file not writable, program quitting or fetch stopped; no event fired
+                   // file not writable, program quitting or fetch stopped
 };
 
 struct HttpGetResult {
@@ -34,8 +34,8 @@ struct HttpGetResult {
 // program's windows keep working meanwhile; no thread is started.
 //
 // Answers: 300 to 302 with a Location are followed (at most `maxRedirects`
-// times); a status below 299 fires OnSuccess once the body is complete; every
-// other status fires OnFailure. Both events fire inside Get. Only plain
+// times); a status below 299 is a success once the body is complete; every
+// other status a server failure. Only plain
 // "http" addresses are fetched; "https" and every other scheme end as a
 // transfer error, as do addresses holding control characters. Blanks and
 // bytes above 127 in an address are sent percent-encoded, never raw.
@@ -66,8 +66,6 @@ public:
     int maxRedirects = 10;
     int pumpIntervalMs = 20;
 
-    std::function<void()> OnSuccess;
-    std::function<void()> OnFailure;
     PumpEvents pumpEvents;
 
     THttpGet();

@@ -106,12 +106,14 @@ void liveFollowTick(LiveFollowState& state, LiveViewer& viewer, LiveClock& clock
     }
 }
 
-std::string followGame(LiveFollowState& state, const std::string& path, LiveFiles& files)
+std::string followGame(LiveFollowState& state, const std::string& path, const std::string& runGameFile,
+                       LiveFiles& files)
 {
     std::string gamePath = path;
     if (isWebAddress(path)) {
         state.remoteGameUrl = path;
-        gamePath = gameDownloadFile;
+        gamePath = runGameFile;
+        files.remove(gameDownloadFile);
         files.remove(gamePath);
     } else {
         state.remoteGameUrl.clear();
@@ -120,6 +122,11 @@ std::string followGame(LiveFollowState& state, const std::string& path, LiveFile
     state.gameFileStamp = 0;
     files.timeChanged(gamePath, state.gameFileStamp);
     return gamePath;
+}
+
+std::string shownSource(const LiveFollowState& state, const std::string& sourcePath)
+{
+    return state.remoteGameUrl.empty() ? sourcePath : std::string(gameDownloadFile);
 }
 
 bool gameFileMissing(const LiveFollowState& state, const std::string& gamePath, LiveFiles& files)

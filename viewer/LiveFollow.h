@@ -92,11 +92,19 @@ void liveFollowTick(LiveFollowState& state, LiveViewer& viewer, LiveClock& clock
                     LiveFetcher& fetcher);
 
 // ViewGame's start of following a game; gives back the path to load and
-// follow. A web address (beginning "http") is followed through "game.xml",
-// whose old copy is removed, so the viewer shows no stale game and is filled
-// by the first fetch; any other path as it is. The file's present stamp is
-// taken, and the last game's fetch failure forgotten.
-std::string followGame(LiveFollowState& state, const std::string& path, LiveFiles& files);
+// follow. A web address (beginning "http") is followed through this run's
+// own copy of "game.xml" (runGameFile), which every fetch writes after
+// "game.xml" itself; the old copies of both are removed, so the viewer shows
+// no stale game and is filled by the first fetch. Any other path is followed
+// as it is. The file's present stamp is taken, and the last game's fetch
+// failure forgotten.
+std::string followGame(LiveFollowState& state, const std::string& path, const std::string& runGameFile,
+                       LiveFiles& files);
+
+// What the status line names as the game's source after a load: "game.xml"
+// for a web game, whose bytes this run read from its own copy; else the
+// path read.
+std::string shownSource(const LiveFollowState& state, const std::string& sourcePath);
 
 // A local game file that is not there, which ViewGame reports; a web game's
 // "game.xml" comes with the first fetch.

@@ -9,6 +9,7 @@
 #include "viewer/WebFetch.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -90,15 +91,32 @@ RunCounter advanceRunCounter(std::string_view sequence)
 
 std::string takeWorkFile(std::string_view programDir)
 {
-    const auto taken = [programDir](const std::string& workFile) {
+    // A name is this run's once it has made its working copy and box score
+    // file itself, each where nothing was: a look before the making would
+    // let runs started together take one name where the counter cannot move
+    // on. A file that cannot be made for another reason (a folder that
+    // cannot be written) leaves the name to this run, as it is told later.
+    const auto claimed = [programDir](const std::string& workFile) {
         const std::vector<std::string> files = exitCleanupFiles(programDir, workFile);
-        return std::any_of(files.begin(), files.end(), [](const std::string& file) { return pathExists(file); });
+        if (std::any_of(files.begin(), files.end(), [](const std::string& file) { return pathExists(file); }))
+            return false;
+        int error = 0;
+        const std::string& workingCopy = files[0];
+        const bool madeCopy = createNewFile(workingCopy, error);
+        if (!madeCopy && error == EEXIST)
+            return false;
+        if (!createNewFile(files[1], error) && error == EEXIST) {
+            if (madeCopy)
+                removeFile(workingCopy);
+            return false;
+        }
+        return true;
     };
     std::string workFile;
     exchangeSetting(mainSettingsSection, sequenceSetting.key, sequenceSetting.defaultValue,
                     [&](const std::string& sequence) {
                         RunCounter counter = advanceRunCounter(sequence);
-                        while (taken(counter.workFile))
+                        while (!claimed(counter.workFile))
                             counter = advanceRunCounter(counter.nextSequence);
                         workFile = counter.workFile;
                         return counter.nextSequence;
@@ -209,8 +227,8 @@ void loadTeamFiles(const std::array<std::string, 2>& seasonFiles, const std::arr
         bool loaded = false;
         if (!isWebAddress(path)) {
             loaded = calls.loadSeasonFile(side, path);
-        } else if (calls.fetchXmlFile(path, seasonDownloadFile)) {
-            loaded = calls.loadSeasonFile(side, seasonDownloadFile);
+        } else if (const FetchResult fetched = calls.fetchXmlFile(path, seasonDownloadFile)) {
+            loaded = calls.loadSeasonFile(side, fetched.file);
         }
         // A fetch ended because the program ends is no missing season.
         if (!loaded && !stopped())
@@ -224,12 +242,15 @@ void loadTeamFiles(const std::array<std::string, 2>& seasonFiles, const std::arr
             return;
         if (!isWebAddress(path))
             calls.loadCareerFile(side, path);
-        else if (calls.fetchXmlFile(path, careerDownloadFile))
-            calls.loadCareerFile(side, careerDownloadFile);
+        else if (const FetchResult fetched = calls.fetchXmlFile(path, careerDownloadFile))
+            calls.loadCareerFile(side, fetched.file);
     }
 }
 
 std::vector<std::string> exitCleanupFiles(std::string_view programDir, std::string_view workFile)
 {
-    return {pathJoin(programDir, workFile), std::string(workFile) + ".txt"};
+    std::vector<std::string> files{pathJoin(programDir, workFile), std::string(workFile) + ".txt"};
+    for (const char* name : fetchedFiles)
+        files.push_back(runDownloadFile(programDir, workFile, name));
+    return files;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "viewer/WebFetch.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -62,9 +64,11 @@ struct RunCounter {
 RunCounter advanceRunCounter(std::string_view sequence);
 // This run's working copy: the name the settings' Sequence value makes, the
 // next value written back with no other write of the settings file in
-// between, so runs started together each take their own. A name whose
-// working copy or box score file (exitCleanupFiles) is there now is another
-// run's: the number after it is taken instead.
+// between. The run claims the name by making its working copy and box score
+// file, each only where nothing is; a name one of whose files
+// (exitCleanupFiles) is there now, or made first by another run, is passed
+// over for the number after it. So runs started together each have their
+// own, also where the settings file cannot be written.
 std::string takeWorkFile(std::string_view programDir);
 
 // The command line after the program name: its first argument alone counts.
@@ -117,18 +121,22 @@ LookupResult resolveLookup(const std::string& gameFile);
 struct TeamFileCalls {
     std::function<bool(int side, const std::string& path)> loadSeasonFile;
     std::function<void(int side, const std::string& path)> loadCareerFile;
-    // Fetches an address into a file; true when the target was written.
-    std::function<bool(const std::string& address, const std::string& target)> fetchXmlFile;
+    // Fetches an address into a fixed file and this run's own copy of it,
+    // which is read when the fetch downloaded.
+    std::function<FetchResult(const std::string& address, const std::string& target)> fetchXmlFile;
     // True once the program is asked to end; unset: never.
     std::function<bool()> stopRequested;
 };
 // Loads both teams' season files, then their career files; web addresses
-// are fetched to "seas.xml" and "car.xml" first. A season file that could
+// are fetched to "seas.xml" and "car.xml" first, and this run's own copy of
+// the download is read. A season file that could
 // not be read is reported; a career file is not; an empty path loads nothing.
 // Once a stop is requested nothing more is loaded, fetched or reported.
 void loadTeamFiles(const std::array<std::string, 2>& seasonFiles, const std::array<std::string, 2>& careerFiles,
                    const TeamFileCalls& calls);
 
-// The files removed at exit: the working copy in the program directory and
-// the text box score file in the current directory.
+// The files removed at exit: the working copy in the program directory, the
+// text box score file in the current directory, and this run's own copies
+// of what it fetched (beside the working copy). The first two are made at
+// start, by takeWorkFile.
 std::vector<std::string> exitCleanupFiles(std::string_view programDir, std::string_view workFile);

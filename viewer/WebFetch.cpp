@@ -3,13 +3,25 @@
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
+#include "platform/Paths.h"
+
+#include <optional>
+#include <utility>
 
 std::string couldNotLoadText(const std::string& address, const std::string& reason)
 {
     return "Could not load: " + address + " (" + reason + ")";
 }
 
-WebFetch::WebFetch(WebFetchHost& host) : host_(host) {}
+std::string runDownloadFile(std::string_view programDir, std::string_view workFile, std::string_view name)
+{
+    std::string file(workFile);
+    file += '.';
+    file += name;
+    return pathJoin(programDir, file);
+}
+
+WebFetch::WebFetch(WebFetchHost& host, RunFile runFile) : host_(host), runFile_(std::move(runFile)) {}
 
 void WebFetch::stop()
 {
@@ -20,7 +32,7 @@ void WebFetch::stop()
 FetchResult WebFetch::FetchXmlFile(const std::string& address, const std::string& target, bool reportFailure)
 {
     if (httpBusy_)
-        return {FetchResult::Outcome::NotWritten, "another fetch is running"};
+        return {FetchResult::Outcome::NotWritten, "another fetch is running", {}};
 
     // The busy flag and the cursor are put back however the transfer ends.
     struct BusyScope {
@@ -41,7 +53,6 @@ FetchResult WebFetch::FetchXmlFile(const std::string& address, const std::string
         BusyScope& operator=(const BusyScope&) = delete;
     } busy(*this);
 
-    httpXml.Body = fetchBodyFile;
     httpXml.Header = fetchHeaderFile;
     httpXml.TimeOut = timeOutMs;
     httpXml.SlowTimeOut = slowTimeOutMs;
@@ -57,7 +68,8 @@ FetchResult WebFetch::FetchXmlFile(const std::string& address, const std::string
     downloadTarget_ = target;
     FetchResult result = running ? transfer(address, target)
                                  : FetchResult{FetchResult::Outcome::Stopped,
-                                               stopRequested_ ? "the fetch was stopped" : "the program is closing"};
+                                               stopRequested_ ? "the fetch was stopped" : "the program is closing",
+                                               {}};
 
     const bool failed = result.outcome == FetchResult::Outcome::NotWritten;
     const std::string told = failed ? couldNotLoadText(address, result.reason) : std::string();
@@ -70,16 +82,31 @@ FetchResult WebFetch::FetchXmlFile(const std::string& address, const std::string
 
 FetchResult WebFetch::transfer(const std::string& address, const std::string& target)
 {
+    // Runs side by side share the fixed names: each receives into a file of
+    // its own, and a fixed name only ever gets whole copies.
+    const std::string ownBody = runFile_(fetchBodyFile);
+    // What is there after the transfer is this transfer's: an answer that
+    // never came leaves "body.htm" as it was.
+    removeRegularFile(ownBody);
+    httpXml.Body = ownBody;
     const HttpGetResult got = httpXml.Get(address);
     if (got.interrupted)
-        return {FetchResult::Outcome::Stopped, stopRequested_ ? "the fetch was stopped" : got.error};
+        return {FetchResult::Outcome::Stopped, stopRequested_ ? "the fetch was stopped" : got.error, {}};
+    // Whatever the answer, "body.htm" shows its body, as far as it came.
+    const std::optional<std::string> body = readWholeFile(ownBody);
+    const bool bodyShown = body && writeFileAtomically(fetchBodyFile, *body);
     if (got.outcome == HttpOutcome::ServerFailure)
-        return {FetchResult::Outcome::NotWritten, strFormat("status %d", got.status)};
+        return {FetchResult::Outcome::NotWritten, strFormat("status %d", got.status), {}};
     if (got.outcome != HttpOutcome::Success)
-        return {FetchResult::Outcome::NotWritten, got.error.empty() ? "the transfer failed" : got.error};
-    // The target is replaced whole or not at all; a copy that fails is no download.
-    const auto body = readWholeFile(fetchBodyFile);
-    if (!body || !writeFileAtomically(target, *body))
-        return {FetchResult::Outcome::NotWritten, "cannot copy " + std::string(fetchBodyFile) + " to " + target};
-    return {FetchResult::Outcome::Downloaded, {}};
+        return {FetchResult::Outcome::NotWritten, got.error.empty() ? "the transfer failed" : got.error, {}};
+    if (!bodyShown)
+        return {FetchResult::Outcome::NotWritten, "cannot write " + std::string(fetchBodyFile), {}};
+    // Each copy is replaced whole or not at all; a copy that fails is no
+    // download. The fixed name comes first, so a run whose target cannot
+    // be written reads nothing new, as before.
+    std::string own = runFile_(target);
+    for (const std::string& copy : {target, own})
+        if (!writeFileAtomically(copy, *body))
+            return {FetchResult::Outcome::NotWritten, "cannot copy " + std::string(fetchBodyFile) + " to " + copy, {}};
+    return {FetchResult::Outcome::Downloaded, {}, std::move(own)};
 }

@@ -2,8 +2,11 @@
 
 #include "viewer/HttpGet.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 // Files of the web fetch; the names are relative, so they lie in the current
 // directory and stay there after the program ends.
@@ -12,6 +15,14 @@ inline constexpr char seasonDownloadFile[] = "seas.xml";
 inline constexpr char careerDownloadFile[] = "car.xml";
 inline constexpr char fetchBodyFile[] = "body.htm";
 inline constexpr char fetchHeaderFile[] = "header.htm"; // named for the component; never written
+inline constexpr std::array<const char*, 4> fetchedFiles = {gameDownloadFile, seasonDownloadFile, careerDownloadFile,
+                                                            fetchBodyFile};
+
+// This run's own copy of one of those files, beside its working copy in the
+// program directory and named after it ("12.xml.game.xml"). Runs side by
+// side share the current folder's fixed names, so a run reads only its own
+// copies and gives each fixed name whole copies of them.
+std::string runDownloadFile(std::string_view programDir, std::string_view workFile, std::string_view name);
 
 // What a failed fetch says: "Could not load: <address> (<reason>)".
 std::string couldNotLoadText(const std::string& address, const std::string& reason);
@@ -25,6 +36,7 @@ struct FetchResult {
     };
     Outcome outcome = Outcome::NotWritten;
     std::string reason; // why nothing was written; empty when downloaded
+    std::string file;   // this run's own copy of the download, which the caller reads; empty unless downloaded
 
     bool downloaded() const { return outcome == Outcome::Downloaded; }
     explicit operator bool() const { return downloaded(); }
@@ -52,12 +64,17 @@ public:
 // reportFailure false.
 class WebFetch {
 public:
-    explicit WebFetch(WebFetchHost& host);
+    // This run's own copy of a fixed name (runDownloadFile).
+    using RunFile = std::function<std::string(const std::string& name)>;
+
+    WebFetch(WebFetchHost& host, RunFile runFile);
     WebFetch(const WebFetch&) = delete;
     WebFetch& operator=(const WebFetch&) = delete;
 
-    // One GET of the address. Once the transfer has ended, the body of a
-    // successful answer ("body.htm") replaces the target whole. A call made
+    // One GET of the address. The answer's body comes into this run's own
+    // body file; once the transfer has ended, a whole copy of it replaces
+    // "body.htm", and for a successful answer also the target and then this
+    // run's own copy of the target, which the result names. A call made
     // while another fetch runs is refused: not written, nothing fetched,
     // nothing shown. Each call keeps its own wish to report a failure.
     //
@@ -76,6 +93,8 @@ public:
 
     // A fetch is running.
     bool httpBusy() const { return httpBusy_; }
+    // This run's own copy of the fixed name.
+    std::string runFile(const std::string& name) const { return runFile_(name); }
     // The target of the last fetch made.
     const std::string& downloadTarget() const { return downloadTarget_; }
 
@@ -97,6 +116,7 @@ private:
     FetchResult transfer(const std::string& address, const std::string& target);
 
     WebFetchHost& host_;
+    RunFile runFile_;
     bool httpBusy_ = false;
     bool stopRequested_ = false;
     std::string downloadTarget_;

@@ -12,18 +12,14 @@
 
 namespace {
 
-// The component with counters on its events and its event pump.
+// The component with a counter on its event pump.
 struct Probe {
     THttpGet http;
-    int successes = 0;
-    int failures = 0;
     int pumps = 0;
 
     Probe()
     {
         http.TimeOut = 5000;
-        http.OnSuccess = [this] { ++successes; };
-        http.OnFailure = [this] { ++failures; };
         http.pumpEvents = [this] {
             ++pumps;
             return true;
@@ -31,7 +27,7 @@ struct Probe {
     }
 };
 
-TEST(HttpGet, OkAnswerWritesTheBodyAndFiresSuccessOnce)
+TEST(HttpGet, OkAnswerWritesTheBodyAndSucceeds)
 {
     TempDir dir;
     LoopbackHttpServer server;
@@ -43,8 +39,6 @@ TEST(HttpGet, OkAnswerWritesTheBodyAndFiresSuccessOnce)
     EXPECT_EQ(r.outcome, HttpOutcome::Success) << r.error;
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(readFile("body.htm"), "<fbgame/>");
-    EXPECT_EQ(p.successes, 1);
-    EXPECT_EQ(p.failures, 0);
     EXPECT_GT(p.pumps, 0) << "events must keep flowing while the answer is awaited";
     EXPECT_FALSE(isRegularFile("header.htm"));
     ASSERT_EQ(server.requestLines().size(), 1u);
@@ -77,7 +71,7 @@ void PrintTo(const StatusCase& c, std::ostream* os)
 
 class HttpGetStatus : public ::testing::TestWithParam<StatusCase> {};
 
-TEST_P(HttpGetStatus, DecidesTheEvent)
+TEST_P(HttpGetStatus, DecidesTheOutcome)
 {
     TempDir dir;
     LoopbackHttpServer server;
@@ -88,8 +82,6 @@ TEST_P(HttpGetStatus, DecidesTheEvent)
 
     EXPECT_EQ(r.outcome, GetParam().outcome) << r.error;
     EXPECT_EQ(r.status, GetParam().status);
-    EXPECT_EQ(p.successes, GetParam().outcome == HttpOutcome::Success ? 1 : 0);
-    EXPECT_EQ(p.failures, GetParam().outcome == HttpOutcome::ServerFailure ? 1 : 0);
     EXPECT_EQ(readFile("body.htm"), "answer body") << "every answer's body goes to the body file";
 }
 
@@ -135,8 +127,6 @@ TEST_P(HttpGetRedirect, BodyOfTheNewLocationArrives)
     EXPECT_EQ(r.redirects, 1);
     EXPECT_EQ(r.finalUrl, server.url("/new/game.xml"));
     EXPECT_EQ(readFile("body.htm"), "the new one");
-    EXPECT_EQ(p.successes, 1);
-    EXPECT_EQ(p.failures, 0);
     EXPECT_EQ(server.requestLines(),
               (std::vector<std::string>{"GET /old/game.xml HTTP/1.0", "GET /new/game.xml HTTP/1.0"}));
 }
@@ -160,7 +150,6 @@ TEST(HttpGet, RedirectLoopStopsAfterTenFollows)
     EXPECT_EQ(r.error, "more than 10 redirects");
     EXPECT_EQ(r.redirects, 10);
     EXPECT_EQ(server.requests().size(), 11u);
-    EXPECT_EQ(p.successes + p.failures, 0);
 }
 
 // A redirect the fetch will not follow: nothing more is requested.
@@ -211,7 +200,6 @@ TEST(HttpGet, SecureAddressIsRefusedWithoutConnecting)
     EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
     EXPECT_EQ(r.error, "secure connections (https) are not supported");
     EXPECT_TRUE(server.requests().empty());
-    EXPECT_EQ(p.successes + p.failures, 0);
 }
 
 TEST(HttpGet, RefusedConnectionIsATransferError)
@@ -224,7 +212,6 @@ TEST(HttpGet, RefusedConnectionIsATransferError)
     EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
     EXPECT_FALSE(r.error.empty());
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(p.successes + p.failures, 0);
     EXPECT_FALSE(isRegularFile("body.htm"));
 }
 
@@ -240,7 +227,6 @@ TEST(HttpGet, ServerThatNeverAnswersTimesOut)
 
     EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
     EXPECT_EQ(r.error, "no answer within 300 ms");
-    EXPECT_EQ(p.successes + p.failures, 0);
     EXPECT_GT(p.pumps, 0);
 }
 
@@ -271,7 +257,6 @@ TEST(HttpGet, ServersThatKeepTheAnswerComingMeetTheOverallDeadline)
         EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
         EXPECT_EQ(r.error, "no complete answer within 400 ms");
         EXPECT_LT(r.redirects, 10) << "the deadline, not the redirect limit, ended it";
-        EXPECT_EQ(p.successes + p.failures, 0);
     }
 }
 
@@ -292,7 +277,6 @@ TEST(HttpGet, AServerThatDripsIsGivenUp)
 
     EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
     EXPECT_EQ(r.error, "fewer than 100 bytes in the last 300 ms");
-    EXPECT_EQ(p.successes + p.failures, 0);
 }
 
 TEST(HttpGet, TheDefaultLimits)
@@ -335,7 +319,6 @@ TEST(HttpGet, AnAnswerPastTheLimitIsATransferError)
         EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
         EXPECT_EQ(r.error, "the answer is larger than 2000 bytes");
         EXPECT_EQ(server.requests().size(), 1u);
-        EXPECT_EQ(p.successes + p.failures, 0);
     }
 }
 
@@ -399,7 +382,6 @@ TEST(HttpGet, NestedGetOnTheSameComponentIsRefused)
     EXPECT_EQ(inner.outcome, HttpOutcome::TransferError);
     EXPECT_EQ(inner.error, "another transfer is running");
     EXPECT_EQ(readFile("body.htm"), "outer");
-    EXPECT_EQ(p.successes, 1);
 }
 
 TEST(HttpGet, BlanksInTheAddressAreSentEncoded)
@@ -440,7 +422,6 @@ TEST(HttpGet, UnwritableBodyFileIsATransferError)
 
     EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
     EXPECT_EQ(r.error, "cannot write no-such-folder/body.htm");
-    EXPECT_EQ(p.successes, 0);
 }
 
 TEST(HttpGet, ASpecialBodyFileIsNeverWrittenInto)
@@ -452,7 +433,6 @@ TEST(HttpGet, ASpecialBodyFileIsNeverWrittenInto)
         const HttpGetResult r = p.http.Get(server.url("/x"));
         EXPECT_EQ(r.outcome, HttpOutcome::TransferError);
         EXPECT_EQ(r.error, "cannot write body.htm");
-        EXPECT_EQ(p.successes, 0);
         EXPECT_TRUE(specialFileIsThere(special.kind, "body.htm"));
     });
 }

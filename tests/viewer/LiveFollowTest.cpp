@@ -139,20 +139,21 @@ TEST_F(LiveFollowTest, FollowingAGameDecidesItsFileAndTakesItsStamp)
     } rows[] = {
         {"local file", "fbgame.xml", "fbgame.xml", "", {}, 100, false},
         {"local file not there", "gone.xml", "gone.xml", "", {}, 0, true},
-        {"web address", "http://h/g.xml", "game.xml", "http://h/g.xml", {"game.xml"}, 0, false},
+        {"web address", "http://h/g.xml", "7.xml.game.xml", "http://h/g.xml", {"game.xml", "7.xml.game.xml"}, 0, false},
         {"capital letters are a local path", "HTTP://h/g.xml", "HTTP://h/g.xml", "", {}, 0, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         FakeFiles disk;
         disk.stamps["fbgame.xml"] = 100;
-        disk.stamps["game.xml"] = 300; // an earlier web game's copy
+        disk.stamps["game.xml"] = 300; // an earlier web game's copies
+        disk.stamps["7.xml.game.xml"] = 300;
         LiveFollowState followed;
         followed.remoteGameUrl = "http://earlier.example/game.xml";
         followed.fetchFailure = "Could not load: http://earlier.example/game.xml (status 500)";
         followed.gameFileStamp = 7;
 
-        const std::string gamePath = followGame(followed, row.path, disk);
+        const std::string gamePath = followGame(followed, row.path, "7.xml.game.xml", disk);
 
         EXPECT_EQ(gamePath, row.gamePath);
         EXPECT_EQ(followed.remoteGameUrl, row.remote);

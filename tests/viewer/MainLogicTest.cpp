@@ -93,6 +93,7 @@ const TakenCase takenCases[] = {
     {"ABoxScoreFileThere", "7", {"7.xml.txt"}, "8.xml", "9"},
     {"AFolderThere", "7", {"prog/7.xml/"}, "8.xml", "9"},
     {"SeveralInARow", "7", {"prog/7.xml", "8.xml.txt", "prog/9.xml"}, "10.xml", "11"},
+    {"ADownloadOfAnotherRunThere", "7", {"prog/7.xml.game.xml"}, "8.xml", "9"},
     {"LettersTaken", "abc", {"prog/abc.xml"}, "1.xml", "2"},
     {"TheLargest", "2147483647", {}, "2147483647.xml", "1"},
     {"TheLargestTaken", "2147483647", {"prog/2147483647.xml"}, "1.xml", "2"},
@@ -118,6 +119,8 @@ TEST_P(TakeWorkFileTest, PassesOverTheNamesOfOtherRuns)
     }
     EXPECT_EQ(takeWorkFile(dir.file("prog")), c.workFile);
     EXPECT_EQ(readFile(dir.file("prog/zelfb.ini")), "[XML]\nSequence=" + c.next + "\n");
+    EXPECT_TRUE(regularFileExists(dir.file("prog/" + c.workFile))) << "the run claims its working copy";
+    EXPECT_TRUE(regularFileExists(dir.file(c.workFile + ".txt"))) << "and its box score file";
     for (const std::string& name : c.taken) {
         if (name.ends_with('/'))
             continue;
@@ -134,6 +137,7 @@ TEST(TakeWorkFile, ASettingsFileThatCannotBeWrittenStillNamesTheRun)
     programIniPath = dir.file("missing-folder/zelfb.ini");
     EXPECT_EQ(takeWorkFile(dir.path()), "1.xml");
     EXPECT_FALSE(pathExists(programIniPath));
+    EXPECT_EQ(takeWorkFile(dir.path()), "2.xml") << "the next run passes over the name the first claimed";
     programIniPath.clear();
 }
 
@@ -250,10 +254,12 @@ TEST(MainLogic, ProgramDirectoryIsTheProgramsFolder)
     EXPECT_EQ(programDirOf("/velmora", "/home/ann"), "/");
 }
 
-TEST(MainLogic, ExitRemovesTheWorkingCopyAndTheBoxScoreFile)
+TEST(MainLogic, ExitRemovesTheWorkingCopyTheBoxScoreFileAndTheRunsDownloads)
 {
     EXPECT_EQ(exitCleanupFiles("/opt/velmora", "12.xml"),
-              (std::vector<std::string>{"/opt/velmora/12.xml", "12.xml.txt"}));
+              (std::vector<std::string>{"/opt/velmora/12.xml", "12.xml.txt", "/opt/velmora/12.xml.game.xml",
+                                        "/opt/velmora/12.xml.seas.xml", "/opt/velmora/12.xml.car.xml",
+                                        "/opt/velmora/12.xml.body.htm"}));
 }
 
 TEST(MainLogic, HelpIsReadHereElseBesideTheProgram)
@@ -493,7 +499,9 @@ struct TeamFilesRun {
         };
         c.fetchXmlFile = [this](const std::string& address, const std::string& target) {
             calls.push_back("fetch " + address + " " + target);
-            return std::find(failingFetches.begin(), failingFetches.end(), address) == failingFetches.end();
+            if (std::find(failingFetches.begin(), failingFetches.end(), address) != failingFetches.end())
+                return FetchResult{FetchResult::Outcome::NotWritten, "status 404", {}};
+            return FetchResult{FetchResult::Outcome::Downloaded, {}, "own/" + target};
         };
         return c;
     }
@@ -509,13 +517,13 @@ TEST(TeamFiles, SeasonsThenCareersVisitorFirst)
     EXPECT_TRUE(messages.texts().empty());
 }
 
-TEST(TeamFiles, AddressesAreFetchedToTheirFixedFilesFirst)
+TEST(TeamFiles, AddressesAreFetchedFirstAndTheRunsOwnCopyRead)
 {
     MessageRecorder messages;
     TeamFilesRun run;
     loadTeamFiles({"", "http://host/s.xml"}, {"http://host/c.xml", ""}, run.teamCalls());
-    EXPECT_EQ(run.calls, (std::vector<std::string>{"fetch http://host/s.xml seas.xml", "season 1 seas.xml",
-                                                   "fetch http://host/c.xml car.xml", "career 0 car.xml"}))
+    EXPECT_EQ(run.calls, (std::vector<std::string>{"fetch http://host/s.xml seas.xml", "season 1 own/seas.xml",
+                                                   "fetch http://host/c.xml car.xml", "career 0 own/car.xml"}))
         << "the empty visitor season path loads nothing";
     EXPECT_TRUE(messages.texts().empty());
 }
@@ -549,8 +557,8 @@ TEST(TeamFiles, AStopEndsTheStepWithoutAWord)
     TeamFileCalls calls = run.teamCalls();
     calls.fetchXmlFile = [&](const std::string& address, const std::string& target) {
         run.calls.push_back("fetch " + address + " " + target);
-        stop = true; // the program is asked to end while the fetch runs, which then fails
-        return false;
+        stop = true; // the program is asked to end while the fetch runs, which then stops
+        return FetchResult{FetchResult::Outcome::Stopped, "the program is closing", {}};
     };
     calls.stopRequested = [&stop] { return stop; };
     loadTeamFiles({"http://host/v.xml", "/s/h.xml"}, {"/c/v.xml", ""}, calls);
@@ -562,7 +570,7 @@ TEST(TeamFiles, EachUnreadSeasonIsReportedWithItsPathAsStored)
 {
     MessageRecorder messages;
     TeamFilesRun run;
-    run.failingLoads = {"/s/v.xml", "seas.xml"};
+    run.failingLoads = {"/s/v.xml", "own/seas.xml"};
     loadTeamFiles({"/s/v.xml", "http://host/h.xml"}, {"", ""}, run.teamCalls());
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Unable to locate season file /s/v.xml",
                                                           "Unable to locate season file http://host/h.xml"}));

@@ -79,6 +79,9 @@ struct MainWindowRoad : ::testing::Test {
         main.reset();
     }
 
+    // This run's own copy of a fixed download name.
+    std::string ownCopy(const char* name) const { return runDownloadFile(programDir, main->workFile, name); }
+
     // Keeps the viewer from showing: the road up to the viewer.
     void recordViews()
     {
@@ -102,7 +105,7 @@ TEST_F(MainWindowRoad, ASeasonAddressIsFetchedAndLoadedForItsSide)
 
     EXPECT_TRUE(messages.texts().empty());
     EXPECT_EQ(readFile("seas.xml"), season);
-    EXPECT_TRUE(main->downloaded);
+    EXPECT_EQ(readFile(ownCopy(seasonDownloadFile)), season) << "the season read is the run's own copy";
     EXPECT_GT(formLoadSeason.seasonLists[1].count(), 0);
     EXPECT_EQ(formLoadSeason.seasonLists[0].count(), 0) << "the empty visitor path loads nothing";
     EXPECT_EQ(main->lblInfo->text(), "seas.xml") << "the fetch ends with the target's name";
@@ -138,7 +141,7 @@ TEST_F(MainWindowRoad, ASeasonAnsweredWith404IsReportedTwiceAndKeepsTheOldFile)
               (std::vector<std::string>{"Could not load: " + server.url("/gone.xml") + " (status 404)",
                                         "Unable to locate season file " + server.url("/gone.xml")}));
     EXPECT_EQ(readFile("seas.xml"), "old season");
-    EXPECT_FALSE(main->downloaded);
+    EXPECT_FALSE(pathExists(ownCopy(seasonDownloadFile)));
     EXPECT_EQ(viewed, (std::vector<std::string>{"/g/game.xml"})) << "the view goes on without the season";
 }
 
@@ -198,7 +201,7 @@ TEST_F(MainWindowRoad, EndingDuringASeasonFetchEndsItAtOnceAndLoadsNothingMore)
         main->btnView->click();
     }
 
-    EXPECT_FALSE(main->downloaded);
+    EXPECT_FALSE(pathExists(ownCopy(seasonDownloadFile)));
     EXPECT_EQ(server.requestLines(), std::vector<std::string>{"GET /v.xml HTTP/1.0"}) << "nothing more is fetched";
     EXPECT_TRUE(messages.texts().empty()) << "a fetch ended so reports nothing, nor does the missing season";
     EXPECT_TRUE(viewed.empty());
@@ -220,7 +223,7 @@ TEST_F(MainWindowRoad, ASeasonAnswerPastTheLimitIsReportedAndKeepsTheOldFile)
                                                               " (the answer is larger than 1000 bytes)",
                                                           "Unable to locate season file " + server.url("/big.xml")}));
     EXPECT_EQ(readFile("seas.xml"), "old season");
-    EXPECT_FALSE(main->downloaded);
+    EXPECT_FALSE(pathExists(ownCopy(seasonDownloadFile)));
 }
 
 // The viewer's own timer fetches the web game; the viewer is closed while
@@ -510,7 +513,7 @@ TEST_F(MainWindowRoad, ALookupFileNamingAnAddressFollowsTheWebSource)
 
     EXPECT_EQ(main->gameFile, address);
     EXPECT_EQ(viewer->live.remoteGameUrl, address);
-    EXPECT_EQ(viewer->gamePath, "game.xml");
+    EXPECT_EQ(viewer->gamePath, ownCopy(gameDownloadFile));
     EXPECT_TRUE(messages.texts().empty());
 }
 

@@ -80,12 +80,11 @@ struct MainWindowTest : ::testing::Test {
         main->loadCareerFile = [this](int side, const std::string& path) {
             calls.push_back("career " + std::to_string(side) + " " + path);
         };
-        main->fetchXmlFile = [this, main](const std::string& address, const std::string& target, bool report) {
+        main->fetchXmlFile = [this](const std::string& address, const std::string& target, bool report) {
             calls.push_back("fetch " + address + " " + target + (report ? " reported" : " silent"));
-            main->downloaded = false;
             if (duringFetch)
                 duringFetch();
-            main->downloaded = true;
+            return FetchResult{FetchResult::Outcome::Downloaded, {}, "own-" + target};
         };
         main->viewGame = [this, main](const std::string& path) {
             calls.push_back("view " + path);
@@ -164,7 +163,6 @@ TEST_F(MainWindowTest, StartValues)
     const auto main = makeMain();
     EXPECT_EQ(main->aliveFile, "heart beat.txt");
     EXPECT_FALSE(main->noSave);
-    EXPECT_FALSE(main->downloaded);
     EXPECT_EQ(main->lblInfo->text(), "");
     // The program's title is the exception box's caption, not Qt's display
     // name: a desktop that appends that to every window title would show
@@ -525,7 +523,7 @@ TEST_F(MainWindowTest, ASecondViewCannotStartWhileASeasonIsFetched)
     };
     main->btnViewClick(main->btnView);
     EXPECT_FALSE(enabledInFetch);
-    EXPECT_EQ(calls, (std::vector<std::string>{"fetch http://host/s.xml seas.xml reported", "season 0 seas.xml",
+    EXPECT_EQ(calls, (std::vector<std::string>{"fetch http://host/s.xml seas.xml reported", "season 0 own-seas.xml",
                                                "view /g/game.xml"}));
 }
 
@@ -551,9 +549,9 @@ TEST_F(MainWindowTest, TeamFilesOfTheViewAndTheirFailures)
     failingSeasons = {"HTTP://host/v.xml"};
     main->btnView->click();
     EXPECT_EQ(calls, (std::vector<std::string>{"season 0 HTTP://host/v.xml",
-                                               "fetch http://host/h.xml seas.xml reported", "season 1 seas.xml",
+                                               "fetch http://host/h.xml seas.xml reported", "season 1 own-seas.xml",
                                                "career 0 /c/v.xml", "fetch http://host/c.xml car.xml reported",
-                                               "career 1 car.xml", "view /g/game.xml"}));
+                                               "career 1 own-car.xml", "view /g/game.xml"}));
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Unable to locate season file HTTP://host/v.xml"}));
 }
 
@@ -728,6 +726,9 @@ TEST_F(MainWindowTest, ClosingLeavesAFolderOfTheTemporaryFilesNames)
 {
     writeIni("[XML]\nSequence=.6\n");
     const auto main = makeMain();
+    // Something replaced the files the run made for the names.
+    removeFile(programDir + "/.6.xml");
+    removeFile(dir.file(".6.xml.txt"));
     std::filesystem::create_directories(programDir + "/.6.xml");
     std::filesystem::create_directories(dir.file(".6.xml.txt"));
     main->close();

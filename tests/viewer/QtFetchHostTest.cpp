@@ -19,7 +19,7 @@ struct QtFetch : ::testing::Test {
     MessageRecorder messages;
     std::vector<std::string> infos;
     QtFetchHost host{[this](const std::string& t) { infos.push_back(t); }};
-    WebFetch fetch{host};
+    WebFetch fetch{host, [](const std::string& name) { return runDownloadFile({}, "7.xml", name); }};
 };
 
 TEST_F(QtFetch, TimersKeepTickingWhileTheAnswerIsAwaited)
@@ -73,7 +73,7 @@ TEST_F(QtFetch, QuitDuringTheWaitEndsTheFetchAsAFailure)
 {
     server.route("/silent", {std::string(), true});
     fetch.timeOutMs = 20000; // only the quit can end it in time
-    FetchResult result{FetchResult::Outcome::Downloaded, {}};
+    FetchResult result{FetchResult::Outcome::Downloaded, {}, {}};
     bool returned = false;
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(100, [] { QCoreApplication::quit(); });

@@ -212,8 +212,10 @@ TEST(VelmoraProgram, RunsStartedTogetherEachHaveTheirOwnWorkingCopy)
         boxScores.push_back(copy + ".txt");
     std::vector<std::string> expectedCopies = copies;
     expectedCopies.insert(expectedCopies.begin() + 1, "2.xml");
+    // A run's files are there before it writes the next number.
     const auto allThere = [&] {
-        return filesEndingIn(prog.string(), ".xml") == expectedCopies && filesEndingIn(cwd, ".txt") == boxScores;
+        return filesEndingIn(prog.string(), ".xml") == expectedCopies && filesEndingIn(cwd, ".txt") == boxScores &&
+               iniReadString((prog / "zelfb.ini").string(), "XML", "Sequence", "") == "5";
     };
     waitFor(*velmoras.back(), allThere);
     EXPECT_EQ(filesEndingIn(prog.string(), ".xml"), expectedCopies);
@@ -241,6 +243,62 @@ TEST(VelmoraProgram, RunsStartedTogetherEachHaveTheirOwnWorkingCopy)
     }
     EXPECT_EQ(filesEndingIn(prog.string(), ".xml"), std::vector<std::string>{"2.xml"});
     EXPECT_EQ(readFile((prog / "2.xml").string()), "another run's working copy");
+    EXPECT_TRUE(filesEndingIn(cwd, ".txt").empty());
+}
+
+// Where the counter cannot move on (the settings file is a folder), runs
+// started together still each claim a working copy and a box score file of
+// their own, load the game into their own copy, and remove only their own.
+TEST(VelmoraProgram, RunsWhoseCounterCannotMoveOnEachClaimTheirOwnWorkingCopy)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path prog = dir.file("prog");
+    copyProgramTo(prog);
+    fs::create_directories(prog / "zelfb.ini");
+    const std::string cwd = dir.file("cwd");
+    dir.write("cwd/.keep", "");
+    const std::string sample = readFile((prog / "samples/fbgame.xml").string());
+
+    constexpr int runs = 8;
+    std::vector<std::unique_ptr<QProcess>> velmoras;
+    for (int i = 0; i < runs; ++i) {
+        velmoras.push_back(std::make_unique<QProcess>());
+        startProgram(*velmoras.back(), prog, (prog / "samples/fbgame.xml").string(), cwd);
+    }
+    for (const auto& velmora : velmoras)
+        ASSERT_TRUE(velmora->waitForStarted(5000));
+
+    std::vector<std::string> copies;
+    std::vector<std::string> boxScores;
+    for (int i = 1; i <= runs; ++i) {
+        copies.push_back(std::to_string(i) + ".xml");
+        boxScores.push_back(copies.back() + ".txt");
+    }
+    const auto eachLoadedItsOwn = [&] {
+        if (filesEndingIn(prog.string(), ".xml") != copies || filesEndingIn(cwd, ".txt") != boxScores)
+            return false;
+        return std::all_of(copies.begin(), copies.end(),
+                           [&](const std::string& copy) { return readFile((prog / copy).string()) == sample; });
+    };
+    waitFor(*velmoras.back(), eachLoadedItsOwn);
+    EXPECT_EQ(filesEndingIn(prog.string(), ".xml"), copies);
+    EXPECT_EQ(filesEndingIn(cwd, ".txt"), boxScores);
+    EXPECT_TRUE(eachLoadedItsOwn()) << "a working copy was not loaded";
+
+    EXPECT_TRUE(terminateAndWait(*velmoras.front()));
+    const std::vector<std::string> copiesLeft = filesEndingIn(prog.string(), ".xml");
+    EXPECT_EQ(copiesLeft.size(), copies.size() - 1) << "the first to end removed another run's working copy";
+    for (const std::string& copy : copiesLeft)
+        EXPECT_TRUE(pathExists(cwd + "/" + copy + ".txt")) << copy << " lost its box score file";
+
+    for (const auto& velmora : velmoras) {
+        if (velmora->state() == QProcess::Running) {
+            EXPECT_TRUE(terminateAndWait(*velmora));
+        }
+        EXPECT_EQ(velmora->exitCode(), 0);
+    }
+    EXPECT_TRUE(filesEndingIn(prog.string(), ".xml").empty());
     EXPECT_TRUE(filesEndingIn(cwd, ".txt").empty());
 }
 

@@ -884,15 +884,17 @@ TEST_F(ViewerWebTest, WebGameOpensEmptyThenFollowsTheFetches)
     });
     EXPECT_EQ(reloadsWhileShown, 0);
     EXPECT_TRUE(messages.texts().empty()); // no missing-file box for a web game
-    EXPECT_EQ(viewer->gamePath, "game.xml");
+    EXPECT_EQ(viewer->gamePath, host.programDir + "/7.xml.game.xml") << "the run follows its own copy";
     EXPECT_EQ(viewer->live.remoteGameUrl, address);
     EXPECT_EQ(server.requestLines().size(), 1u);
     EXPECT_EQ(readFile("game.xml"), fixtureGame());
+    EXPECT_EQ(readFile(viewer->gamePath), fixtureGame());
     EXPECT_EQ(viewer->live.fetchTicks, 0);
 
     viewer->timerMonitorTimer(); // the new file's stamp is seen
     EXPECT_EQ(viewer->reloadCount, 1);
     EXPECT_EQ(labelText(viewer->lblBoardHomeid), "HOME");
+    EXPECT_EQ(labelText(viewer->lblInfo), "game.xml") << "the status line names the file the user knows";
 
     // The viewer closed: the address is still fetched on the sixteenth tick
     // after the last fetch (the reload above was the first).

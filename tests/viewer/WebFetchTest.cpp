@@ -32,12 +32,18 @@ struct FakeHost : WebFetchHost {
     void setBusyCursor(bool on) override { cursor.push_back(on); }
 };
 
+// The own copies of a run whose working copy is "7.xml", in the current folder.
+std::string runSeven(const std::string& name)
+{
+    return runDownloadFile({}, "7.xml", name);
+}
+
 struct WebFetchTest : ::testing::Test {
     TempDir dir;
     LoopbackHttpServer server;
     MessageRecorder messages;
     FakeHost host;
-    WebFetch fetch{host};
+    WebFetch fetch{host, runSeven};
 
     WebFetchTest() { fetch.timeOutMs = 2000; }
 };
@@ -53,6 +59,8 @@ TEST_F(WebFetchTest, SuccessCopiesTheBodyOverTheTarget)
     EXPECT_EQ(result.outcome, Outcome::Downloaded);
     EXPECT_EQ(result.reason, "");
     EXPECT_TRUE(result);
+    EXPECT_EQ(result.file, "7.xml.game.xml") << "the run reads its own copy";
+    EXPECT_EQ(readFile("7.xml.game.xml"), "<fbgame>new</fbgame>");
     EXPECT_EQ(readFile("game.xml"), "<fbgame>new</fbgame>");
     EXPECT_EQ(readFile("body.htm"), "<fbgame>new</fbgame>") << "the body file stays after the fetch";
     EXPECT_EQ(host.infos, (std::vector<std::string>{address, "game.xml"}));
@@ -120,7 +128,9 @@ TEST_P(WebFetchFailure, EndsAsAFailureReportedOnlyWhenAsked)
     EXPECT_EQ(result.outcome, Outcome::NotWritten);
     EXPECT_EQ(result.reason, GetParam().reason);
     EXPECT_FALSE(result);
+    EXPECT_EQ(result.file, "");
     EXPECT_EQ(readFile("seas.xml"), "old season");
+    EXPECT_FALSE(pathExists("7.xml.seas.xml"));
     EXPECT_FALSE(fetch.httpBusy());
     EXPECT_EQ(host.cursor, (std::vector<bool>{true, false}));
     const std::string told = "Could not load: " + address + " (" + GetParam().reason + ")";
@@ -228,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WebFetchSize,
 
 TEST_F(WebFetchTest, TheLimitsAreGivenToTheComponent)
 {
-    const WebFetch fresh{host};
+    const WebFetch fresh{host, runSeven};
     EXPECT_EQ(fresh.timeOutMs, 30000);
     EXPECT_EQ(fresh.slowTimeOutMs, 30000);
     EXPECT_EQ(fresh.slowMinBytes, 3000);
@@ -327,6 +337,55 @@ TEST_F(WebFetchTest, FailedCopyOverTheTargetIsNoDownload)
     EXPECT_EQ(result.reason, "cannot copy body.htm to seas.xml");
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"Could not load: " + address + " (cannot copy body.htm to seas.xml)"});
+    EXPECT_FALSE(pathExists("7.xml.seas.xml")) << "the run reads nothing new, as when it had no copy of its own";
+}
+
+TEST_F(WebFetchTest, AnOwnCopyThatCannotBeWrittenIsNoDownload)
+{
+    std::filesystem::create_directory("7.xml.game.xml");
+    dir.write("7.xml.game.xml/.keep", "");
+    server.route("/game.xml", {LoopbackHttpServer::answer(200, "OK", "<fbgame/>")});
+
+    const FetchResult result = fetch.FetchXmlFile(server.url("/game.xml"), gameDownloadFile, false);
+
+    EXPECT_EQ(result.outcome, Outcome::NotWritten);
+    EXPECT_EQ(result.reason, "cannot copy body.htm to 7.xml.game.xml");
+}
+
+// Two runs in one folder, each fetching its own game: each reads its own
+// copy, which nothing of the other's reaches, while the fixed names hold
+// the last download whole.
+TEST_F(WebFetchTest, RunsSideBySideEachReadTheirOwnDownload)
+{
+    FakeHost otherHost;
+    WebFetch other{otherHost, [](const std::string& name) { return runDownloadFile({}, "8.xml", name); }};
+    server.route("/seven/game.xml", {LoopbackHttpServer::answer(200, "OK", "<fbgame>seven</fbgame>")});
+    server.route("/eight/game.xml", {LoopbackHttpServer::answer(200, "OK", "<fbgame>eight, a longer game</fbgame>")});
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const FetchResult seven = fetch.FetchXmlFile(server.url("/seven/game.xml"), gameDownloadFile, false);
+        const FetchResult eight = other.FetchXmlFile(server.url("/eight/game.xml"), gameDownloadFile, false);
+        ASSERT_TRUE(seven) << seven.reason;
+        ASSERT_TRUE(eight) << eight.reason;
+        EXPECT_EQ(readFile(seven.file), "<fbgame>seven</fbgame>");
+        EXPECT_EQ(readFile(eight.file), "<fbgame>eight, a longer game</fbgame>");
+        EXPECT_EQ(readFile("game.xml"), "<fbgame>eight, a longer game</fbgame>");
+        EXPECT_EQ(readFile("body.htm"), "<fbgame>eight, a longer game</fbgame>");
+    }
+}
+
+// The body file shows the last answer's body, also a failure's, and an
+// answer that never came leaves it as it was.
+TEST_F(WebFetchTest, TheBodyFileShowsTheLastAnswer)
+{
+    server.route("/missing", {LoopbackHttpServer::answer(404, "Not Found", "gone")});
+    EXPECT_FALSE(fetch.FetchXmlFile(server.url("/missing"), gameDownloadFile, false));
+    EXPECT_EQ(readFile("body.htm"), "gone");
+
+    const std::string refused = "http://127.0.0.1:" + std::to_string(unusedLoopbackPort()) + "/game.xml";
+    EXPECT_FALSE(fetch.FetchXmlFile(refused, gameDownloadFile, false));
+    EXPECT_EQ(readFile("body.htm"), "gone");
 }
 
 // The body file and each download target, held by a special file: the

@@ -94,7 +94,6 @@ TformMain::TformMain(const Start& start, QWidget* parent) : QMainWindow(parent),
     aliveFile = GalTrimRight(alive);
 
     noSave = readCommandLine(arguments_).viewOnly;
-    downloaded = false;
     lblInfo->setText(QString());
 
     connectHandlers();
@@ -204,8 +203,10 @@ void TformMain::setDefaultCalls()
 {
     loadSeasonFile = [](int side, const std::string& path) { return formLoadSeason.LoadSeasonFile(side, path); };
     loadCareerFile = [](int side, const std::string& path) { formLoadCareer.LoadCareerFile(side, path); };
-    fetchXmlFile = [this](const std::string& address, const std::string& target, bool reportFailure) {
-        downloaded = formViewer != nullptr && formViewer->FetchXmlFile(address, target, reportFailure).downloaded();
+    fetchXmlFile = [](const std::string& address, const std::string& target, bool reportFailure) {
+        if (formViewer == nullptr)
+            return FetchResult{FetchResult::Outcome::NotWritten, "no viewer", {}};
+        return formViewer->FetchXmlFile(address, target, reportFailure);
     };
     viewGame = [](const std::string& path) {
         if (formViewer != nullptr)
@@ -349,8 +350,7 @@ void TformMain::btnViewClick(QObject* sender)
     calls.loadSeasonFile = loadSeasonFile;
     calls.loadCareerFile = loadCareerFile;
     calls.fetchXmlFile = [this](const std::string& address, const std::string& target) {
-        fetchXmlFile(address, target, true);
-        return downloaded;
+        return fetchXmlFile(address, target, true);
     };
     calls.stopRequested = [this] { return endRequested_ || closed_; };
     loadTeamFiles(seasonFile, careerFile, calls);

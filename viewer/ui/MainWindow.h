@@ -2,6 +2,7 @@
 
 #include "platform/qt/Dialogs.h"
 #include "viewer/ViewerHost.h"
+#include "viewer/WebFetch.h"
 
 #include <QMainWindow>
 #include <array>
@@ -51,8 +52,6 @@ public:
 
     std::array<std::string, 2> seasonFile; // 0 visitor, 1 home
     std::array<std::string, 2> careerFile;
-    // Result of the last web fetch of View: the target file was written.
-    bool downloaded = false;
     // The executable's folder: the icon, the help texts and the samples are
     // found there when the program directory lacks them.
     std::string executableDir;
@@ -98,8 +97,8 @@ public:
     // (formLoadSeason, formLoadCareer, formViewer, formHelp) at creation.
     std::function<bool(int side, const std::string& path)> loadSeasonFile;
     std::function<void(int side, const std::string& path)> loadCareerFile;
-    // Fetches an address into a file and sets downloaded from the result.
-    std::function<void(const std::string& address, const std::string& target, bool reportFailure)> fetchXmlFile;
+    // Fetches an address into a file (the viewer's web fetch).
+    std::function<FetchResult(const std::string& address, const std::string& target, bool reportFailure)> fetchXmlFile;
     std::function<void(const std::string& path)> viewGame;
     // Stops a fetch under way and closes the viewer: the program ends.
     std::function<void()> closeViewer;

@@ -44,8 +44,9 @@ public:
     }
 };
 
-// The timer's fetch: the followed game into "game.xml", failures not
-// reported in a box but kept for the status line until a fetch succeeds.
+// The timer's fetch: the followed game into "game.xml" and this run's own
+// copy of it, failures not reported in a box but kept for the status line
+// until a fetch succeeds.
 class ViewerLiveLink::ProgramFetcher : public LiveFetcher {
 public:
     ProgramFetcher(WebFetch& fetch, LiveFollowState& live, bool& ticksAllowed)
@@ -81,7 +82,9 @@ ViewerLiveLink::ViewerLiveLink(TformViewer& viewer) : viewer_(viewer)
         viewer_.lblInfo->setText(toQString(text));
         viewer_.host().showMainInfo(text);
     });
-    webFetch_ = std::make_unique<WebFetch>(*fetchHost_);
+    webFetch_ = std::make_unique<WebFetch>(*fetchHost_, [this](const std::string& name) {
+        return runDownloadFile(viewer_.host().programDir, viewer_.host().workFile, name);
+    });
     viewerSide_ = std::make_unique<ViewerSide>(viewer);
     clock_ = std::make_unique<ProgramClock>();
     files_ = std::make_unique<DiskLiveFiles>();

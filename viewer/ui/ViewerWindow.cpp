@@ -126,7 +126,7 @@ void TformViewer::wireLoader()
 void TformViewer::ViewGame(const std::string& path)
 {
     const int closesBefore = closeCount_;
-    gamePath = followGame(live, path, liveLink_->files());
+    gamePath = followGame(live, path, webFetch().runFile(gameDownloadFile), liveLink_->files());
     playsQuarter = 1;
     teamPeriod = 0;
     pageComponents_->startAtTop();
@@ -185,7 +185,7 @@ void TformViewer::RefreshDisplay()
     const ScoreboardTexts board = scoreboardTexts(loader_->model(), liveSituationOf(*loader_));
 
     setWindowTitle(toQString(board.caption));
-    lblInfo->setText(toQString(live.fetchFailure.empty() ? loader_->sourcePath : live.fetchFailure));
+    lblInfo->setText(toQString(live.fetchFailure.empty() ? shownSource(live, loader_->sourcePath) : live.fetchFailure));
     showScoreboard(*this, board);
 
     FillGeneralInfo();
