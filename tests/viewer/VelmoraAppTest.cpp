@@ -302,6 +302,76 @@ TEST(VelmoraProgram, RunsWhoseCounterCannotMoveOnEachClaimTheirOwnWorkingCopy)
     EXPECT_TRUE(filesEndingIn(cwd, ".txt").empty());
 }
 
+// Two runs started in one current folder, each following a web game of its
+// own: through several fetches each shows its own game (its box score file
+// names its teams), while the folder's game.xml and body.htm hold whole
+// downloads, and neither run's copies outlive it.
+TEST(VelmoraProgram, RunsSideBySideEachShowTheirOwnWebGame)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path prog = dir.file("prog");
+    copyProgramTo(prog);
+    dir.write("prog/zelfb.ini", "[XML]\nSequence=41\n");
+    const std::string cwd = dir.file("cwd");
+    dir.write("cwd/.keep", "");
+    const std::string first = readFile((prog / "samples/fbgame.xml").string());
+    std::string second = first;
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"Brackwater Tech", "Harrow Ridge"}, {"Linden Vale", "Pell Mountain"}}) {
+        for (size_t at = second.find(from); at != std::string::npos; at = second.find(from, at + to.size()))
+            second.replace(at, from.size(), to);
+    }
+    LoopbackHttpServer firstServer;
+    LoopbackHttpServer secondServer;
+    firstServer.route("/live/game.xml", {LoopbackHttpServer::answer(200, "OK", first)});
+    secondServer.route("/live/game.xml", {LoopbackHttpServer::answer(200, "OK", second)});
+
+    // What a run's box score file says it shows: the first game, the second, or neither yet.
+    const auto shown = [&cwd](const std::string& workFile) {
+        const std::string box = readFile(cwd + "/" + workFile + ".txt");
+        const bool firstGame = box.find("Brackwater Tech") != std::string::npos;
+        const bool secondGame = box.find("Harrow Ridge") != std::string::npos;
+        return firstGame == secondGame ? std::string() : firstGame ? std::string("first") : std::string("second");
+    };
+
+    QProcess firstRun;
+    startProgram(firstRun, prog, firstServer.url("/live/game.xml"), cwd);
+    ASSERT_TRUE(firstRun.waitForStarted(5000));
+    waitFor(firstRun, [&] { return shown("41.xml") == "first"; });
+    ASSERT_EQ(shown("41.xml"), "first") << "the first run did not show its game";
+
+    QProcess secondRun;
+    startProgram(secondRun, prog, secondServer.url("/live/game.xml"), cwd);
+    ASSERT_TRUE(secondRun.waitForStarted(5000));
+    waitFor(secondRun, [&] { return shown("42.xml") == "second"; });
+    ASSERT_EQ(shown("42.xml"), "second") << "the second run did not show its game";
+    EXPECT_EQ(readFile(cwd + "/game.xml"), second);
+
+    // Each run's next fetch, sixteen seconds after its first, rewrites the
+    // folder's game.xml; each run goes on showing its own game.
+    waitFor(firstRun, [&] { return firstServer.requests().size() >= 2; });
+    waitFor(secondRun, [&] { return secondServer.requests().size() >= 2; });
+    ASSERT_EQ(firstServer.requests().size(), 2u);
+    ASSERT_EQ(secondServer.requests().size(), 2u);
+    QThread::msleep(2500); // the ticks after a fetch reload what it brought
+    EXPECT_EQ(shown("41.xml"), "first");
+    EXPECT_EQ(shown("42.xml"), "second");
+    const std::string folderGame = readFile(cwd + "/game.xml");
+    EXPECT_TRUE(folderGame == first || folderGame == second) << "game.xml holds no whole download";
+    const std::string body = readFile(cwd + "/body.htm");
+    EXPECT_TRUE(body == first || body == second) << "body.htm holds no whole answer";
+
+    EXPECT_TRUE(terminateAndWait(firstRun));
+    EXPECT_TRUE(terminateAndWait(secondRun));
+    EXPECT_EQ(firstRun.exitCode(), 0);
+    EXPECT_EQ(secondRun.exitCode(), 0);
+    EXPECT_TRUE(filesEndingIn(prog.string(), ".xml").empty()) << "a run's own copy outlived it";
+    EXPECT_TRUE(filesEndingIn(prog.string(), ".htm").empty());
+    EXPECT_TRUE(pathExists(cwd + "/game.xml")) << "the folder's download stays, as before";
+    EXPECT_TRUE(pathExists(cwd + "/body.htm"));
+}
+
 // SIGTERM while the viewer's fetch reads from a server that sends a byte now
 // and then, which keeps the silence timer from ever running out.
 TEST(VelmoraProgram, EndsAtOnceWhenAskedToStopDuringADownload)
