@@ -11,19 +11,10 @@
 
 namespace {
 
-std::string_view trim(std::string_view s)
+// A name or value as the settings file takes it.
+std::string_view taken(std::string_view text)
 {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!s.empty() && isSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-std::string_view firstLine(std::string_view s)
-{
-    return s.substr(0, s.find_first_of("\r\n"));
+    return iniTrimBlanks(iniFirstLine(text));
 }
 
 } // namespace
@@ -47,17 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A name that can be read back is written and reads back as written;
     // any other leaves the text as it was.
-    const std::string_view s = trim(firstLine(section)), k = trim(firstLine(key));
-    const bool writable = !k.empty() && k.front() != ';' && k.front() != '[' && k.find('=') == std::string_view::npos &&
-                          s.find(']') == std::string_view::npos;
-    if (writable && iniLookup(updated, section, key, "\x01") != trim(firstLine(value)))
+    const std::string_view s = taken(section), k = taken(key);
+    const bool writable = iniWritableName(s, k);
+    if (writable && iniLookup(updated, section, key, "\x01") != taken(value))
         std::abort();
     if (!writable && updated != content)
         std::abort();
 
     // Every other key reads as before.
-    const bool sameKey =
-        asciiEqualsNoCase(s, trim(firstLine(otherSection))) && asciiEqualsNoCase(k, trim(firstLine(otherKey)));
+    const bool sameKey = asciiEqualsNoCase(s, taken(otherSection)) && asciiEqualsNoCase(k, taken(otherKey));
     if (writable && !sameKey && iniLookup(updated, otherSection, otherKey, "\x01") != before)
         std::abort();
     return 0;

@@ -10,9 +10,7 @@
 #include <sys/stat.h>
 #include <vector>
 
-namespace {
-
-std::string_view trimBlanks(std::string_view s)
+std::string_view iniTrimBlanks(std::string_view s)
 {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!s.empty() && isSpace(s.front()))
@@ -22,20 +20,18 @@ std::string_view trimBlanks(std::string_view s)
     return s;
 }
 
-// The text up to its first line break.
-std::string_view firstLine(std::string_view s)
+std::string_view iniFirstLine(std::string_view s)
 {
     return s.substr(0, s.find_first_of("\r\n"));
 }
 
-// A section or key that could not be read back is not written: a key must
-// not be empty, hold "=" or begin like a comment or a section; a section
-// name must not hold "]".
-bool isWritableName(std::string_view section, std::string_view key)
+bool iniWritableName(std::string_view section, std::string_view key)
 {
     return !key.empty() && key.front() != ';' && key.front() != '[' && key.find('=') == std::string_view::npos &&
            section.find(']') == std::string_view::npos;
 }
+
+namespace {
 
 struct Line {
     std::string_view text; // without its line end
@@ -64,13 +60,13 @@ std::vector<Line> splitLines(std::string_view content)
 // The section name of a "[name]" line, if it is one.
 std::optional<std::string_view> sectionName(std::string_view line)
 {
-    line = trimBlanks(line);
+    line = iniTrimBlanks(line);
     if (line.empty() || line.front() != '[')
         return std::nullopt;
     const auto close = line.find(']');
     if (close == std::string_view::npos)
         return std::nullopt;
-    return trimBlanks(line.substr(1, close - 1));
+    return iniTrimBlanks(line.substr(1, close - 1));
 }
 
 // The key and value of a "key=value" line, if it is one.
@@ -79,10 +75,10 @@ std::optional<std::pair<std::string_view, std::string_view>> keyValue(std::strin
     const auto eq = line.find('=');
     if (eq == std::string_view::npos)
         return std::nullopt;
-    const auto key = trimBlanks(line.substr(0, eq));
+    const auto key = iniTrimBlanks(line.substr(0, eq));
     if (key.empty() || key.front() == ';')
         return std::nullopt;
-    return std::make_pair(key, trimBlanks(line.substr(eq + 1)));
+    return std::make_pair(key, iniTrimBlanks(line.substr(eq + 1)));
 }
 
 // An exclusive lock of a settings file for as long as it lives. It is taken
@@ -127,8 +123,8 @@ std::string iniLookup(std::string_view content, std::string_view section, std::s
                       std::string_view defaultValue)
 {
     // Names are read as iniUpdate writes them.
-    section = trimBlanks(firstLine(section));
-    key = trimBlanks(firstLine(key));
+    section = iniTrimBlanks(iniFirstLine(section));
+    key = iniTrimBlanks(iniFirstLine(key));
     bool inSection = false, sectionSeen = false;
     for (const Line& line : splitLines(content)) {
         if (auto name = sectionName(line.text)) {
@@ -149,10 +145,10 @@ std::string iniLookup(std::string_view content, std::string_view section, std::s
 std::string iniUpdate(std::string_view content, std::string_view section, std::string_view key, std::string_view value)
 {
     // Names and values are single lines: a line break would smuggle in other keys.
-    section = trimBlanks(firstLine(section));
-    key = trimBlanks(firstLine(key));
-    value = firstLine(value);
-    if (!isWritableName(section, key))
+    section = iniTrimBlanks(iniFirstLine(section));
+    key = iniTrimBlanks(iniFirstLine(key));
+    value = iniFirstLine(value);
+    if (!iniWritableName(section, key))
         return std::string(content);
     const std::vector<Line> lines = splitLines(content);
 
@@ -177,7 +173,7 @@ std::string iniUpdate(std::string_view content, std::string_view section, std::s
                 keyInFile = kv->first; // the key keeps its spelling
                 break;
             }
-        } else if (!trimBlanks(lines[i].text).empty()) {
+        } else if (!iniTrimBlanks(lines[i].text).empty()) {
             lastEntry = i;
         }
     }
@@ -225,7 +221,7 @@ std::string iniReadString(const std::string& path, std::string_view section, std
 
 bool iniWriteString(const std::string& path, std::string_view section, std::string_view key, std::string_view value)
 {
-    if (!isWritableName(trimBlanks(firstLine(section)), trimBlanks(firstLine(key))))
+    if (!iniWritableName(iniTrimBlanks(iniFirstLine(section)), iniTrimBlanks(iniFirstLine(key))))
         return false;
     return iniExchangeString(path, section, key, {}, [value](const std::string&) { return std::string(value); });
 }
@@ -233,7 +229,7 @@ bool iniWriteString(const std::string& path, std::string_view section, std::stri
 bool iniExchangeString(const std::string& path, std::string_view section, std::string_view key,
                        std::string_view defaultValue, const std::function<std::string(const std::string& value)>& next)
 {
-    const bool writable = isWritableName(trimBlanks(firstLine(section)), trimBlanks(firstLine(key)));
+    const bool writable = iniWritableName(iniTrimBlanks(iniFirstLine(section)), iniTrimBlanks(iniFirstLine(key)));
     std::optional<SettingsFileLock> lock;
     if (writable)
         lock.emplace(path);

@@ -15,6 +15,7 @@
 #include "reports/xml/MoneyPlaysXml.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -32,7 +33,8 @@ bool longPlaysXml(TformLoadDir& database, const std::string& path, const ReportS
 
 } // namespace
 
-const std::array<ReportCommand, reportCommandCount> reportCommands{{
+// Sized by its rows: a count that differs from them does not build.
+const std::array<ReportCommand, reportCommandCount> reportCommands = std::to_array<ReportCommand>({
     {ReportCommandId::LongPlays, "btnLongPlays", "Long plays", 16, 38, "long.sum", "Long Plays", false, longPlaysText,
      longPlaysXml},
     {ReportCommandId::PenaltySummary, "btnPenSum", "Penalty summary", 360, 294, "penalty.sum", "Penalty Summary", false,
@@ -48,7 +50,7 @@ const std::array<ReportCommand, reportCommandCount> reportCommands{{
     {ReportCommandId::TackleTeam, "btnTackleTeam", "Tackles (TM)", 16, 274, "tackles.tem", "Tackles", false,
      tacklesReport, nullptr},
     {ReportCommandId::Drives, "btnDrives", "Drives", 16, 308, "drives.sum", "Drives Summary", false, nullptr, nullptr},
-}};
+});
 
 const ReportCommand& reportCommand(ReportCommandId id)
 {

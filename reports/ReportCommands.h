@@ -45,7 +45,8 @@ struct ReportCommand {
     bool reportXml() const { return xml != nullptr; }
 };
 
-// Every report button; a new report is one row here and its generator.
+// Every report button; a new report is one row here and its generator. The
+// build fails while the count differs from the rows.
 inline constexpr size_t reportCommandCount = 8;
 extern const std::array<ReportCommand, reportCommandCount> reportCommands;
 

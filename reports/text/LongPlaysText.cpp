@@ -81,14 +81,9 @@ std::string longPlaysText(const Report& report, bool tabStops)
 {
     std::ostringstream out;
     const TextForm form = tabStops ? tabForm() : fixedForm();
-    bool firstPage = true;
-    for (const ReportPage& page : report.pages) {
-        if (!firstPage)
-            out << "<page>\n";
-        firstPage = false;
-        writePageHeader(
-            out, PageHeader{.heading = page.heading, .title = page.title, .width = 80, .bodySize = 7, .bodyLpi = 8});
-        for (const ReportBand& band : page.bands) {
+    const PageHeader layout{.width = 80, .bodySize = 7, .bodyLpi = 8};
+    writePages(out, report, layout, [&form, tabStops](std::ostream& page, const ReportPage& value) {
+        for (const ReportBand& band : value.bands) {
             GalList<std::string> left;
             GalList<std::string> right;
             if (!band.columns.empty())
@@ -96,14 +91,14 @@ std::string longPlaysText(const Report& report, bool tabStops)
             if (band.columns.size() > 1)
                 addColumnLines(right, band.columns[1], form);
             if (tabStops) {
-                writeIndentedList(out, left, 0);
-                out << '\n';
-                writeIndentedList(out, right, 0);
+                writeIndentedList(page, left, 0);
+                page << '\n';
+                writeIndentedList(page, right, 0);
             } else {
-                writeTwoColumns(out, left, right, 85, 0);
+                writeTwoColumns(page, left, right, 85, 0);
             }
         }
-    }
+    });
     return out.str();
 }
 

@@ -71,15 +71,9 @@ std::string moneyTeamText(const Report& report)
 {
     std::ostringstream out;
     const TextForm form = moneyForm();
-    for (const ReportPage& page : report.pages) {
-        writePageHeader(out, PageHeader{.heading = page.heading,
-                                        .title = page.title,
-                                        .width = 80,
-                                        .bodySize = 8,
-                                        .bodyLpi = 8,
-                                        .moneyDefinition = true});
-        writeBands(out, page, 50, form);
-    }
+    const PageHeader layout{.width = 80, .bodySize = 8, .bodyLpi = 8, .moneyDefinition = true};
+    writePages(out, report, layout,
+               [&form](std::ostream& page, const ReportPage& value) { writeBands(page, value, 50, form); });
     return out.str();
 }
 
@@ -87,34 +81,28 @@ std::string moneyConferenceText(const Report& report)
 {
     std::ostringstream out;
     const TextForm form = moneyForm();
-    for (size_t p = 0; p < report.pages.size(); ++p) {
-        const ReportPage& page = report.pages[p];
-        if (p > 0)
-            out << "<page>\n";
-        writePageHeader(out, PageHeader{.heading = page.heading,
-                                        .title = page.title,
-                                        .width = 80,
-                                        .bodySize = 9,
-                                        .bodyLpi = 7,
-                                        .moneyDefinition = true});
-        if (p == 0) {
-            writeBands(out, page, 57, form);
-            continue;
+    const PageHeader layout{.width = 80, .bodySize = 9, .bodyLpi = 7, .moneyDefinition = true};
+    bool firstPage = true;
+    writePages(out, report, layout, [&form, &firstPage](std::ostream& page, const ReportPage& value) {
+        if (firstPage) {
+            firstPage = false;
+            writeBands(page, value, 57, form);
+            return;
         }
         // The percentage leaders, larger, one list under the other.
-        out << "<size=10>\n"
-            << "<lpi=6>\n";
-        for (const ReportBand& band : page.bands) {
+        page << "<size=10>\n"
+             << "<lpi=6>\n";
+        for (const ReportBand& band : value.bands) {
             for (const ReportColumn& column : band.columns) {
                 for (const ReportSection& section : column.sections) {
                     GalList<std::string> lines;
                     addSectionLines(lines, section, form);
                     addLine(lines, "");
-                    writeIndentedList(out, lines, 20);
+                    writeIndentedList(page, lines, 20);
                 }
             }
         }
-    }
+    });
     return out.str();
 }
 

@@ -108,20 +108,15 @@ std::string playBreakdownText(const Report& report)
 {
     std::ostringstream out;
     const TextForm form = breakdownForm();
-    bool firstPage = true;
-    for (const ReportPage& page : report.pages) {
-        if (!firstPage)
-            out << "<page>\n";
-        firstPage = false;
-        writePageHeader(
-            out, PageHeader{.heading = page.heading, .title = page.title, .width = 114, .bodySize = 7, .bodyLpi = 9});
+    const PageHeader layout{.width = 114, .bodySize = 7, .bodyLpi = 9};
+    writePages(out, report, layout, [&form](std::ostream& page, const ReportPage& value) {
         GalList<std::string> lines;
-        for (const ReportBand& band : page.bands) {
+        for (const ReportBand& band : value.bands) {
             for (const ReportColumn& column : band.columns)
                 addColumnLines(lines, column, form);
         }
-        writeIndentedList(out, lines, 0);
-    }
+        writeIndentedList(page, lines, 0);
+    });
     return out.str();
 }
 

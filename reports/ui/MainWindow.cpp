@@ -43,10 +43,15 @@ namespace {
 constexpr int designedWidth = 627;
 constexpr int designedHeight = 455;
 
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
 // At most `limit` characters from the user: a key that would pass it is
-// refused, and a paste keeps as many of its characters as typing them would.
-// A longer text set by the program stays whole, and the user may still
-// shorten it.
+// refused, and a paste keeps as many of its characters as typing them would,
+// which leaves out its line breaks. A longer text set by the program stays
+// whole, and the user may still shorten it.
 class LengthLimit : public QValidator {
 public:
     LengthLimit(QLineEdit* edit, int limit) : QValidator(edit), edit_(edit), limit_(limit)
@@ -59,17 +64,32 @@ public:
     State validate(QString& input, int& pos) const override
     {
         // Text set by the program leaves the edit unmodified.
-        if (!edit_->isModified() || input.size() <= limit_)
+        if (!edit_->isModified())
             return Acceptable;
         // The change put its characters before the caret; what follows the
         // caret was there before.
         const qsizetype after = input.size() - pos;
-        if (pos < 0 || after > shown_.size() || input.right(after) != shown_.right(after))
-            return Invalid;
+        if (pos < 0 || after < 0 || after > shown_.size() || input.right(after) != shown_.right(after))
+            return input.size() <= limit_ ? Acceptable : Invalid;
         const qsizetype prefixLimit = std::min<qsizetype>(pos, shown_.size() - after);
         qsizetype before = 0;
         while (before < prefixLimit && input[before] == shown_[before])
             ++before;
+        QString kept;
+        for (const QChar c : QStringView(input).sliced(before, pos - before)) {
+            if (!isLineBreak(c))
+                kept += c;
+        }
+        if (kept.size() < pos - before) {
+            input = input.left(before) + kept + input.right(after);
+            pos = static_cast<int>(before + kept.size());
+            // Only line breaks went in: refused, as the same text put anew
+            // would count as not modified.
+            if (input == shown_)
+                return Invalid;
+        }
+        if (input.size() <= limit_)
+            return Acceptable;
         const qsizetype inserted = pos - before;
         if (inserted <= 0)
             return Acceptable; // only shortened

@@ -91,6 +91,30 @@ TEST(IniUpdate, WrittenValueReadsBack)
     EXPECT_EQ(iniLookup(content, "A", "x", ""), "1");
 }
 
+// A name as the file takes it, writable exactly when iniUpdate writes it.
+TEST(IniNames, TakenAndWritableAsIniUpdateWrites)
+{
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* takenKey;
+        bool writable;
+    } cases[] = {
+        {"A", "x", "x", true},      {" A \r\n[B]", "\t x y \nevil=1", "x y", true},
+        {"A", "x\r", "x", true},    {"A", " ", "", false},
+        {"A", "\nx", "", false},    {"A", "y=z", "y=z", false},
+        {"A", "[B]", "[B]", false}, {"A", ";y", ";y", false},
+        {"A]B", "y", "y", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string_view key = iniTrimBlanks(iniFirstLine(c.key));
+        EXPECT_EQ(key, c.takenKey);
+        EXPECT_EQ(iniWritableName(iniTrimBlanks(iniFirstLine(c.section)), key), c.writable);
+        EXPECT_EQ(iniUpdate("", c.section, c.key, "1").empty(), !c.writable);
+    }
+}
+
 TEST(IniFile, ReadsAndWritesTheFileEachTime)
 {
     TempDir dir;

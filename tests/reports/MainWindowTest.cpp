@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -381,10 +382,20 @@ TEST(MainWindowSettings, ThresholdAndYardLinesTakeThreeTypedCharacters)
 void pasteInto(QLineEdit* edit, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::sendEvent(edit, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
-    QCoreApplication::sendEvent(edit, &release);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The edits of at most three characters and their keys.
+struct ShortEdit {
+    QLineEdit* edit;
+    const char* key;
+};
+
+std::vector<ShortEdit> shortEdits(const TformMain& window)
+{
+    return {{window.edLongPlay, "LongThresh"},
+            {window.edYardlineFrom, "YardlineFrom"},
+            {window.edYardlineTo, "YardlineTo"}};
 }
 
 TEST(MainWindowSettings, APasteKeepsWhatTypingWouldKeep)
@@ -392,14 +403,7 @@ TEST(MainWindowSettings, APasteKeepsWhatTypingWouldKeep)
     SmallSeason dirs;
     MainWindowUnderTest window;
     window->cbEntireField->setChecked(false);
-    struct Row {
-        QLineEdit* edit;
-        const char* key;
-    };
-    const Row rows[] = {{window->edLongPlay, "LongThresh"},
-                        {window->edYardlineFrom, "YardlineFrom"},
-                        {window->edYardlineTo, "YardlineTo"}};
-    for (const Row& row : rows) {
+    for (const ShortEdit& row : shortEdits(*window)) {
         SCOPED_TRACE(row.key);
         row.edit->clear();
         pasteInto(row.edit, "45678");
@@ -437,6 +441,45 @@ TEST(MainWindowSettings, APasteKeepsWhatTypingWouldKeep)
     window->edMinRush->clear();
     pasteInto(window->edMinRush, "12345");
     EXPECT_EQ(text(window->edMinRush), "12345");
+}
+
+TEST(MainWindowSettings, APasteLeavesOutItsLineBreaks)
+{
+    SmallSeason dirs;
+    MainWindowUnderTest window;
+    window->cbEntireField->setChecked(false);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window.get()));
+    struct Case {
+        const char* name;
+        const char* typed; // before the paste, the caret after it
+        const char16_t* pasted;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"LF", "", u"3\n7", "37"},
+        {"CR", "", u"3\r7", "37"},
+        {"CR LF", "", u"3\r\n7", "37"},
+        {"line separator", "", u"3\u20287", "37"},
+        {"paragraph separator", "", u"3\u20297", "37"},
+        {"left out before the length is counted", "", u"\n12\r\n345\n", "123"},
+        {"after typed text", "1", u"\r\n2", "12"},
+        {"nothing else to put in", "12", u"\n", "12"},
+    };
+    for (const ShortEdit& row : shortEdits(*window)) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(row.key) + ": " + c.name);
+            row.edit->clear();
+            typeInto(row.edit, c.typed);
+            pasteInto(row.edit, QString::fromUtf16(c.pasted));
+            EXPECT_EQ(text(row.edit), c.result);
+            EXPECT_EQ(row.edit->cursorPosition(), row.edit->text().size());
+            EXPECT_EQ(readSetting("Analysis", row.key, "?"), c.result);
+        }
+        // The text that stayed still takes only what typing would.
+        typeInto(row.edit, "34");
+        EXPECT_EQ(text(row.edit), "123");
+    }
 }
 
 TEST(MainWindowSettings, EntireFieldBoxSwitchesTheWindow)

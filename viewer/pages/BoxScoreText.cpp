@@ -38,11 +38,72 @@ std::string rushRcvRow(const StatLine& line, int32_t count, int32_t yards, int t
     return cut(strFormat("%-14.14s %2i-%-3i %2i", playerLabel(line).c_str(), count, yards, td), boxScoreRushRcvWidth);
 }
 
-// A statistics value for both teams.
-template <class Value> std::string statRow(const char* label, Value value)
+// What the team statistics are worked out from.
+struct TeamStatsSource {
+    const GameModel& model;
+    TeamLines totals; // rebuilt from the players
+    bool sacksCountAsRushes;
+
+    const StatLine& total(int team) const { return totals[static_cast<size_t>(team)]; }
+    const TeamSummary& summary(int team) const { return model.teamSummary[static_cast<size_t>(team)]; }
+    int32_t plays(int team) const { return playsFromScrimmage(team, totals, sacksCountAsRushes); }
+    int32_t yards(int team) const { return totalOffenseYards(team, totals); }
+};
+
+// A team's returns of the kinds: "count-yards".
+template <int kinds> std::string returnsOf(const TeamStatsSource& s, int team)
 {
-    return formatStatRow(label, value(0), value(1));
+    return strFormat("%i-%i", returnCount(team, s.totals, kinds), returnYards(team, s.totals, kinds));
 }
+
+// Two of a team's summary figures with a mark between ("3-1", "4/9").
+template <auto first, auto second, char mark> std::string summaryPair(const TeamStatsSource& s, int team)
+{
+    const TeamSummary& summary = s.summary(team);
+    return strFormat("%i%c%i", summary.*first, mark, summary.*second);
+}
+
+// One team statistics row: its label and a team's value.
+struct TeamStatRow {
+    const char* label;
+    std::string (*value)(const TeamStatsSource& source, int team);
+    bool inArena = true;              // shown in arena mode
+    const char* arenaLabel = nullptr; // the label there, where it differs
+};
+
+constexpr TeamStatRow teamStatRows[] = {
+    {"", [](const TeamStatsSource& s, int team) { return s.model.teamId(team); }},
+    {"1st Downs", [](const TeamStatsSource& s, int team) { return strFormat("%i", s.summary(team).firstDowns); }},
+    {"Rushes-Yds", [](const TeamStatsSource& s,
+                      int team) { return strFormat("%i-%i", s.total(team).rushAtt, s.total(team).rushYds); }},
+    {"Pass Yds", [](const TeamStatsSource& s, int team) { return strFormat("%i", s.total(team).passYds); }},
+    {"Passing",
+     [](const TeamStatsSource& s, int team) {
+         return strFormat("%i-%i-%i", s.total(team).passComp, s.total(team).passAtt, s.total(team).passInt);
+     }},
+    {"Plays", [](const TeamStatsSource& s, int team) { return strFormat("%i-%i", s.plays(team), s.yards(team)); }},
+    {"Avg/play",
+     [](const TeamStatsSource& s, int team) { return strFormat("%.1f", safeRatio(s.yards(team), s.plays(team))); }},
+    {"Kick ret", returnsOf<RETURN_KICK>},
+    {"Punt ret", returnsOf<RETURN_PUNT>, true, "MFG ret"},
+    {"Int ret", returnsOf<RETURN_INTERCEPTION>},
+    {"Fumb ret", returnsOf<RETURN_FUMBLE>},
+    {"Fumb-Lost", summaryPair<&TeamSummary::fumbles, &TeamSummary::fumblesLost, '-'>},
+    {"Penalties", summaryPair<&TeamSummary::penalties, &TeamSummary::penaltyYds, '-'>},
+    {"Punts",
+     [](const TeamStatsSource& s, int team) {
+         return strFormat("%i-%.1f", s.total(team).puntNo, safeRatio(s.total(team).puntYds, s.total(team).puntNo));
+     },
+     false},
+    {"Possession",
+     [](const TeamStatsSource& s, int team) {
+         return strFormat("%02i:%02i", s.summary(team).possessionSeconds / 60, s.summary(team).possessionSeconds % 60);
+     }},
+    {"3rd-Dn Eff", summaryPair<&TeamSummary::thirdConv, &TeamSummary::thirdAtt, '/'>},
+    {"4th-Dn Eff", summaryPair<&TeamSummary::fourthConv, &TeamSummary::fourthAtt, '/'>},
+};
+// The statistics column has a line for each row and no more.
+static_assert(std::ssize(teamStatRows) == boxScoreRowsPerColumn);
 
 const std::string& rowOf(const std::vector<std::string>& rows, int i)
 {
@@ -139,48 +200,14 @@ std::string formatStatRow(const std::string& label, std::string visitor, std::st
 
 std::vector<std::string> buildTeamStatsLines(const GameModel& model, bool arenaMode)
 {
-    const TeamLines totals = model.sumOfPlayers();
-    const bool sacksCountAsRushes = model.defaultRules.sackrush != 'N';
-    auto total = [&](int team) -> const StatLine& { return totals[static_cast<size_t>(team)]; };
-    auto summary = [&](int team) -> const TeamSummary& { return model.teamSummary[static_cast<size_t>(team)]; };
-    auto plays = [&](int team) { return playsFromScrimmage(team, totals, sacksCountAsRushes); };
-    auto yards = [&](int team) { return totalOffenseYards(team, totals); };
-    auto returns = [&](int kinds) {
-        return [&totals, kinds](int team) {
-            return strFormat("%i-%i", returnCount(team, totals, kinds), returnYards(team, totals, kinds));
-        };
-    };
+    const TeamStatsSource source{model, model.sumOfPlayers(), model.defaultRules.sackrush != 'N'};
     std::vector<std::string> rows;
-    rows.push_back(statRow("", [&](int team) { return model.teamId(team); }));
-    rows.push_back(statRow("1st Downs", [&](int team) { return strFormat("%i", summary(team).firstDowns); }));
-    rows.push_back(
-        statRow("Rushes-Yds", [&](int team) { return strFormat("%i-%i", total(team).rushAtt, total(team).rushYds); }));
-    rows.push_back(statRow("Pass Yds", [&](int team) { return strFormat("%i", total(team).passYds); }));
-    rows.push_back(statRow("Passing", [&](int team) {
-        return strFormat("%i-%i-%i", total(team).passComp, total(team).passAtt, total(team).passInt);
-    }));
-    rows.push_back(statRow("Plays", [&](int team) { return strFormat("%i-%i", plays(team), yards(team)); }));
-    rows.push_back(
-        statRow("Avg/play", [&](int team) { return strFormat("%.1f", safeRatio(yards(team), plays(team))); }));
-    rows.push_back(statRow("Kick ret", returns(RETURN_KICK)));
-    rows.push_back(statRow(arenaMode ? "MFG ret" : "Punt ret", returns(RETURN_PUNT)));
-    rows.push_back(statRow("Int ret", returns(RETURN_INTERCEPTION)));
-    rows.push_back(statRow("Fumb ret", returns(RETURN_FUMBLE)));
-    rows.push_back(statRow(
-        "Fumb-Lost", [&](int team) { return strFormat("%i-%i", summary(team).fumbles, summary(team).fumblesLost); }));
-    rows.push_back(statRow(
-        "Penalties", [&](int team) { return strFormat("%i-%i", summary(team).penalties, summary(team).penaltyYds); }));
-    if (!arenaMode)
-        rows.push_back(statRow("Punts", [&](int team) {
-            return strFormat("%i-%.1f", total(team).puntNo, safeRatio(total(team).puntYds, total(team).puntNo));
-        }));
-    rows.push_back(statRow("Possession", [&](int team) {
-        return strFormat("%02i:%02i", summary(team).possessionSeconds / 60, summary(team).possessionSeconds % 60);
-    }));
-    rows.push_back(statRow(
-        "3rd-Dn Eff", [&](int team) { return strFormat("%i/%i", summary(team).thirdConv, summary(team).thirdAtt); }));
-    rows.push_back(statRow(
-        "4th-Dn Eff", [&](int team) { return strFormat("%i/%i", summary(team).fourthConv, summary(team).fourthAtt); }));
+    for (const TeamStatRow& row : teamStatRows) {
+        if (arenaMode && !row.inArena)
+            continue;
+        const char* label = arenaMode && row.arenaLabel != nullptr ? row.arenaLabel : row.label;
+        rows.push_back(formatStatRow(label, row.value(source, 0), row.value(source, 1)));
+    }
     return rows;
 }
 
