@@ -18,7 +18,9 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTimer>
+#include <QtTest/QTest>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -73,7 +75,19 @@ struct ViewerPlaceTest : ViewerCommandsTest {
     ViewerPlaceTest()
     {
         viewer->pageControl->setCurrentWidget(viewer->tbSummary);
+        // Shown: a list that does not show never scrolls to its current line,
+        // so only a shown one tells whether its top line was put back.
         viewer->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+    }
+
+    // The page the list is on, made the page shown.
+    void showPageOf(const QListWidget* list)
+    {
+        for (int page = 0; page < viewer->pageControl->count(); ++page)
+            if (viewer->pageControl->widget(page)->isAncestorOf(list))
+                viewer->pageControl->setCurrentIndex(page);
+        ASSERT_TRUE(list->isVisible()) << fromQString(list->objectName());
     }
 
     // The game file rewritten by the scoring program and reloaded.
@@ -108,43 +122,41 @@ struct ViewerPlaceTest : ViewerCommandsTest {
 TEST_F(ViewerPlaceTest, AReloadKeepsEachListsTopAndSelectedLine)
 {
     viewSample();
-    const char* kept[] = {"lbVroster",         "lbHroster",         "lbOffenseHrcv",   "lbOffenseHrushing",
-                          "lbDefenseVdefense", "lbDefenseHdefense", "lbDrivesVdrives", "lbTeamOffense"};
-    struct Place {
-        int top;
-        int row;
-    };
-    std::vector<Place> places;
-    for (const char* name : kept) {
-        auto* list = viewer->findChild<QListWidget*>(name);
-        ASSERT_NE(list, nullptr) << name;
-        ASSERT_GE(list->count(), 3) << name;
-        const int top = std::min(list->verticalScrollBar()->maximum(), 2);
-        list->setCurrentRow(list->count() - 2);
-        list->verticalScrollBar()->setValue(top);
-        places.push_back({top, list->count() - 2});
-    }
     ASSERT_GT(viewer->lbHroster->verticalScrollBar()->maximum(), 2) << "the roster scrolls";
-    // The player sheets' own pages are not the page shown.
+    // Each shown on its page, its next-to-last line selected and its view
+    // scrolled near the top, where the longer lists leave that line out of
+    // view.
+    for (const char* name : {"lbVroster", "lbHroster", "lbOffenseHrcv", "lbOffenseHrushing", "lbDefenseVdefense",
+                             "lbDefenseHdefense", "lbDrivesVdrives", "lbTeamOffense"}) {
+        SCOPED_TRACE(name);
+        auto* list = viewer->findChild<QListWidget*>(name);
+        ASSERT_NE(list, nullptr);
+        showPageOf(list);
+        ASSERT_GE(list->count(), 3);
+        const int row = list->count() - 2;
+        list->setCurrentRow(row);
+        const int top = std::min(list->verticalScrollBar()->maximum(), 2);
+        list->verticalScrollBar()->setValue(top);
+        for (const std::string& game : {sampleGame(), withChangedFigures(sampleGame())}) {
+            reloadWith(game);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(list->verticalScrollBar()->value(), top);
+            EXPECT_EQ(list->currentRow(), row);
+            ASSERT_NE(list->currentItem(), nullptr);
+            EXPECT_TRUE(list->currentItem()->isSelected());
+        }
+    }
+
+    // Where the page sets the place: the latest plays and scores in view,
+    // nothing selected.
     viewer->pageControl->setCurrentWidget(viewer->tbPlays);
     viewer->lbPlays->setCurrentRow(0);
     viewer->lbPlays->verticalScrollBar()->setValue(0);
     viewer->lbScoringSummary->setCurrentRow(0);
     viewer->lbScoringSummary->verticalScrollBar()->setValue(0);
-
     for (const std::string& game : {sampleGame(), withChangedFigures(sampleGame())}) {
         reloadWith(game);
         QCoreApplication::processEvents();
-        for (size_t i = 0; i < places.size(); ++i) {
-            SCOPED_TRACE(kept[i]);
-            const auto* list = viewer->findChild<QListWidget*>(kept[i]);
-            EXPECT_EQ(list->verticalScrollBar()->value(), places[i].top);
-            EXPECT_EQ(list->currentRow(), places[i].row);
-            ASSERT_NE(list->currentItem(), nullptr);
-            EXPECT_TRUE(list->currentItem()->isSelected());
-        }
-        // Where the page sets the place: the latest plays and scores in view,
-        // nothing selected.
         const QListWidget* plays = viewer->lbPlays;
         EXPECT_EQ(plays->verticalScrollBar()->value(),
                   std::min(std::max(plays->count() - 19, 0), plays->verticalScrollBar()->maximum()));
