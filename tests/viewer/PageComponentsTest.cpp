@@ -165,6 +165,42 @@ TEST_F(PageComponentsTest, AListWithoutATopLineKeepsItsPlaceWithinItsLines)
     }
 }
 
+// Two lines added above the selected one: in a list a double-click opens a
+// player sheet from, the selection goes with its line; elsewhere it keeps
+// its row. The top line stays in both.
+TEST_F(PageComponentsTest, APlayerListsSelectionGoesWithItsLineAnotherListsKeepsItsRow)
+{
+    struct Case {
+        const char* list;
+        int kept;
+    };
+    for (const Case& c : {Case{"lbHroster", 22}, Case{"lbDefenseHdefense", 22}, Case{"lbTeamOffense", 20}}) {
+        SCOPED_TRACE(c.list);
+        auto* list = viewer->findChild<QListWidget*>(c.list);
+        ASSERT_NE(list, nullptr);
+        showOnItsPage(list);
+        const auto lines = [&](int added) {
+            PageView page;
+            auto& listed = page.list(c.list).lines;
+            for (int i = 0; i < added; ++i)
+                listed.push_back({'\0', std::to_string(i) + "  Added " + std::to_string(i)});
+            for (int i = 0; i < 60; ++i)
+                listed.push_back({'\0', std::to_string(i + 10) + " Listed " + std::to_string(i) + "         3  1"});
+            return page;
+        };
+        viewer->applyPage(lines(0));
+        list->setCurrentRow(20);
+        list->verticalScrollBar()->setValue(15);
+        ASSERT_EQ(list->verticalScrollBar()->value(), 15);
+
+        viewer->applyPage(lines(2));
+        EXPECT_EQ(list->currentRow(), c.kept);
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_TRUE(list->currentItem()->isSelected());
+        EXPECT_EQ(list->verticalScrollBar()->value(), 15);
+    }
+}
+
 TEST_F(PageComponentsTest, ATextBoxKeepsItsScrollPositionAndWhileItsTextStaysItsSelection)
 {
     QPlainTextEdit* memo = viewer->memoStatsSummary;

@@ -1,6 +1,7 @@
 // The reader's place across the reloads of a game followed live: the lists
-// keep their top and selected lines, the text boxes their scroll positions,
-// and the line under the pointer stays the line a double-click opens.
+// keep their top and selected lines (in a player list the selection stays on
+// its player), the text boxes their scroll positions, and a double-click
+// opens the player the reader picked.
 #include "tests/viewer/ViewerCommandsFixture.h"
 
 #include "platform/Hook.h"
@@ -53,6 +54,38 @@ std::string withoutFirstHomePlayers(std::string game, int count)
             break;
         game.erase(at, end + 9 - at);
     }
+    return game;
+}
+
+// The game without the player of that name on the team ('V' or 'H').
+std::string withoutPlayer(std::string game, char team, const std::string& name)
+{
+    const size_t named = game.find(" name=\"" + name + "\"", game.find(std::string("<team vh=\"") + team + '"'));
+    const size_t at = named == std::string::npos ? named : game.rfind("<player ", named);
+    const size_t end = at == std::string::npos ? at : game.find("</player>", at);
+    if (end != std::string::npos)
+        game.erase(at, end + 9 - at);
+    return game;
+}
+
+// The game with one visitor more, whose number puts him first on the roster.
+std::string withVisitorNumberOne(std::string game)
+{
+    const size_t at = game.find("<player ", game.find("<team vh=\"V\""));
+    if (at != std::string::npos)
+        game.insert(at, "<player uni=\"1\" code=\"1\" name=\"Watts, Tyler\" shortname=\"Tyler Watts\" "
+                        "checkname=\"WATTS,TYLER\" class=\"SO\" gp=\"1\" opos=\"WR\" oppos=\"WR\">\n</player>\n");
+    return game;
+}
+
+// In the named player's element, the first from replaced by to: one of his
+// figures a few plays later.
+std::string withPlayerFigure(std::string game, const std::string& name, const std::string& from, const std::string& to)
+{
+    const size_t named = game.find(" name=\"" + name + "\"");
+    const size_t at = named == std::string::npos ? named : game.find(from, named);
+    if (at != std::string::npos && at < game.find("</player>", named))
+        game.replace(at, from.size(), to);
     return game;
 }
 
@@ -169,6 +202,79 @@ TEST_F(ViewerPlaceTest, AReloadKeepsEachListsTopAndSelectedLine)
     }
 }
 
+// In the lists a double-click opens a player sheet from, the selection stays
+// on the line of the same name part (as the double-click cuts it) wherever
+// it now stands, and the top line stays; where the player is gone, the row.
+TEST_F(ViewerPlaceTest, TheSelectionStaysOnItsPlayer)
+{
+    viewSample();
+    const std::string sample = sampleGame();
+    struct Case {
+        const char* name;
+        const char* list;
+        const char* player; // as his line shows him
+        const char* fullName;
+        std::string game;
+        bool moves;
+    };
+    for (const Case& c : {
+             Case{"a player added above him", "lbVroster", "Kettering, Otis", "Kettering, Otis",
+                  withVisitorNumberOne(sample), true},
+             Case{"one removed above him", "lbHroster", "Maddox, Hollis", "Maddox, Hollis",
+                  withoutPlayer(sample, 'H', "Calloway, Reese"), true},
+             Case{"the Defense reordered by his tackles", "lbDefenseVdefense", "Vince Fenwick", "Fenwick, Vince",
+                  withPlayerFigure(sample, "Fenwick, Vince", "<defense tackua=\"1\" tacka=\"0\" tot_tack=\"1\"",
+                                   "<defense tackua=\"30\" tacka=\"0\" tot_tack=\"30\""),
+                  true},
+             Case{"the Offense reordered by his yards", "lbOffenseVrushing", "Elias Espinoza", "Espinoza, Elias",
+                  withPlayerFigure(sample, "Espinoza, Elias", "<rush att=\"12\" yds=\"86\"",
+                                   "<rush att=\"13\" yds=\"200\""),
+                  true},
+             Case{"he is gone: the row stays", "lbHroster", "Maddox, Hollis", "Maddox, Hollis",
+                  withoutPlayer(sample, 'H', "Maddox, Hollis"), false},
+             Case{"the last line's player gone: the new last line", "lbHroster", "TEAM", "TEAM",
+                  withoutPlayer(sample, 'H', "TEAM"), false},
+         }) {
+        SCOPED_TRACE(c.name);
+        reloadWith(sample);
+        auto* list = viewer->findChild<QListWidget*>(c.list);
+        ASSERT_NE(list, nullptr);
+        showPageOf(list);
+        const PlayerListRange& range = *playerListRange(c.list);
+        int row = -1;
+        for (int i = 0; i < list->count(); ++i)
+            if (trimmed(namePartOf(itemText(list, i), range)) == c.player)
+                row = i;
+        ASSERT_GE(row, 0) << "his line";
+        const std::string part = namePartOf(itemText(list, row), range);
+        list->setCurrentRow(row);
+        const int top = std::min(list->verticalScrollBar()->maximum(), 1);
+        list->verticalScrollBar()->setValue(top);
+        ASSERT_NE(c.game, sample);
+
+        reloadWith(c.game);
+        QCoreApplication::processEvents();
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_TRUE(list->currentItem()->isSelected());
+        EXPECT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->verticalScrollBar()->value(), top);
+        if (!c.moves) {
+            EXPECT_EQ(list->currentRow(), std::min(row, list->count() - 1));
+            EXPECT_NE(namePartOf(itemText(list, list->currentRow()), range), part);
+            continue;
+        }
+        EXPECT_NE(namePartOf(itemText(list, row), range), part) << "another line stands at his row";
+        EXPECT_EQ(namePartOf(itemText(list, list->currentRow()), range), part);
+        // And a double-click opens his sheet.
+        sheet->hide();
+        doubleClick(list, list->currentRow());
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(sheet->team, range.side);
+        EXPECT_NE(fromQString(sheet->windowTitle()).find(c.fullName), std::string::npos)
+            << fromQString(sheet->windowTitle());
+    }
+}
+
 TEST_F(ViewerPlaceTest, AListWithoutASelectedLineStaysWithoutOne)
 {
     viewSample();
@@ -198,16 +304,17 @@ TEST_F(ViewerPlaceTest, AShorterListKeepsItsPlaceWithinItsLines)
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_EQ(bar->value(), top - 10);
 
-    // Lines enough again: the top and the selected line stay where they were
-    // clamped to.
+    // Lines enough again: the top stays where it was clamped to, the
+    // selection on the team's line, the last again.
     reloadWith(sampleGame());
-    EXPECT_EQ(roster->currentRow(), rows - 11);
+    EXPECT_EQ(roster->currentRow(), rows - 1);
     EXPECT_EQ(bar->value(), top - 10);
 }
 
 // Pointed at with the first click, reloaded, then the double-click: the sheet
-// opens for the line under the pointer.
-TEST_F(ViewerPlaceTest, ADoubleClickAfterAReloadOpensThePlayerUnderThePointer)
+// opens for the player first clicked, whose line the selection stayed on;
+// while the lines stay, that is the line under the pointer.
+TEST_F(ViewerPlaceTest, ADoubleClickAfterAReloadOpensThePlayerFirstClicked)
 {
     viewSample();
     QListWidget* roster = viewer->lbHroster;
@@ -234,6 +341,7 @@ TEST_F(ViewerPlaceTest, ADoubleClickAfterAReloadOpensThePlayerUnderThePointer)
         ASSERT_EQ(roster->currentRow(), 25);
 
         reloadWith(c.game);
+        EXPECT_EQ(itemText(roster, roster->currentRow()), pointed);
         const QListWidgetItem* under = roster->itemAt(at);
         ASSERT_NE(under, nullptr);
         const std::string line = fromQString(under->text());
@@ -247,7 +355,7 @@ TEST_F(ViewerPlaceTest, ADoubleClickAfterAReloadOpensThePlayerUnderThePointer)
 
         EXPECT_TRUE(sheet->isVisible());
         EXPECT_EQ(sheet->team, 1);
-        EXPECT_EQ(fromQString(sheet->windowTitle()), captionOfRosterLine(1, line));
+        EXPECT_EQ(fromQString(sheet->windowTitle()), captionOfRosterLine(1, pointed));
     }
 }
 
