@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The viewer's commands as decisions and texts: the hot keys, the player
 // lists a double-click opens a player sheet from, and the messages.
@@ -69,3 +70,11 @@ const PlayerListRange* playerListRange(std::string_view list);
 // The name part of a list line: its characters in the range, as many as it
 // has; empty for a line shorter than the range's start.
 std::string namePartOf(std::string_view line, const PlayerListRange& range);
+
+// The row a list's current line takes when its lines are replaced by lines:
+// in a player list (range set) the line with the same name part as
+// currentLine, the one nearest to row where several have it (the upper one of
+// two as near), so the selection stays on its player as his line moves;
+// otherwise, or where the name part is blank or no line has it, row within
+// the lines. -1 for no row or no lines.
+int keptRow(const std::vector<std::string>& lines, int row, std::string_view currentLine, const PlayerListRange* range);

@@ -10,7 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTextCursor>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,6 +43,18 @@ struct PageComponentsTest : ::testing::Test {
     std::unique_ptr<TformViewer> viewer = std::make_unique<TformViewer>();
 
     PageComponentsTest() { viewer->setLoader(*loader); }
+
+    // The window shown on the list's page: a list scrolls to its current
+    // line only where it shows, so only there does a lost top line show.
+    void showOnItsPage(const QListWidget* list)
+    {
+        for (int page = 0; page < viewer->pageControl->count(); ++page)
+            if (viewer->pageControl->widget(page)->isAncestorOf(list))
+                viewer->pageControl->setCurrentIndex(page);
+        viewer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+        ASSERT_TRUE(list->isVisible());
+    }
 };
 
 TEST_F(PageComponentsTest, AValueShowsInTheComponentsItNames)
@@ -115,10 +129,12 @@ TEST_F(PageComponentsTest, AListWithoutATopLineKeepsItsPlaceWithinItsLines)
         {"more lines", 30, 40, true, 150, 30, 40},
         {"nothing selected", 30, -1, false, 100, 30, -1},
         {"a current line not selected", 12, 15, false, 100, 12, 15},
+        {"a selected line out of view", 10, 80, true, 100, 10, 80},
         {"the selected line gone", 30, 90, true, 40, -1, 39},
         {"no lines left", 30, 40, true, 0, 0, -1},
     };
     QListWidget* list = viewer->lbVroster;
+    showOnItsPage(list);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PageView before;
@@ -146,6 +162,42 @@ TEST_F(PageComponentsTest, AListWithoutATopLineKeepsItsPlaceWithinItsLines)
         if (c.selected && c.expectedRow >= 0) {
             EXPECT_TRUE(list->item(c.expectedRow)->isSelected());
         }
+    }
+}
+
+// Two lines added above the selected one: in a list a double-click opens a
+// player sheet from, the selection goes with its line; elsewhere it keeps
+// its row. The top line stays in both.
+TEST_F(PageComponentsTest, APlayerListsSelectionGoesWithItsLineAnotherListsKeepsItsRow)
+{
+    struct Case {
+        const char* list;
+        int kept;
+    };
+    for (const Case& c : {Case{"lbHroster", 22}, Case{"lbDefenseHdefense", 22}, Case{"lbTeamOffense", 20}}) {
+        SCOPED_TRACE(c.list);
+        auto* list = viewer->findChild<QListWidget*>(c.list);
+        ASSERT_NE(list, nullptr);
+        showOnItsPage(list);
+        const auto lines = [&](int added) {
+            PageView page;
+            auto& listed = page.list(c.list).lines;
+            for (int i = 0; i < added; ++i)
+                listed.push_back({'\0', std::to_string(i) + "  Added " + std::to_string(i)});
+            for (int i = 0; i < 60; ++i)
+                listed.push_back({'\0', std::to_string(i + 10) + " Listed " + std::to_string(i) + "         3  1"});
+            return page;
+        };
+        viewer->applyPage(lines(0));
+        list->setCurrentRow(20);
+        list->verticalScrollBar()->setValue(15);
+        ASSERT_EQ(list->verticalScrollBar()->value(), 15);
+
+        viewer->applyPage(lines(2));
+        EXPECT_EQ(list->currentRow(), c.kept);
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_TRUE(list->currentItem()->isSelected());
+        EXPECT_EQ(list->verticalScrollBar()->value(), 15);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 // Failures show the four numbers.
 void PrintTo(const ZoomBounds& b, std::ostream* out)
@@ -101,6 +102,60 @@ TEST(PlayerLists, TwentyListsEachWithItsHandlerAndSide)
     }
     EXPECT_EQ(lists.size(), 20u);
     EXPECT_EQ(playerListRange("lbPlays"), nullptr);
+}
+
+// A Defense line: the uniform, the short name in 15, then figures.
+std::string defenseLine(const std::string& uniform, const std::string& name, const std::string& figures = "4    1")
+{
+    std::string line = uniform;
+    line.resize(3, ' ');
+    std::string named = name;
+    named.resize(15, ' ');
+    return line + named + " " + figures;
+}
+
+TEST(PlayerLists, TheCurrentLineStaysOnItsPlayersNamePart)
+{
+    const PlayerListRange* defense = playerListRange("lbDefenseVdefense");
+    const std::string brandt = defenseLine("55", "Lars Brandt");
+    const std::string okafor = defenseLine("12", "Femi Okafor");
+    const std::string quist = defenseLine("40", "Ole Quist");
+    const std::string added = defenseLine("9", "Tor Haug");
+    const std::string totals = defenseLine("", "", "31   12");
+    // The same name parts with other figures, and a longer name.
+    const std::string quistLater = defenseLine("40", "Ole Quist", "9    2");
+    const std::string okaforRenumbered = defenseLine("99", "Femi Okafor", "7");
+    const std::string okaforsen = defenseLine("12", "Femi Okaforsen");
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        Lines lines;
+        int row;
+        std::string current;
+        const PlayerListRange* range;
+        int kept;
+    };
+    for (const Case& c : {
+             Case{"the same lines", {brandt, okafor, quist}, 1, okafor, defense, 1},
+             Case{"a player added above him", {added, brandt, okafor, quist}, 1, okafor, defense, 2},
+             Case{"one removed above him", {okafor, quist}, 1, okafor, defense, 0},
+             Case{"reordered by his changed figures", {quistLater, brandt, okafor}, 2, quist, defense, 0},
+             Case{"another uniform, the same name part", {brandt, okaforRenumbered}, 0, okafor, defense, 1},
+             Case{"a name that only begins alike", {okaforsen, brandt, quist}, 2, okafor, defense, 2},
+             Case{"he is gone: the row", {brandt, quist}, 1, okafor, defense, 1},
+             Case{"he is gone past the last line", {brandt}, 2, quist, defense, 0},
+             Case{"lines of his: the nearest", {quist, brandt, okafor, brandt, quist, quist}, 3, quist, defense, 4},
+             Case{"two as near: the upper", {quist, brandt, quist}, 1, quist, defense, 0},
+             Case{"a blank name part keeps the row", {brandt, totals, okafor, quist}, 3, totals, defense, 3},
+             Case{"a line short of the name part", {"55", brandt, okafor}, 2, "55", defense, 2},
+             Case{"a list naming no players keeps the row", {added, brandt, okafor, quist}, 1, okafor, nullptr, 1},
+             Case{"a list naming no players, fewer lines", {brandt}, 3, okafor, nullptr, 0},
+             Case{"no current line", {brandt, okafor}, -1, "", defense, -1},
+             Case{"no lines left", {}, 1, okafor, defense, -1},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(keptRow(c.lines, c.row, c.current, c.range), c.kept);
+    }
 }
 
 TEST(ZoomRules, LevelsStopAtZeroAndAtTheLast)

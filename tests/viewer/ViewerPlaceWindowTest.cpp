@@ -1,6 +1,7 @@
 // The reader's place across the reloads of a game followed live: the lists
-// keep their top and selected lines, the text boxes their scroll positions,
-// and the line under the pointer stays the line a double-click opens.
+// keep their top and selected lines (in a player list the selection stays on
+// its player), the text boxes their scroll positions, and a double-click
+// opens the player the reader picked.
 #include "tests/viewer/ViewerCommandsFixture.h"
 
 #include "platform/Hook.h"
@@ -18,7 +19,9 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTimer>
+#include <QtTest/QTest>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -54,6 +57,38 @@ std::string withoutFirstHomePlayers(std::string game, int count)
     return game;
 }
 
+// The game without the player of that name on the team ('V' or 'H').
+std::string withoutPlayer(std::string game, char team, const std::string& name)
+{
+    const size_t named = game.find(" name=\"" + name + "\"", game.find(std::string("<team vh=\"") + team + '"'));
+    const size_t at = named == std::string::npos ? named : game.rfind("<player ", named);
+    const size_t end = at == std::string::npos ? at : game.find("</player>", at);
+    if (end != std::string::npos)
+        game.erase(at, end + 9 - at);
+    return game;
+}
+
+// The game with one visitor more, whose number puts him first on the roster.
+std::string withVisitorNumberOne(std::string game)
+{
+    const size_t at = game.find("<player ", game.find("<team vh=\"V\""));
+    if (at != std::string::npos)
+        game.insert(at, "<player uni=\"1\" code=\"1\" name=\"Watts, Tyler\" shortname=\"Tyler Watts\" "
+                        "checkname=\"WATTS,TYLER\" class=\"SO\" gp=\"1\" opos=\"WR\" oppos=\"WR\">\n</player>\n");
+    return game;
+}
+
+// In the named player's element, the first from replaced by to: one of his
+// figures a few plays later.
+std::string withPlayerFigure(std::string game, const std::string& name, const std::string& from, const std::string& to)
+{
+    const size_t named = game.find(" name=\"" + name + "\"");
+    const size_t at = named == std::string::npos ? named : game.find(from, named);
+    if (at != std::string::npos && at < game.find("</player>", named))
+        game.replace(at, from.size(), to);
+    return game;
+}
+
 // Every text occurrence of one word replaced by another.
 std::string replacedEverywhere(std::string text, const std::string& from, const std::string& to)
 {
@@ -73,7 +108,19 @@ struct ViewerPlaceTest : ViewerCommandsTest {
     ViewerPlaceTest()
     {
         viewer->pageControl->setCurrentWidget(viewer->tbSummary);
+        // Shown: a list that does not show never scrolls to its current line,
+        // so only a shown one tells whether its top line was put back.
         viewer->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+    }
+
+    // The page the list is on, made the page shown.
+    void showPageOf(const QListWidget* list)
+    {
+        for (int page = 0; page < viewer->pageControl->count(); ++page)
+            if (viewer->pageControl->widget(page)->isAncestorOf(list))
+                viewer->pageControl->setCurrentIndex(page);
+        ASSERT_TRUE(list->isVisible()) << fromQString(list->objectName());
     }
 
     // The game file rewritten by the scoring program and reloaded.
@@ -108,43 +155,41 @@ struct ViewerPlaceTest : ViewerCommandsTest {
 TEST_F(ViewerPlaceTest, AReloadKeepsEachListsTopAndSelectedLine)
 {
     viewSample();
-    const char* kept[] = {"lbVroster",         "lbHroster",         "lbOffenseHrcv",   "lbOffenseHrushing",
-                          "lbDefenseVdefense", "lbDefenseHdefense", "lbDrivesVdrives", "lbTeamOffense"};
-    struct Place {
-        int top;
-        int row;
-    };
-    std::vector<Place> places;
-    for (const char* name : kept) {
-        auto* list = viewer->findChild<QListWidget*>(name);
-        ASSERT_NE(list, nullptr) << name;
-        ASSERT_GE(list->count(), 3) << name;
-        const int top = std::min(list->verticalScrollBar()->maximum(), 2);
-        list->setCurrentRow(list->count() - 2);
-        list->verticalScrollBar()->setValue(top);
-        places.push_back({top, list->count() - 2});
-    }
     ASSERT_GT(viewer->lbHroster->verticalScrollBar()->maximum(), 2) << "the roster scrolls";
-    // The player sheets' own pages are not the page shown.
+    // Each shown on its page, its next-to-last line selected and its view
+    // scrolled near the top, where the longer lists leave that line out of
+    // view.
+    for (const char* name : {"lbVroster", "lbHroster", "lbOffenseHrcv", "lbOffenseHrushing", "lbDefenseVdefense",
+                             "lbDefenseHdefense", "lbDrivesVdrives", "lbTeamOffense"}) {
+        SCOPED_TRACE(name);
+        auto* list = viewer->findChild<QListWidget*>(name);
+        ASSERT_NE(list, nullptr);
+        showPageOf(list);
+        ASSERT_GE(list->count(), 3);
+        const int row = list->count() - 2;
+        list->setCurrentRow(row);
+        const int top = std::min(list->verticalScrollBar()->maximum(), 2);
+        list->verticalScrollBar()->setValue(top);
+        for (const std::string& game : {sampleGame(), withChangedFigures(sampleGame())}) {
+            reloadWith(game);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(list->verticalScrollBar()->value(), top);
+            EXPECT_EQ(list->currentRow(), row);
+            ASSERT_NE(list->currentItem(), nullptr);
+            EXPECT_TRUE(list->currentItem()->isSelected());
+        }
+    }
+
+    // Where the page sets the place: the latest plays and scores in view,
+    // nothing selected.
     viewer->pageControl->setCurrentWidget(viewer->tbPlays);
     viewer->lbPlays->setCurrentRow(0);
     viewer->lbPlays->verticalScrollBar()->setValue(0);
     viewer->lbScoringSummary->setCurrentRow(0);
     viewer->lbScoringSummary->verticalScrollBar()->setValue(0);
-
     for (const std::string& game : {sampleGame(), withChangedFigures(sampleGame())}) {
         reloadWith(game);
         QCoreApplication::processEvents();
-        for (size_t i = 0; i < places.size(); ++i) {
-            SCOPED_TRACE(kept[i]);
-            const auto* list = viewer->findChild<QListWidget*>(kept[i]);
-            EXPECT_EQ(list->verticalScrollBar()->value(), places[i].top);
-            EXPECT_EQ(list->currentRow(), places[i].row);
-            ASSERT_NE(list->currentItem(), nullptr);
-            EXPECT_TRUE(list->currentItem()->isSelected());
-        }
-        // Where the page sets the place: the latest plays and scores in view,
-        // nothing selected.
         const QListWidget* plays = viewer->lbPlays;
         EXPECT_EQ(plays->verticalScrollBar()->value(),
                   std::min(std::max(plays->count() - 19, 0), plays->verticalScrollBar()->maximum()));
@@ -154,6 +199,79 @@ TEST_F(ViewerPlaceTest, AReloadKeepsEachListsTopAndSelectedLine)
         EXPECT_EQ(scoring->verticalScrollBar()->value(),
                   std::min(std::max(scoring->count() - 17, 0), scoring->verticalScrollBar()->maximum()));
         EXPECT_EQ(scoring->currentRow(), -1);
+    }
+}
+
+// In the lists a double-click opens a player sheet from, the selection stays
+// on the line of the same name part (as the double-click cuts it) wherever
+// it now stands, and the top line stays; where the player is gone, the row.
+TEST_F(ViewerPlaceTest, TheSelectionStaysOnItsPlayer)
+{
+    viewSample();
+    const std::string sample = sampleGame();
+    struct Case {
+        const char* name;
+        const char* list;
+        const char* player; // as his line shows him
+        const char* fullName;
+        std::string game;
+        bool moves;
+    };
+    for (const Case& c : {
+             Case{"a player added above him", "lbVroster", "Kettering, Otis", "Kettering, Otis",
+                  withVisitorNumberOne(sample), true},
+             Case{"one removed above him", "lbHroster", "Maddox, Hollis", "Maddox, Hollis",
+                  withoutPlayer(sample, 'H', "Calloway, Reese"), true},
+             Case{"the Defense reordered by his tackles", "lbDefenseVdefense", "Vince Fenwick", "Fenwick, Vince",
+                  withPlayerFigure(sample, "Fenwick, Vince", "<defense tackua=\"1\" tacka=\"0\" tot_tack=\"1\"",
+                                   "<defense tackua=\"30\" tacka=\"0\" tot_tack=\"30\""),
+                  true},
+             Case{"the Offense reordered by his yards", "lbOffenseVrushing", "Elias Espinoza", "Espinoza, Elias",
+                  withPlayerFigure(sample, "Espinoza, Elias", "<rush att=\"12\" yds=\"86\"",
+                                   "<rush att=\"13\" yds=\"200\""),
+                  true},
+             Case{"he is gone: the row stays", "lbHroster", "Maddox, Hollis", "Maddox, Hollis",
+                  withoutPlayer(sample, 'H', "Maddox, Hollis"), false},
+             Case{"the last line's player gone: the new last line", "lbHroster", "TEAM", "TEAM",
+                  withoutPlayer(sample, 'H', "TEAM"), false},
+         }) {
+        SCOPED_TRACE(c.name);
+        reloadWith(sample);
+        auto* list = viewer->findChild<QListWidget*>(c.list);
+        ASSERT_NE(list, nullptr);
+        showPageOf(list);
+        const PlayerListRange& range = *playerListRange(c.list);
+        int row = -1;
+        for (int i = 0; i < list->count(); ++i)
+            if (trimmed(namePartOf(itemText(list, i), range)) == c.player)
+                row = i;
+        ASSERT_GE(row, 0) << "his line";
+        const std::string part = namePartOf(itemText(list, row), range);
+        list->setCurrentRow(row);
+        const int top = std::min(list->verticalScrollBar()->maximum(), 1);
+        list->verticalScrollBar()->setValue(top);
+        ASSERT_NE(c.game, sample);
+
+        reloadWith(c.game);
+        QCoreApplication::processEvents();
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_TRUE(list->currentItem()->isSelected());
+        EXPECT_EQ(list->selectedItems().size(), 1);
+        EXPECT_EQ(list->verticalScrollBar()->value(), top);
+        if (!c.moves) {
+            EXPECT_EQ(list->currentRow(), std::min(row, list->count() - 1));
+            EXPECT_NE(namePartOf(itemText(list, list->currentRow()), range), part);
+            continue;
+        }
+        EXPECT_NE(namePartOf(itemText(list, row), range), part) << "another line stands at his row";
+        EXPECT_EQ(namePartOf(itemText(list, list->currentRow()), range), part);
+        // And a double-click opens his sheet.
+        sheet->hide();
+        doubleClick(list, list->currentRow());
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(sheet->team, range.side);
+        EXPECT_NE(fromQString(sheet->windowTitle()).find(c.fullName), std::string::npos)
+            << fromQString(sheet->windowTitle());
     }
 }
 
@@ -186,16 +304,17 @@ TEST_F(ViewerPlaceTest, AShorterListKeepsItsPlaceWithinItsLines)
     EXPECT_EQ(bar->value(), bar->maximum());
     EXPECT_EQ(bar->value(), top - 10);
 
-    // Lines enough again: the top and the selected line stay where they were
-    // clamped to.
+    // Lines enough again: the top stays where it was clamped to, the
+    // selection on the team's line, the last again.
     reloadWith(sampleGame());
-    EXPECT_EQ(roster->currentRow(), rows - 11);
+    EXPECT_EQ(roster->currentRow(), rows - 1);
     EXPECT_EQ(bar->value(), top - 10);
 }
 
 // Pointed at with the first click, reloaded, then the double-click: the sheet
-// opens for the line under the pointer.
-TEST_F(ViewerPlaceTest, ADoubleClickAfterAReloadOpensThePlayerUnderThePointer)
+// opens for the player first clicked, whose line the selection stayed on;
+// while the lines stay, that is the line under the pointer.
+TEST_F(ViewerPlaceTest, ADoubleClickAfterAReloadOpensThePlayerFirstClicked)
 {
     viewSample();
     QListWidget* roster = viewer->lbHroster;
@@ -222,6 +341,7 @@ TEST_F(ViewerPlaceTest, ADoubleClickAfterAReloadOpensThePlayerUnderThePointer)
         ASSERT_EQ(roster->currentRow(), 25);
 
         reloadWith(c.game);
+        EXPECT_EQ(itemText(roster, roster->currentRow()), pointed);
         const QListWidgetItem* under = roster->itemAt(at);
         ASSERT_NE(under, nullptr);
         const std::string line = fromQString(under->text());
@@ -235,7 +355,7 @@ TEST_F(ViewerPlaceTest, ADoubleClickAfterAReloadOpensThePlayerUnderThePointer)
 
         EXPECT_TRUE(sheet->isVisible());
         EXPECT_EQ(sheet->team, 1);
-        EXPECT_EQ(fromQString(sheet->windowTitle()), captionOfRosterLine(1, line));
+        EXPECT_EQ(fromQString(sheet->windowTitle()), captionOfRosterLine(1, pointed));
     }
 }
 

@@ -34,7 +34,7 @@ struct PageLine {
 // list stands gives the line at the top of its view (the latest plays and
 // scores are kept in view so), and no line is selected; without one the
 // list keeps the reader's place: its top line and its selected line, each
-// within the new lines.
+// within the new lines (in a player list the selected player's line).
 struct PageList {
     std::string name;
     std::vector<PageLine> lines;

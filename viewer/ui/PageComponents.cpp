@@ -2,6 +2,7 @@
 
 #include "platform/qt/Encoding.h"
 #include "platform/qt/WidgetKit.h"
+#include "viewer/ViewerCommandTable.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -10,8 +11,9 @@
 #include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -25,6 +27,8 @@ void setLines(QListWidget& list, const pages::PageList& part)
     const int left = across->value();
     const int row = list.currentRow();
     const bool selected = row >= 0 && list.item(row)->isSelected();
+    // Read from the item, as the double-click reads it.
+    const std::string current = row >= 0 ? fromQString(list.item(row)->text()) : std::string();
 
     QStringList items;
     items.reserve(static_cast<qsizetype>(part.lines.size()));
@@ -39,11 +43,19 @@ void setLines(QListWidget& list, const pages::PageList& part)
         down->setValue(*part.topIndex);
         return;
     }
-    // The reader's place stays, or the line under the pointer would change
-    // between the click and the double-click that opens a player's sheet.
-    if (row >= 0 && list.count() > 0)
-        list.setCurrentRow(std::min(row, list.count() - 1),
-                           selected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+    // The reader's place stays. In a player list the current line is the
+    // same player's wherever his line now stands (a list ordered by tackles
+    // or yards reorders during a game), so a double-click opens the player
+    // the reader picked; in the others it is the same row.
+    std::vector<std::string> lines;
+    if (row >= 0) {
+        lines.reserve(static_cast<size_t>(list.count()));
+        for (int i = 0; i < list.count(); ++i)
+            lines.push_back(fromQString(list.item(i)->text()));
+    }
+    const int kept = keptRow(lines, row, current, playerListRange(fromQString(list.objectName())));
+    if (kept >= 0)
+        list.setCurrentRow(kept, selected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
     // Set after the current line, whose setting scrolls it into view.
     down->setValue(top);
     across->setValue(left);
