@@ -33,4 +33,11 @@ public:
     virtual void showMainInfo(const std::string& text) { (void)text; }
     // The main window's "Help / Viewer" command (the viewer's Help button).
     virtual void showViewerHelp() {}
+    // The viewer was closed. The View road that opened it returns only once
+    // a fetch under way has ended; the main window shows again at once.
+    virtual void viewerClosed() {}
+    // A fetch of the viewer started (true) or ended (false). Meanwhile the
+    // main window holds View back: a viewer opened from an event handled
+    // inside the fetch's wait would hold that fetch up until it closed.
+    virtual void fetchRunning(bool running) { (void)running; }
 };

@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <csignal>
@@ -158,20 +159,39 @@ TEST_F(MainWindowRoad, ASeasonOnARefusedPortIsReported)
     EXPECT_TRUE(viewed.empty()) << "no game path: nothing viewed";
 }
 
-TEST_F(MainWindowRoad, AViewDuringTheTimersFetchHasItsSeasonFetchRefused)
+// A View (its button, Enter or Sample) waits for the viewer's fetch under
+// way: one started inside the fetch's wait would hold that fetch up, and its
+// own fetches would be refused.
+TEST_F(MainWindowRoad, AViewDuringTheTimersFetchIsHeldBackUntilItEnds)
 {
     recordViews();
     server.route("/game.xml", {LoopbackHttpServer::answer(200, "OK", "<fbgame></fbgame>"), false, 600});
     server.route("/home.xml", {LoopbackHttpServer::answer(200, "OK", readFile(sourceDir + "/samples/home.xml"))});
     main->edSeasonXmlHome->setText(QString::fromStdString(server.url("/home.xml")));
     main->edXmlFile->setText("/g/game.xml");
-    bool timerFetchResult = false;
-    QTimer::singleShot(100, main.get(), [this] { main->btnView->click(); });
-    timerFetchResult = viewer->FetchXmlFile(server.url("/game.xml"), "game.xml", false).downloaded();
+    main->show();
+    bool heldBack = false;
+    QTimer::singleShot(100, main.get(), [this, &heldBack] {
+        heldBack = main->viewHeldBack() && !main->btnView->isEnabled() && !main->Sample1->isEnabled();
+        main->btnView->click();
+        QTest::keyClick(main->edXmlFile, Qt::Key_Return);
+        main->Sample1->trigger();
+        main->Sample1Click();
+    });
+    const bool timerFetchResult = viewer->FetchXmlFile(server.url("/game.xml"), "game.xml", false).downloaded();
 
-    EXPECT_TRUE(timerFetchResult) << "the refused nested fetch did not change the running one";
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"Unable to locate season file " + server.url("/home.xml")}));
-    EXPECT_FALSE(pathExists("seas.xml"));
+    EXPECT_TRUE(timerFetchResult);
+    EXPECT_TRUE(heldBack);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(server.requestLines(), std::vector<std::string>{"GET /game.xml HTTP/1.0"});
+    EXPECT_TRUE(viewed.empty());
+
+    EXPECT_FALSE(main->viewHeldBack());
+    EXPECT_TRUE(main->btnView->isEnabled());
+    EXPECT_TRUE(main->Sample1->isEnabled());
+    main->btnView->click();
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_GT(formLoadSeason.seasonLists[1].count(), 0);
     EXPECT_EQ(viewed, (std::vector<std::string>{"/g/game.xml"}));
 }
 
@@ -227,22 +247,32 @@ TEST_F(MainWindowRoad, ASeasonAnswerPastTheLimitIsReportedAndKeepsTheOldFile)
 }
 
 // The viewer's own timer fetches the web game; the viewer is closed while
-// that fetch waits on the server. The main window comes back once it has
-// brought the game.
-TEST_F(MainWindowRoad, AFetchUnderWayWhenTheViewerClosesWritesTheGame)
+// that fetch waits on the server. The main window is back at once, holding
+// View back, while the fetch goes on to bring the game; then View works.
+TEST_F(MainWindowRoad, AFetchUnderWayWhenTheViewerClosesWritesTheGameWithTheMainWindowBack)
 {
     const std::string game = readFile(sourceDir + "/samples/fbgame.xml");
     server.route("/live.xml", {LoopbackHttpServer::answer(200, "OK", game), false, 1500});
     main->edXmlFile->setText(QString::fromStdString(server.url("/live.xml")));
     main->show();
     bool closedWhileFetching = false;
+    bool backAtOnce = false;
+    bool heldBack = false;
+    bool secondViewerShown = false;
     QTimer poll;
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!closedWhileFetching && viewer->isVisible() && viewer->webFetch().httpBusy()) {
-            closedWhileFetching = true;
-            viewer->close();
-        }
+        if (closedWhileFetching || !viewer->isVisible() || !viewer->webFetch().httpBusy())
+            return;
+        closedWhileFetching = true;
+        viewer->close();
+        QTimer::singleShot(0, main.get(), [&] {
+            backAtOnce =
+                main->isVisible() && main->isEnabled() && viewer->webFetch().httpBusy() && !pathExists("game.xml");
+            heldBack = !main->btnView->isEnabled() && !main->Sample1->isEnabled();
+            main->btnView->click(); // held back: no second viewer inside the fetch's wait
+            secondViewerShown = viewer->isVisible();
+        });
     });
     poll.start();
     QTimer::singleShot(20000, viewer.get(), [this] { viewer->close(); }); // a safety net
@@ -250,15 +280,86 @@ TEST_F(MainWindowRoad, AFetchUnderWayWhenTheViewerClosesWritesTheGame)
     poll.stop();
 
     EXPECT_TRUE(closedWhileFetching);
-    EXPECT_EQ(readFile("game.xml"), game);
+    EXPECT_TRUE(backAtOnce) << "the main window waited for the fetch";
+    EXPECT_TRUE(heldBack);
+    EXPECT_FALSE(secondViewerShown);
+    EXPECT_EQ(readFile("game.xml"), game) << "the fetch under way finished";
     EXPECT_EQ(server.requestLines(), std::vector<std::string>{"GET /live.xml HTTP/1.0"});
     EXPECT_FALSE(viewer->webFetch().httpBusy());
     EXPECT_FALSE(viewer->isVisible());
     EXPECT_TRUE(main->isVisible());
     EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->btnView->isEnabled());
+    EXPECT_TRUE(main->Sample1->isEnabled());
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(messages.texts().empty());
+
+    // View works again once the fetch has ended.
+    const std::string sample = programDir + "/samples/fbgame.xml";
+    dir.write("prog/samples/fbgame.xml", game);
+    main->edXmlFile->setText(QString::fromStdString(sample));
+    const int reloads = viewer->reloadCount;
+    QTimer::singleShot(100, viewer.get(), [&] {
+        secondViewerShown = viewer->isVisible();
+        viewer->close();
+    });
+    main->btnView->click();
+    EXPECT_TRUE(secondViewerShown);
+    EXPECT_EQ(viewer->gamePath, sample);
+    EXPECT_EQ(viewer->reloadCount, reloads + 1);
+    EXPECT_TRUE(main->isVisible());
 }
+
+// While the View waits on the fetch that was under way when its viewer
+// closed, the main window's close, Exit and a termination request each end
+// the program at once: the fetch stops, the window goes, the working copy
+// with it.
+class MainWindowEndsDuringTheWait : public MainWindowRoad,
+                                    public ::testing::WithParamInterface<std::pair<const char*, void (*)(TformMain&)>> {
+};
+
+TEST_P(MainWindowEndsDuringTheWait, EndsTheProgramAtOnce)
+{
+    server.route("/live.xml", {std::string(), true}); // accepts and never answers
+    viewer->webFetch().timeOutMs = 20000;             // only the end can stop it in time
+    main->edXmlFile->setText(QString::fromStdString(server.url("/live.xml")));
+    main->show();
+    bool backWhileFetching = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!viewer->isVisible() || !viewer->webFetch().httpBusy() || server.requests().empty())
+            return;
+        poll.stop();
+        viewer->close();
+        QTimer::singleShot(0, main.get(), [&] {
+            backWhileFetching = main->isVisible() && viewer->webFetch().httpBusy();
+            GetParam().second(*main);
+        });
+    });
+    poll.start();
+    {
+        const Deadline deadline(std::string("the wait on the fetch when the main window ends by ") + GetParam().first,
+                                std::chrono::seconds(10));
+        main->btnView->click();
+    }
+
+    EXPECT_TRUE(backWhileFetching);
+    EXPECT_FALSE(viewer->webFetch().httpBusy());
+    EXPECT_FALSE(pathExists("game.xml"));
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(pathExists(programDir + "/" + main->workFile)) << "the working copy was left behind";
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MainWindowEndsDuringTheWait,
+    ::testing::Values(std::pair<const char*, void (*)(TformMain&)>{"Close", [](TformMain& m) { m.close(); }},
+                      std::pair<const char*, void (*)(TformMain&)>{"Exit", [](TformMain& m) { m.Exit1->trigger(); }},
+                      std::pair<const char*, void (*)(TformMain&)>{"Termination", [](TformMain& m) { m.endRun(); }}),
+    [](const auto& info) { return std::string(info.param.first); });
 
 // SIGTERM reaches the main window as endRun; here while the viewer's fetch
 // waits on a server that never answers.

@@ -234,8 +234,9 @@ void TformMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     // An activation that arrives late, when a View has already hidden the
-    // window, must not reload the paths under the running View.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && !viewing_)
+    // window, must not reload the paths under the running View; once its
+    // viewer has closed, the View uses them no more.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible() && (!viewing_ || waitingForFetch_))
         FormActivate();
 }
 
@@ -264,6 +265,13 @@ void TformMain::showEvent(QShowEvent* event)
 
 void TformMain::closeEvent(QCloseEvent* event)
 {
+    // Back while its View waits on a fetch: the end stops the fetch, and the
+    // window closes once the View has returned.
+    if (viewing_ && !closed_) {
+        event->ignore();
+        endRun();
+        return;
+    }
     event->accept();
     if (closed_)
         return;
@@ -319,8 +327,9 @@ void TformMain::FormClose()
 void TformMain::btnViewClick(QObject* sender)
 {
     // Events keep running while a season file is fetched and while the
-    // viewer is shown: a second View must wait for this one to end.
-    if (viewing_ || closed_)
+    // viewer is shown: a second View must wait for this one to end, and
+    // for a fetch under way.
+    if (viewing_ || closed_ || viewHeldBack())
         return;
 
     // However the View ends (also by an error out of a reader), the window
@@ -333,8 +342,12 @@ void TformMain::btnViewClick(QObject* sender)
         }
         ~ViewUnderWay()
         {
+            const bool hidden = w.hiddenForViewer_;
+            w.hiddenForViewer_ = false;
+            w.waitingForFetch_ = false;
             w.setEnabled(true);
             w.viewing_ = false;
+            w.updateViewCommands();
             if (w.endRequested_)
                 w.close();
             else if (hidden && !w.closed_)
@@ -343,7 +356,6 @@ void TformMain::btnViewClick(QObject* sender)
         ViewUnderWay(const ViewUnderWay&) = delete;
         ViewUnderWay& operator=(const ViewUnderWay&) = delete;
         TformMain& w;
-        bool hidden = false;
     } view(*this);
 
     TeamFileCalls calls;
@@ -370,7 +382,7 @@ void TformMain::btnViewClick(QObject* sender)
     }
     gameFile = lookup.gamePath;
 
-    view.hidden = true;
+    hiddenForViewer_ = true;
     hide();
     viewGame(gameFile);
 }
@@ -471,7 +483,7 @@ void TformMain::Viewer1Click()
 
 void TformMain::Sample1Click()
 {
-    if (viewing_)
+    if (viewing_ || closed_ || viewHeldBack())
         return;
     gameFile = readOnlyFilePath("samples/fbgame.xml", programDir, executableDir);
     seasonFile = {std::string(), readOnlyFilePath("samples/home.xml", programDir, executableDir)};
@@ -509,6 +521,31 @@ void TformMain::showMainInfo(const std::string& text)
 void TformMain::showViewerHelp()
 {
     Viewer1Click();
+}
+
+void TformMain::viewerClosed()
+{
+    // A fetch under way when the viewer closed finishes first, and the View
+    // road returns after it: the person sees the window at once meanwhile.
+    if (!viewing_ || !hiddenForViewer_ || waitingForFetch_ || endRequested_ || closed_ || viewerEndsProgram)
+        return;
+    waitingForFetch_ = true;
+    setEnabled(true);
+    updateViewCommands();
+    show();
+}
+
+void TformMain::fetchRunning(bool running)
+{
+    fetchRunning_ = running;
+    updateViewCommands();
+}
+
+void TformMain::updateViewCommands()
+{
+    const bool held = viewHeldBack();
+    btnView->setEnabled(!held);
+    Sample1->setEnabled(!held);
 }
 
 } // namespace velmora

@@ -83,6 +83,10 @@ public:
 
     // A View (season and career files, lookup, viewer) is under way.
     bool viewing() const { return viewing_; }
+    // View (its button, Enter, Sample) is held back: a fetch of the viewer
+    // is under way, or the viewer of a View still under way was closed and
+    // the View waits for the fetch that was running then.
+    bool viewHeldBack() const { return fetchRunning_ || waitingForFetch_; }
     // Ends the program as Exit does, whatever is open: every box, dialog and
     // pop-up menu closes first. While a View is under way the viewer closes
     // (a fetch under way stops) and the main window closes when the View
@@ -92,6 +96,8 @@ public:
     // ViewerHost.
     void showMainInfo(const std::string& text) override;
     void showViewerHelp() override;
+    void viewerClosed() override;
+    void fetchRunning(bool running) override;
 
     // The other windows' work this one calls; set to the program's windows
     // (formLoadSeason, formLoadCareer, formViewer, formHelp) at creation.
@@ -143,11 +149,16 @@ private:
     void setDefaultCalls();
     void boxChanged(QLineEdit* box, std::string& member, std::string_view key);
     void showHelp(const char* name);
+    // View's button and the Sample menu as viewHeldBack says.
+    void updateViewCommands();
 
     std::vector<std::string> arguments_;
     bool painted_ = false; // the command line was looked at
     bool activatedOnce_ = false;
     bool viewing_ = false;
+    bool hiddenForViewer_ = false; // the View under way hid the window for its viewer
+    bool waitingForFetch_ = false; // that viewer closed; the View returns once its fetch has ended
+    bool fetchRunning_ = false;
     bool endRequested_ = false;
     bool closed_ = false;
 };

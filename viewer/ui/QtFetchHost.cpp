@@ -2,11 +2,15 @@
 
 namespace velmora {
 
-QtFetchHost::QtFetchHost(ShowInfo showInfo) : showInfo_(std::move(showInfo)) {}
+QtFetchHost::QtFetchHost(ShowInfo showInfo, Running running)
+    : showInfo_(std::move(showInfo)), running_(std::move(running))
+{
+}
 
 QtFetchHost::~QtFetchHost()
 {
-    setBusyCursor(false);
+    // Nobody is told: the windows that would be may be gone already.
+    busy_.reset();
 }
 
 void QtFetchHost::showFetchInfo(const std::string& text)
@@ -22,10 +26,14 @@ bool QtFetchHost::pumpEvents()
 
 void QtFetchHost::setBusyCursor(bool on)
 {
-    if (on && !busy_)
+    if (on == busy_.has_value())
+        return;
+    if (on)
         busy_.emplace(Qt::BusyCursor);
-    else if (!on)
+    else
         busy_.reset();
+    if (running_)
+        running_(on);
 }
 
 } // namespace velmora

@@ -78,10 +78,12 @@ private:
 
 ViewerLiveLink::ViewerLiveLink(TformViewer& viewer) : viewer_(viewer)
 {
-    fetchHost_ = std::make_unique<QtFetchHost>([this](const std::string& text) {
-        viewer_.lblInfo->setText(toQString(text));
-        viewer_.host().showMainInfo(text);
-    });
+    fetchHost_ = std::make_unique<QtFetchHost>(
+        [this](const std::string& text) {
+            viewer_.lblInfo->setText(toQString(text));
+            viewer_.host().showMainInfo(text);
+        },
+        [this](bool running) { viewer_.host().fetchRunning(running); });
     webFetch_ = std::make_unique<WebFetch>(*fetchHost_, [this](const std::string& name) {
         return runDownloadFile(viewer_.host().programDir, viewer_.host().workFile, name);
     });

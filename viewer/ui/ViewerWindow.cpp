@@ -238,6 +238,7 @@ void TformViewer::FormClose()
     // unless this close ends the program.
     if (host_->viewerEndsProgram)
         stopFetch();
+    host_->viewerClosed();
 }
 
 void TformViewer::timerMonitorTimer()
