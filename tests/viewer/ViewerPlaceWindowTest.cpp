@@ -312,8 +312,8 @@ TEST_F(ViewerPlaceTest, AShorterListKeepsItsPlaceWithinItsLines)
 }
 
 // Pointed at with the first click, reloaded, then the double-click: the sheet
-// opens for the player first clicked, whose line the selection stayed on;
-// while the lines stay, that is the line under the pointer.
+// opens for the player first clicked, whose line the selection stayed on and
+// stays on; while the lines stay, that is the line under the pointer.
 TEST_F(ViewerPlaceTest, ADoubleClickAfterAReloadOpensThePlayerFirstClicked)
 {
     viewSample();
@@ -356,6 +356,9 @@ TEST_F(ViewerPlaceTest, ADoubleClickAfterAReloadOpensThePlayerFirstClicked)
         EXPECT_TRUE(sheet->isVisible());
         EXPECT_EQ(sheet->team, 1);
         EXPECT_EQ(fromQString(sheet->windowTitle()), captionOfRosterLine(1, pointed));
+        EXPECT_EQ(itemText(roster, roster->currentRow()), pointed)
+            << "the selection left the player whose sheet opened";
+        EXPECT_TRUE(roster->currentItem()->isSelected());
     }
 }
 

@@ -23,15 +23,18 @@ ViewerDoubleClicks::ViewerDoubleClicks(TformViewer& viewer) : viewer_(viewer)
     }
 }
 
-void ViewerDoubleClicks::listDblClick(const PlayerListRange& range)
+bool ViewerDoubleClicks::listDblClick(const PlayerListRange& range)
 {
     for (const Watched& watched : lists_) {
         if (watched.range != &range)
             continue;
         const QListWidgetItem* item = watched.list->item(watched.list->currentRow());
-        if (item != nullptr)
+        if (item != nullptr) {
             ShowPlayerSheet(range.side, namePartOf(fromQString(item->text()), range));
+            return true;
+        }
     }
+    return false;
 }
 
 void ViewerDoubleClicks::ShowPlayerSheet(int side, const std::string& namePart)
@@ -45,8 +48,12 @@ bool ViewerDoubleClicks::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick)
         for (const Watched& list : lists_)
-            if (list.viewport == watched)
-                listDblClick(*list.range);
+            if (list.viewport == watched && listDblClick(*list.range))
+                // Handled here: where a reload moved the player's line
+                // between the two clicks, the list would take the second
+                // for a press on the line now under the pointer and move
+                // the selection off the player whose sheet just opened.
+                return true;
     return QObject::eventFilter(watched, event);
 }
 

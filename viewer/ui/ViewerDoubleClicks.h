@@ -19,8 +19,8 @@ public:
     explicit ViewerDoubleClicks(TformViewer& viewer);
 
     // The handler of a list of the table; a list without a selected line
-    // does nothing.
-    void listDblClick(const PlayerListRange& range);
+    // does nothing. True when a sheet was opened.
+    bool listDblClick(const PlayerListRange& range);
     // The sheet of the side's player the name part names (UniForName; an
     // empty uniform when none), filled and shown.
     void ShowPlayerSheet(int side, const std::string& namePart);
