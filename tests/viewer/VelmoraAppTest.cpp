@@ -178,6 +178,47 @@ std::vector<std::string> filesEndingIn(const std::string& folder, std::string_vi
     return names;
 }
 
+// That many runs on the sample game, started at once in one current folder.
+std::vector<std::unique_ptr<QProcess>> startRunsTogether(const std::filesystem::path& prog, const std::string& cwd,
+                                                         int runs)
+{
+    std::vector<std::unique_ptr<QProcess>> velmoras;
+    for (int i = 0; i < runs; ++i) {
+        velmoras.push_back(std::make_unique<QProcess>());
+        startProgram(*velmoras.back(), prog, (prog / "samples/fbgame.xml").string(), cwd);
+    }
+    for (const auto& velmora : velmoras)
+        EXPECT_TRUE(velmora->waitForStarted(5000));
+    return velmoras;
+}
+
+// The first run ends; each working copy left (but the one named, which no
+// run made) still has its box score file.
+void expectTheFirstToEndTakesOnlyItsOwn(QProcess& first, const std::string& prog, const std::string& cwd,
+                                        size_t copiesBefore, const std::string& notARunsCopy = {})
+{
+    EXPECT_TRUE(terminateAndWait(first));
+    const std::vector<std::string> copiesLeft = filesEndingIn(prog, ".xml");
+    EXPECT_EQ(copiesLeft.size(), copiesBefore - 1) << "the first to end removed another run's working copy";
+    EXPECT_EQ(filesEndingIn(cwd, ".txt").size(), copiesBefore - 1 - (notARunsCopy.empty() ? 0 : 1));
+    for (const std::string& copy : copiesLeft) {
+        if (copy != notARunsCopy) {
+            EXPECT_TRUE(pathExists(cwd + "/" + copy + ".txt")) << copy << " lost its box score file";
+        }
+    }
+}
+
+// Every run still going is asked to stop; each ends cleanly.
+void endEveryRun(const std::vector<std::unique_ptr<QProcess>>& velmoras)
+{
+    for (const auto& velmora : velmoras) {
+        if (velmora->state() == QProcess::Running) {
+            EXPECT_TRUE(terminateAndWait(*velmora));
+        }
+        EXPECT_EQ(velmora->exitCode(), 0);
+    }
+}
+
 // Runs started at once on one program folder, with a large settings file
 // (slow to read and write) and the counter about to pass its largest value:
 // each takes a number of its own, passes over a working copy already there,
@@ -196,14 +237,7 @@ TEST(VelmoraProgram, RunsStartedTogetherEachHaveTheirOwnWorkingCopy)
     const std::string cwd = dir.file("cwd");
     dir.write("cwd/.keep", "");
 
-    constexpr int runs = 6;
-    std::vector<std::unique_ptr<QProcess>> velmoras;
-    for (int i = 0; i < runs; ++i) {
-        velmoras.push_back(std::make_unique<QProcess>());
-        startProgram(*velmoras.back(), prog, (prog / "samples/fbgame.xml").string(), cwd);
-    }
-    for (const auto& velmora : velmoras)
-        ASSERT_TRUE(velmora->waitForStarted(5000));
+    const auto velmoras = startRunsTogether(prog, cwd, 6);
 
     const std::vector<std::string> copies = {"1.xml",          "2147483645.xml", "2147483646.xml",
                                              "2147483647.xml", "3.xml",          "4.xml"};
@@ -223,24 +257,9 @@ TEST(VelmoraProgram, RunsStartedTogetherEachHaveTheirOwnWorkingCopy)
     EXPECT_EQ(iniReadString((prog / "zelfb.ini").string(), "XML", "Sequence", ""), "5");
 
     // The first to end takes its own pair of files and no other.
-    EXPECT_TRUE(terminateAndWait(*velmoras.front()));
-    const std::vector<std::string> copiesLeft = filesEndingIn(prog.string(), ".xml");
-    const std::vector<std::string> boxScoresLeft = filesEndingIn(cwd, ".txt");
-    EXPECT_EQ(copiesLeft.size(), expectedCopies.size() - 1);
-    ASSERT_EQ(boxScoresLeft.size(), boxScores.size() - 1);
-    for (const std::string& copy : copiesLeft) {
-        if (copy == "2.xml")
-            continue;
-        EXPECT_TRUE(std::find(boxScoresLeft.begin(), boxScoresLeft.end(), copy + ".txt") != boxScoresLeft.end())
-            << copy << " lost its box score file";
-    }
+    expectTheFirstToEndTakesOnlyItsOwn(*velmoras.front(), prog.string(), cwd, expectedCopies.size(), "2.xml");
 
-    for (const auto& velmora : velmoras) {
-        if (velmora->state() == QProcess::Running) {
-            EXPECT_TRUE(terminateAndWait(*velmora));
-        }
-        EXPECT_EQ(velmora->exitCode(), 0);
-    }
+    endEveryRun(velmoras);
     EXPECT_EQ(filesEndingIn(prog.string(), ".xml"), std::vector<std::string>{"2.xml"});
     EXPECT_EQ(readFile((prog / "2.xml").string()), "another run's working copy");
     EXPECT_TRUE(filesEndingIn(cwd, ".txt").empty());
@@ -261,13 +280,7 @@ TEST(VelmoraProgram, RunsWhoseCounterCannotMoveOnEachClaimTheirOwnWorkingCopy)
     const std::string sample = readFile((prog / "samples/fbgame.xml").string());
 
     constexpr int runs = 8;
-    std::vector<std::unique_ptr<QProcess>> velmoras;
-    for (int i = 0; i < runs; ++i) {
-        velmoras.push_back(std::make_unique<QProcess>());
-        startProgram(*velmoras.back(), prog, (prog / "samples/fbgame.xml").string(), cwd);
-    }
-    for (const auto& velmora : velmoras)
-        ASSERT_TRUE(velmora->waitForStarted(5000));
+    const auto velmoras = startRunsTogether(prog, cwd, runs);
 
     std::vector<std::string> copies;
     std::vector<std::string> boxScores;
@@ -286,18 +299,9 @@ TEST(VelmoraProgram, RunsWhoseCounterCannotMoveOnEachClaimTheirOwnWorkingCopy)
     EXPECT_EQ(filesEndingIn(cwd, ".txt"), boxScores);
     EXPECT_TRUE(eachLoadedItsOwn()) << "a working copy was not loaded";
 
-    EXPECT_TRUE(terminateAndWait(*velmoras.front()));
-    const std::vector<std::string> copiesLeft = filesEndingIn(prog.string(), ".xml");
-    EXPECT_EQ(copiesLeft.size(), copies.size() - 1) << "the first to end removed another run's working copy";
-    for (const std::string& copy : copiesLeft)
-        EXPECT_TRUE(pathExists(cwd + "/" + copy + ".txt")) << copy << " lost its box score file";
+    expectTheFirstToEndTakesOnlyItsOwn(*velmoras.front(), prog.string(), cwd, copies.size());
 
-    for (const auto& velmora : velmoras) {
-        if (velmora->state() == QProcess::Running) {
-            EXPECT_TRUE(terminateAndWait(*velmora));
-        }
-        EXPECT_EQ(velmora->exitCode(), 0);
-    }
+    endEveryRun(velmoras);
     EXPECT_TRUE(filesEndingIn(prog.string(), ".xml").empty());
     EXPECT_TRUE(filesEndingIn(cwd, ".txt").empty());
 }
