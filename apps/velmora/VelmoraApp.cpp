@@ -35,6 +35,9 @@ VelmoraWindows::VelmoraWindows(const TformMain::Start& start)
         formHelp->setCentreOn(formMain);
         // The season and career loaders, formLoadSeason and formLoadCareer, likewise.
     } catch (...) {
+        // The main window took its number with its files: they go again.
+        if (main_)
+            main_->FormClose();
         destroy();
         throw;
     }
@@ -83,13 +86,16 @@ int runVelmora(QApplication& app)
     QApplication::setQuitOnLastWindowClosed(false);
     // Names the user's data folder, whatever the executable is called.
     QCoreApplication::setApplicationName(velmoraApplicationName);
-    std::unique_ptr<VelmoraWindows> windows = createVelmoraWindows(TformMain::thisProgram());
-    if (!windows)
-        return 0;
+    // Taken before the windows are made: the main window claims this run's
+    // files as it is made, and a request to stop that comes meanwhile is
+    // handled once the event loop runs, so they go again.
     const TerminationSignal termination([] {
         if (formMain != nullptr)
             formMain->endRun();
     });
+    std::unique_ptr<VelmoraWindows> windows = createVelmoraWindows(TformMain::thisProgram());
+    if (!windows)
+        return 0;
     formMain->show();
     GalApplication::runShowingExceptions([&app] { app.exec(); });
     return 0;

@@ -306,6 +306,33 @@ TEST(VelmoraProgram, RunsWhoseCounterCannotMoveOnEachClaimTheirOwnWorkingCopy)
     EXPECT_TRUE(filesEndingIn(cwd, ".txt").empty());
 }
 
+// Asked to stop the moment its working copy is claimed, while its windows
+// are still being made: the run ends cleanly and gives its files back.
+TEST(VelmoraProgram, AStopWhileStartingLeavesNoFiles)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const fs::path prog = dir.file("prog");
+    copyProgramTo(prog);
+    dir.write("prog/zelfb.ini", "[XML]\nSequence=41\n");
+    dir.write("cwd/.keep", "");
+    const std::string workingCopy = (prog / "41.xml").string();
+
+    QProcess velmora;
+    startProgram(velmora, prog, (prog / "samples/fbgame.xml").string(), dir.file("cwd"));
+    ASSERT_TRUE(velmora.waitForStarted(5000));
+    QDeadlineTimer deadline(30000);
+    while (!pathExists(workingCopy) && !deadline.hasExpired() && velmora.state() == QProcess::Running)
+        QThread::usleep(200);
+    ASSERT_TRUE(pathExists(workingCopy)) << "the run claimed no working copy";
+
+    EXPECT_TRUE(terminateAndWait(velmora));
+    EXPECT_EQ(velmora.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(velmora.exitCode(), 0) << "the request to stop came before the program could take it";
+    EXPECT_FALSE(pathExists(workingCopy));
+    EXPECT_FALSE(pathExists(dir.file("cwd/41.xml.txt")));
+}
+
 // Two runs started in one current folder, each following a web game of its
 // own: through several fetches each shows its own game (its box score file
 // names its teams), while the folder's game.xml and body.htm hold whole
