@@ -9,16 +9,6 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-// A name or value as the settings file takes it.
-std::string_view taken(std::string_view text)
-{
-    return iniTrimBlanks(iniFirstLine(text));
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzedDataProvider in(data, size);
@@ -38,15 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // A name that can be read back is written and reads back as written;
     // any other leaves the text as it was.
-    const std::string_view s = taken(section), k = taken(key);
+    const std::string_view s = iniTakenText(section), k = iniTakenText(key);
     const bool writable = iniWritableName(s, k);
-    if (writable && iniLookup(updated, section, key, "\x01") != taken(value))
+    if (writable && iniLookup(updated, section, key, "\x01") != iniTakenText(value))
         std::abort();
     if (!writable && updated != content)
         std::abort();
 
     // Every other key reads as before.
-    const bool sameKey = asciiEqualsNoCase(s, taken(otherSection)) && asciiEqualsNoCase(k, taken(otherKey));
+    const bool sameKey =
+        asciiEqualsNoCase(s, iniTakenText(otherSection)) && asciiEqualsNoCase(k, iniTakenText(otherKey));
     if (writable && !sameKey && iniLookup(updated, otherSection, otherKey, "\x01") != before)
         std::abort();
     return 0;

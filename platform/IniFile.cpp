@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <vector>
 
-std::string_view iniTrimBlanks(std::string_view s)
+namespace {
+
+std::string_view trimBlanks(std::string_view s)
 {
     auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!s.empty() && isSpace(s.front()))
@@ -20,9 +22,17 @@ std::string_view iniTrimBlanks(std::string_view s)
     return s;
 }
 
-std::string_view iniFirstLine(std::string_view s)
+// The text up to its first line break.
+std::string_view firstLine(std::string_view s)
 {
     return s.substr(0, s.find_first_of("\r\n"));
+}
+
+} // namespace
+
+std::string_view iniTakenText(std::string_view text)
+{
+    return trimBlanks(firstLine(text));
 }
 
 bool iniWritableName(std::string_view section, std::string_view key)
@@ -60,13 +70,13 @@ std::vector<Line> splitLines(std::string_view content)
 // The section name of a "[name]" line, if it is one.
 std::optional<std::string_view> sectionName(std::string_view line)
 {
-    line = iniTrimBlanks(line);
+    line = trimBlanks(line);
     if (line.empty() || line.front() != '[')
         return std::nullopt;
     const auto close = line.find(']');
     if (close == std::string_view::npos)
         return std::nullopt;
-    return iniTrimBlanks(line.substr(1, close - 1));
+    return trimBlanks(line.substr(1, close - 1));
 }
 
 // The key and value of a "key=value" line, if it is one.
@@ -75,10 +85,10 @@ std::optional<std::pair<std::string_view, std::string_view>> keyValue(std::strin
     const auto eq = line.find('=');
     if (eq == std::string_view::npos)
         return std::nullopt;
-    const auto key = iniTrimBlanks(line.substr(0, eq));
+    const auto key = trimBlanks(line.substr(0, eq));
     if (key.empty() || key.front() == ';')
         return std::nullopt;
-    return std::make_pair(key, iniTrimBlanks(line.substr(eq + 1)));
+    return std::make_pair(key, trimBlanks(line.substr(eq + 1)));
 }
 
 // An exclusive lock of a settings file for as long as it lives. It is taken
@@ -123,8 +133,8 @@ std::string iniLookup(std::string_view content, std::string_view section, std::s
                       std::string_view defaultValue)
 {
     // Names are read as iniUpdate writes them.
-    section = iniTrimBlanks(iniFirstLine(section));
-    key = iniTrimBlanks(iniFirstLine(key));
+    section = iniTakenText(section);
+    key = iniTakenText(key);
     bool inSection = false, sectionSeen = false;
     for (const Line& line : splitLines(content)) {
         if (auto name = sectionName(line.text)) {
@@ -145,9 +155,9 @@ std::string iniLookup(std::string_view content, std::string_view section, std::s
 std::string iniUpdate(std::string_view content, std::string_view section, std::string_view key, std::string_view value)
 {
     // Names and values are single lines: a line break would smuggle in other keys.
-    section = iniTrimBlanks(iniFirstLine(section));
-    key = iniTrimBlanks(iniFirstLine(key));
-    value = iniFirstLine(value);
+    section = iniTakenText(section);
+    key = iniTakenText(key);
+    value = firstLine(value);
     if (!iniWritableName(section, key))
         return std::string(content);
     const std::vector<Line> lines = splitLines(content);
@@ -173,7 +183,7 @@ std::string iniUpdate(std::string_view content, std::string_view section, std::s
                 keyInFile = kv->first; // the key keeps its spelling
                 break;
             }
-        } else if (!iniTrimBlanks(lines[i].text).empty()) {
+        } else if (!trimBlanks(lines[i].text).empty()) {
             lastEntry = i;
         }
     }
@@ -221,7 +231,7 @@ std::string iniReadString(const std::string& path, std::string_view section, std
 
 bool iniWriteString(const std::string& path, std::string_view section, std::string_view key, std::string_view value)
 {
-    if (!iniWritableName(iniTrimBlanks(iniFirstLine(section)), iniTrimBlanks(iniFirstLine(key))))
+    if (!iniWritableName(iniTakenText(section), iniTakenText(key)))
         return false;
     return iniExchangeString(path, section, key, {}, [value](const std::string&) { return std::string(value); });
 }
@@ -229,7 +239,7 @@ bool iniWriteString(const std::string& path, std::string_view section, std::stri
 bool iniExchangeString(const std::string& path, std::string_view section, std::string_view key,
                        std::string_view defaultValue, const std::function<std::string(const std::string& value)>& next)
 {
-    const bool writable = iniWritableName(iniTrimBlanks(iniFirstLine(section)), iniTrimBlanks(iniFirstLine(key)));
+    const bool writable = iniWritableName(iniTakenText(section), iniTakenText(key));
     std::optional<SettingsFileLock> lock;
     if (writable)
         lock.emplace(path);

@@ -37,11 +37,10 @@ bool iniWriteString(const std::string& path, std::string_view section, std::stri
 bool iniExchangeString(const std::string& path, std::string_view section, std::string_view key,
                        std::string_view defaultValue, const std::function<std::string(const std::string& value)>& next);
 
-// Each name and value given is cut at its first line break (iniFirstLine);
-// names, and the values read, go without the blanks around them (space, TAB,
-// CR and LF: iniTrimBlanks).
-std::string_view iniFirstLine(std::string_view text);
-std::string_view iniTrimBlanks(std::string_view text);
+// A name, or a value read, as the settings file takes it: the text up to its
+// first line break (which a value written is cut at too), without the blanks
+// around it (space, TAB, CR and LF).
+std::string_view iniTakenText(std::string_view text);
 // A section and key, so taken, that could be read back once written: a key
 // must not be empty, hold "=" or begin like a comment or a section; a
 // section name must not hold "]".

@@ -98,14 +98,16 @@ std::string takeWorkFile(std::string_view programDir)
     // cannot be written) leaves the name to this run, as it is told later.
     const auto claimed = [programDir](const std::string& workFile) {
         const std::vector<std::string> files = exitCleanupFiles(programDir, workFile);
-        if (std::any_of(files.begin(), files.end(), [](const std::string& file) { return pathExists(file); }))
+        const std::string& workingCopy = files[0];
+        const std::string& boxScore = files[1];
+        // The downloads of a run that holds the number, or left them.
+        if (std::any_of(files.begin() + 2, files.end(), [](const std::string& file) { return pathExists(file); }))
             return false;
         int error = 0;
-        const std::string& workingCopy = files[0];
         const bool madeCopy = createNewFile(workingCopy, error);
         if (!madeCopy && error == EEXIST)
             return false;
-        if (!createNewFile(files[1], error) && error == EEXIST) {
+        if (!createNewFile(boxScore, error) && error == EEXIST) {
             if (madeCopy)
                 removeFile(workingCopy);
             return false;

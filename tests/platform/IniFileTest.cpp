@@ -108,9 +108,9 @@ TEST(IniNames, TakenAndWritableAsIniUpdateWrites)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const std::string_view key = iniTrimBlanks(iniFirstLine(c.key));
+        const std::string_view key = iniTakenText(c.key);
         EXPECT_EQ(key, c.takenKey);
-        EXPECT_EQ(iniWritableName(iniTrimBlanks(iniFirstLine(c.section)), key), c.writable);
+        EXPECT_EQ(iniWritableName(iniTakenText(c.section), key), c.writable);
         EXPECT_EQ(iniUpdate("", c.section, c.key, "1").empty(), !c.writable);
     }
 }

@@ -30,10 +30,14 @@ void setLines(QListWidget& list, const pages::PageList& part)
     // Read from the item, as the double-click reads it.
     const std::string current = row >= 0 ? fromQString(list.item(row)->text()) : std::string();
 
+    std::vector<std::string> lines;
+    lines.reserve(part.lines.size());
     QStringList items;
     items.reserve(static_cast<qsizetype>(part.lines.size()));
-    for (const pages::PageLine& line : part.lines)
-        items.append(toQString(line.itemText()));
+    for (const pages::PageLine& line : part.lines) {
+        lines.push_back(line.itemText());
+        items.append(toQString(lines.back()));
+    }
     list.clear();
     list.addItems(items);
     // The lists scroll by whole lines, so the scroll bar's value is the top
@@ -47,12 +51,6 @@ void setLines(QListWidget& list, const pages::PageList& part)
     // same player's wherever his line now stands (a list ordered by tackles
     // or yards reorders during a game), so a double-click opens the player
     // the reader picked; in the others it is the same row.
-    std::vector<std::string> lines;
-    if (row >= 0) {
-        lines.reserve(static_cast<size_t>(list.count()));
-        for (int i = 0; i < list.count(); ++i)
-            lines.push_back(fromQString(list.item(i)->text()));
-    }
     const int kept = keptRow(lines, row, current, playerListRange(fromQString(list.objectName())));
     if (kept >= 0)
         list.setCurrentRow(kept, selected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
